@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "printer_channel.h"
+#include "text_screen.h"
+
+namespace quiz::testing {
+
+// A screen in memory: the rows of every screen between clears, the settings made and a
+// queue of typed lines. Reading past the last typed line ends the input.
+class MemoryScreen : public TextScreen {
+public:
+    // The clock reads 03-07-2026 14:05:09.
+    MemoryScreen();
+    // Lines the student will type, in order.
+    explicit MemoryScreen(std::vector<std::string> typed);
+
+    // Adds lines to be typed after those already queued.
+    void type(std::initializer_list<std::string> typed);
+    // Every screen shown so far, split at each clear; each is a list of rows.
+    const std::vector<std::vector<std::string>>& screens() const { return screens_; }
+    // The rows of the screen shown now.
+    const std::vector<std::string>& rows() const { return screens_.back(); }
+    // The settings and clears performed, as "Clear", "setColours 4 3 5" and so on.
+    const std::vector<std::string>& events() const { return events_; }
+    // Number of lines read so far.
+    int reads() const { return reads_; }
+
+    void setStartOption(std::int16_t value) override;
+    void setWidth(std::int16_t columns) override;
+    void setDisplayMode(std::int16_t mode, std::int16_t colourSwitch,
+                        std::optional<std::int16_t> activePage) override;
+    void setColours(std::int16_t foreground, std::int16_t background, std::int16_t border) override;
+
+protected:
+    void emitText(std::string_view text) override;
+    void emitLineEnd() override;
+    void emitClear() override;
+    std::optional<std::string> readEntry() override;
+    std::tm now() const override;
+
+private:
+    std::deque<std::string> typed_;
+    std::vector<std::vector<std::string>> screens_{{""}};
+    std::vector<std::string> events_;
+    int reads_ = 0;
+};
+
+// A printer in memory: what was printed, and the finished jobs.
+class MemoryPrinter : public PrinterChannel {
+public:
+    // Everything printed since the last finished job.
+    const std::string& pending() const { return pending_; }
+    // The finished jobs in order.
+    const std::vector<std::string>& jobs() const { return jobs_; }
+    // The printed lines of a job, without their line ends.
+    static std::vector<std::string> linesOf(const std::string& job);
+
+    void finishJob() override;
+
+protected:
+    void emitText(std::string_view text) override;
+    void emitLineEnd() override;
+
+private:
+    std::string pending_;
+    std::vector<std::string> jobs_;
+};
+
+}  // namespace quiz::testing
