@@ -1,0 +1,17 @@
+#include <unistd.h>
+
+#include "descriptor_sink.h"
+#include "environment.h"
+#include "launcher_flow.h"
+#include "process_start.h"
+
+extern char** environ;
+
+int main() {
+    launcher::Environment environment;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        environment.emplace_back(*entry);
+    }
+    return launcher::runLauncher(environment, launcher::descriptorSink(STDOUT_FILENO),
+                                 launcher::descriptorSink(STDERR_FILENO), launcher::startProcess);
+}

@@ -1,0 +1,71 @@
+#include "run_command.h"
+
+#include "command_tail.h"
+#include "letters.h"
+
+namespace launcher {
+
+namespace {
+
+bool isDriveName(std::string_view name) {
+    return name.size() == 2 && isLetter(name[0]) && name[1] == ':';
+}
+
+bool marksBatchFile(std::string_view afterFullStop) {
+    return afterFullStop.size() >= 3 && upperLetter(afterFullStop[0]) == 'B' &&
+           upperLetter(afterFullStop[1]) == 'A' && upperLetter(afterFullStop[2]) == 'T';
+}
+
+}  // namespace
+
+bool tryStart(std::string_view candidate, StartRequest& request, const StartFunction& start) {
+    const std::size_t fullStop = candidate.find('.');
+    if (fullStop == std::string_view::npos) {
+        for (const char* extension : {".com", ".exe"}) {
+            request.program = std::string(candidate) + extension;
+            if (start(request)) return true;
+        }
+        return false;
+    }
+    if (marksBatchFile(candidate.substr(fullStop + 1))) return false;
+    request.program = std::string(candidate);
+    return start(request);
+}
+
+RunOutcome runCommand(std::string_view programName, std::string& tailText,
+                      const Environment& environment, const StartFunction& start) {
+    const std::string path = findEnvironmentValue(environment, "PATH");
+    if (isDriveName(programName)) return RunOutcome::DriveOnly;
+
+    StartRequest request;
+    request.commandTail = makeCommandTail(tailText);
+    request.arguments = splitAtBlanks(commandTailText(request.commandTail));
+    request.nameFields = parseNameFields(tailText);
+    request.environment = &environment;
+
+    if (tryStart(programName, request, start)) return RunOutcome::Started;
+
+    // A separator at the very end leaves nothing to read, so it adds no empty entry.
+    std::size_t pos = 0;
+    while (pos < path.size()) {
+        std::size_t end = path.find(':', pos);
+        if (end == std::string::npos) end = path.size();
+        std::string candidate = path.substr(pos, end - pos);
+        if (candidate.empty() || candidate.back() != '/') candidate.push_back('/');
+        candidate.append(programName);
+        if (tryStart(candidate, request, start)) return RunOutcome::Started;
+        pos = end < path.size() ? end + 1 : end;
+    }
+
+    const std::string comspec = findEnvironmentValue(environment, "COMSPEC");
+    const std::string interpreter = comspec.substr(0, comspec.find(' '));
+    if (interpreter.empty()) return RunOutcome::NothingStarted;
+
+    const std::string command = std::string(programName) + " " + tailText;
+    request.program = interpreter;
+    request.commandTail = commandTail("/C " + command);
+    request.arguments = {"-c", std::string(commandTailText(request.commandTail).substr(3))};
+    return start(request) ? RunOutcome::Started : RunOutcome::NothingStarted;
+}
+
+}  // namespace launcher

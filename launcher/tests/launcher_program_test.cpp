@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+#include "scratch_folder.h"
+
+namespace launcher::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lines = std::vector<std::string>;
+
+const std::string waitScreen = "\x1b[0;37;40m   Loading Files please wait ...............\n\r";
+const std::string notStarted = "launcher: KESTO could not be started\n";
+constexpr fs::perms executable = fs::perms::owner_all | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec;
+constexpr fs::perms readable = fs::perms::owner_read | fs::perms::owner_write |
+                               fs::perms::group_read | fs::perms::others_read;
+
+// Each test runs the launcher in cwd/ of a scratch folder. The stand-ins for KESTO are shell
+// scripts that append what they were given to one record file.
+class LauncherProgram : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(cwd()); }
+
+    fs::path cwd() const { return folder.path() / "cwd"; }
+    fs::path record() const { return folder.path() / "record"; }
+    std::string root() const { return folder.path().string(); }
+
+    // A script at `relative` that records `label`, its own name, its arguments, its folder
+    // and a variable of the launcher's environment, then ends with `exitCode`.
+    void recordingScript(const std::string& relative, int exitCode = 0) const {
+        folder.write(relative,
+                     "#!/bin/sh\n"
+                     "{\n"
+                     "  echo '" + relative + "'\n"
+                     "  echo \"0:$0\"\n"
+                     "  for a in \"$@\"; do echo \"arg:$a\"; done\n"
+                     "  echo \"cwd:$(pwd)\"\n"
+                     "  echo \"env:$LAUNCHER_TEST_VALUE\"\n"
+                     "} >> '" + record().string() + "'\n"
+                     "exit " + std::to_string(exitCode) + "\n",
+                     executable);
+    }
+
+    // What recordingScript writes when started from the full name `startedAs`.
+    Lines recordOf(const std::string& relative, const std::string& startedAs) const {
+        return {relative, "0:" + startedAs, "arg:AIDEXAM", "arg:/L", "cwd:" + cwd().string(),
+                "env:passed"};
+    }
+
+    ProgramRun run(const Lines& variables, bool interruptsIgnored = false) const {
+        Lines environment = variables;
+        environment.push_back("LAUNCHER_TEST_VALUE=passed");
+        return runLauncherProgram(cwd(), environment, folder.path(), interruptsIgnored);
+    }
+
+    // `text` with every {T} replaced by the scratch folder's path.
+    std::string rooted(std::string text) const {
+        for (std::size_t at; (at = text.find("{T}")) != std::string::npos;) text.replace(at, 3, root());
+        return text;
+    }
+
+    ScratchFolder folder;
+};
+
+enum class FileKind { Script, NotExecutable, NotLoadable };
+
+struct SearchCase {
+    std::string name;
+    std::vector<std::pair<std::string, FileKind>> files;
+    std::string path;
+    std::string started;    // the file that must have run, relative to the scratch folder
+    std::string startedAs;  // the full name it must have been started from
+};
+void PrintTo(const SearchCase& search, std::ostream* os) { *os << search.name; }
+
+
+class LauncherSearch : public LauncherProgram, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(LauncherSearch, StartsTheFirstCandidateThatLoads) {
+    for (const auto& [relative, kind] : GetParam().files) {
+        if (kind == FileKind::Script) recordingScript(relative);
+        if (kind == FileKind::NotExecutable) {
+            recordingScript(relative);
+            fs::permissions(folder.path() / relative, readable);
+        }
+        if (kind == FileKind::NotLoadable) folder.write(relative, "no program here\n", executable);
+    }
+    const ProgramRun result = run({"PATH=" + rooted(GetParam().path)});
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, waitScreen);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(readLines(record()), recordOf(GetParam().started, rooted(GetParam().startedAs)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Order, LauncherSearch,
+    ::testing::Values(
+        SearchCase{"ComBeforeExe",
+                   {{"cwd/KESTO.exe", FileKind::Script}, {"cwd/KESTO.com", FileKind::Script}},
+                   "",
+                   "cwd/KESTO.com",
+                   "KESTO.com"},
+        SearchCase{"CurrentFolderFirst",
+                   {{"a/KESTO.com", FileKind::Script}, {"cwd/KESTO.exe", FileKind::Script}},
+                   "{T}/a",
+                   "cwd/KESTO.exe",
+                   "KESTO.exe"},
+        SearchCase{"PathEntriesInOrder",
+                   {{"b/KESTO.exe", FileKind::Script}, {"c/KESTO.com", FileKind::Script}},
+                   "{T}/a:{T}/b:{T}/c",
+                   "b/KESTO.exe",
+                   "{T}/b/KESTO.exe"},
+        SearchCase{"TrailingSlashAddsNoSecond",
+                   {{"a/KESTO.com", FileKind::Script}},
+                   "{T}/a/",
+                   "a/KESTO.com",
+                   "{T}/a/KESTO.com"},
+        SearchCase{"EmptyEntriesMoveOn",
+                   {{"b/KESTO.com", FileKind::Script}},
+                   "::{T}/b",
+                   "b/KESTO.com",
+                   "{T}/b/KESTO.com"},
+        SearchCase{"FullStopEntryTriesNoExtension",
+                   {{"app.v2/KESTO.com", FileKind::Script}, {"b/KESTO.exe", FileKind::Script}},
+                   "{T}/app.v2:{T}/b",
+                   "b/KESTO.exe",
+                   "{T}/b/KESTO.exe"},
+        SearchCase{"FullStopEntryStartsThePlainName",
+                   {{"app.v2/KESTO", FileKind::Script}},
+                   "{T}/app.v2",
+                   "app.v2/KESTO",
+                   "{T}/app.v2/KESTO"},
+        SearchCase{"BatEntryIsNotTried",
+                   {{"tools.Bat/KESTO", FileKind::Script},
+                    {"tools.Bat/KESTO.com", FileKind::Script},
+                    {"b/KESTO.exe", FileKind::Script}},
+                   "{T}/tools.Bat:{T}/b",
+                   "b/KESTO.exe",
+                   "{T}/b/KESTO.exe"},
+        SearchCase{"NotExecutableMovesOn",
+                   {{"cwd/KESTO.com", FileKind::NotExecutable}, {"cwd/KESTO.exe", FileKind::Script}},
+                   "",
+                   "cwd/KESTO.exe",
+                   "KESTO.exe"},
+        SearchCase{"NotLoadableMovesOn",
+                   {{"cwd/KESTO.com", FileKind::NotLoadable}, {"a/KESTO.com", FileKind::Script}},
+                   "{T}/a",
+                   "a/KESTO.com",
+                   "{T}/a/KESTO.com"}),
+    [](const ::testing::TestParamInfo<SearchCase>& param) { return param.param.name; });
+
+TEST_F(LauncherProgram, InterpreterRunsTheCommandWhenNoCandidateLoads) {
+    for (const std::string comspec : {"/bin/sh", "/bin/sh /C", "/bin/sh -e"}) {
+        recordingScript("bin/KESTO");
+        fs::remove(record());
+        const ProgramRun result = run({"PATH=" + root() + "/bin", "COMSPEC=" + comspec});
+        EXPECT_TRUE(result.exited) << comspec;
+        EXPECT_EQ(result.status, 0) << comspec;
+        EXPECT_EQ(result.out, waitScreen) << comspec;
+        EXPECT_EQ(result.err, "") << comspec;
+        EXPECT_EQ(readLines(record()), recordOf("bin/KESTO", root() + "/bin/KESTO")) << comspec;
+    }
+}
+
+TEST_F(LauncherProgram, EndsWithZeroWhateverTheProgramReturned) {
+    recordingScript("cwd/KESTO.com", 7);
+    const ProgramRun result = run({});
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(readLines(record()), recordOf("cwd/KESTO.com", "KESTO.com"));
+}
+
+TEST_F(LauncherProgram, EndsWithZeroWhenTheInterpreterFindsNothing) {
+    const ProgramRun result = run({"PATH=" + root() + "/a", "COMSPEC=/bin/sh"});
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err.find(notStarted), std::string::npos);
+    EXPECT_NE(result.err, "");  // the interpreter's own message
+}
+
+TEST_F(LauncherProgram, SaysSoAndEndsWith127WhenNothingStarts) {
+    recordingScript("a/KESTO");
+    for (const Lines& variables : {Lines{}, Lines{"PATH=" + root() + "/a"},
+                                   Lines{"COMSPEC=" + root() + "/none/sh"},
+                                   Lines{"COMSPEC=" + root() + "/a/KESTO.txt"}}) {
+        const ProgramRun result = run(variables);
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 127);
+        EXPECT_EQ(result.out, waitScreen);
+        EXPECT_EQ(result.err, notStarted);
+    }
+    EXPECT_TRUE(readLines(record()).empty());
+}
+
+TEST_F(LauncherProgram, IgnoresInterruptAndQuitWhileTheProgramRuns) {
+    folder.write("cwd/KESTO.com",
+                 "#!/bin/sh\nkill -INT $PPID\nkill -QUIT $PPID\necho done > '" +
+                     record().string() + "'\n",
+                 executable);
+    const ProgramRun result = run({});
+    EXPECT_TRUE(result.exited) << "ended by signal " << result.status;
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(readLines(record()), Lines{"done"});
+}
+
+TEST_F(LauncherProgram, LeavesInterruptAndQuitAtTheirDefaultInTheProgram) {
+    folder.write("cwd/KESTO.com",
+                 "#!/bin/sh\n"
+                 "while read -r key value; do\n"
+                 "  [ \"$key\" = SigIgn: ] && echo \"$value\"\n"
+                 "done < /proc/self/status > '" + record().string() + "'\n"
+                 "exit 0\n",
+                 executable);
+    const ProgramRun result = run({}, true);
+    EXPECT_EQ(result.status, 0);
+    const Lines lines = readLines(record());
+    ASSERT_EQ(lines.size(), 1u);
+    const unsigned long long ignored = std::stoull(lines[0], nullptr, 16);
+    EXPECT_EQ(ignored & ((1ull << (SIGINT - 1)) | (1ull << (SIGQUIT - 1))), 0u) << lines[0];
+}
+
+}  // namespace
+}  // namespace launcher::testing

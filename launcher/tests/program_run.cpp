@@ -1,0 +1,54 @@
+#include "program_run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "scratch_folder.h"
+
+namespace launcher::testing {
+
+ProgramRun runLauncherProgram(const std::filesystem::path& folder,
+                              const std::vector<std::string>& environment,
+                              const std::filesystem::path& captures, bool interruptsIgnored) {
+    const std::string outFile = (captures / "launcher.out").string();
+    const std::string errFile = (captures / "launcher.err").string();
+    std::vector<std::string> texts = environment;
+    std::vector<char*> envp;
+    for (std::string& text : texts) envp.push_back(text.data());
+    envp.push_back(nullptr);
+    std::string binary = LAUNCHER_BINARY;
+    char* argv[] = {binary.data(), nullptr};
+
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0 || chdir(folder.c_str()) != 0) _exit(200);
+        dup2(in, STDIN_FILENO);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        signal(SIGINT, interruptsIgnored ? SIG_IGN : SIG_DFL);
+        signal(SIGQUIT, interruptsIgnored ? SIG_IGN : SIG_DFL);
+        execve(argv[0], argv, envp.data());
+        _exit(201);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+
+    ProgramRun run;
+    run.exited = WIFEXITED(status);
+    run.status = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+    run.out = readFile(outFile);
+    run.err = readFile(errFile);
+    return run;
+}
+
+}  // namespace launcher::testing

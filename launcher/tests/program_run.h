@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace launcher::testing {
+
+// What one run of the built launcher did.
+struct ProgramRun {
+    bool exited = false;       // it ended by exit, not by a signal
+    int status = -1;           // its exit status when it exited, else the signal number
+    std::string out;           // everything it wrote on standard output
+    std::string err;           // everything it wrote on standard error
+};
+
+// Runs the built launcher in `folder` with exactly `environment`, standard input from
+// /dev/null and both outputs captured in files beside it under `captures`. With
+// `interruptsIgnored` it starts with SIGINT and SIGQUIT ignored, else at their default.
+ProgramRun runLauncherProgram(const std::filesystem::path& folder,
+                              const std::vector<std::string>& environment,
+                              const std::filesystem::path& captures,
+                              bool interruptsIgnored = false);
+
+}  // namespace launcher::testing

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "command_tail.h"
+#include "run_command.h"
+
+namespace launcher {
+namespace {
+
+// A start function that records every request and starts only the programs it is told.
+struct FakeStarter {
+    std::set<std::string> startable;
+    std::vector<StartRequest> requests;
+
+    StartFunction function() {
+        return [this](const StartRequest& request) {
+            requests.push_back(request);
+            return startable.count(request.program) > 0;
+        };
+    }
+    std::vector<std::string> programs() const {
+        std::vector<std::string> names;
+        for (const StartRequest& request : requests) names.push_back(request.program);
+        return names;
+    }
+};
+
+RunOutcome runKesto(const Environment& environment, FakeStarter& starter) {
+    std::string tailText = " AIDEXAM /L \r";
+    return runCommand("KESTO", tailText, environment, starter.function());
+}
+
+using Names = std::vector<std::string>;
+
+TEST(RunCommand, SearchesCurrentFolderThenPathEntriesThenTheInterpreter) {
+    FakeStarter starter;
+    const Environment environment{"PATH=/a:/b/::/c.d/x:/e.BAT/f:/g.bat:/h.Bath/i:/j",
+                                  "COMSPEC=/bin/sh"};
+    EXPECT_EQ(runKesto(environment, starter), RunOutcome::NothingStarted);
+    EXPECT_EQ(starter.programs(),
+              (Names{"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe", "/b/KESTO.com",
+                     "/b/KESTO.exe", "/KESTO.com", "/KESTO.exe", "/c.d/x/KESTO", "/j/KESTO.com",
+                     "/j/KESTO.exe", "/bin/sh"}));
+}
+
+struct StopCase {
+    std::string path;
+    std::string startable;
+    Names attempts;
+};
+void PrintTo(const StopCase& stop, std::ostream* os) { *os << '"' << stop.path << '"'; }
+
+
+class RunCommandStopTest : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(RunCommandStopTest, StopsAtTheFirstProgramThatStarts) {
+    FakeStarter starter;
+    starter.startable = {GetParam().startable};
+    EXPECT_EQ(runKesto({"PATH=" + GetParam().path, "COMSPEC=/bin/sh"}, starter), RunOutcome::Started);
+    EXPECT_EQ(starter.programs(), GetParam().attempts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Candidates, RunCommandStopTest,
+    ::testing::Values(
+        StopCase{"/a", "KESTO.com", {"KESTO.com"}},
+        StopCase{"/a", "KESTO.exe", {"KESTO.com", "KESTO.exe"}},
+        StopCase{"/a:/b", "/b/KESTO.com",
+                 {"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe", "/b/KESTO.com"}},
+        StopCase{"/a/", "/a/KESTO.exe", {"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe"}},
+        StopCase{"./bin", "./bin/KESTO", {"KESTO.com", "KESTO.exe", "./bin/KESTO"}},
+        StopCase{":/a", "/KESTO.exe", {"KESTO.com", "KESTO.exe", "/KESTO.com", "/KESTO.exe"}},
+        StopCase{"/a:", "/bin/sh",
+                 {"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe", "/bin/sh"}},
+        StopCase{"", "/bin/sh", {"KESTO.com", "KESTO.exe", "/bin/sh"}}));
+
+TEST(RunCommand, FindsLowerCaseVariableNames) {
+    FakeStarter starter;
+    starter.startable = {"/x/KESTO.com"};
+    EXPECT_EQ(runKesto({"path=/x"}, starter), RunOutcome::Started);
+    EXPECT_EQ(starter.programs(), (Names{"KESTO.com", "KESTO.exe", "/x/KESTO.com"}));
+
+    FakeStarter interpreterOnly;
+    interpreterOnly.startable = {"/bin/sh"};
+    EXPECT_EQ(runKesto({"comspec=/bin/sh"}, interpreterOnly), RunOutcome::Started);
+}
+
+TEST(RunCommand, GivesEveryCandidateTheTailArgumentsNameFieldsAndEnvironment) {
+    FakeStarter starter;
+    const Environment environment{"PATH=/a", "OTHER=1"};
+    std::string tailText = " AIDEXAM /L \r";
+    runCommand("KESTO", tailText, environment, starter.function());
+    ASSERT_EQ(starter.requests.size(), 4u);
+    for (const StartRequest& request : starter.requests) {
+        EXPECT_EQ(request.arguments, (Names{"AIDEXAM", "/L"}));
+        EXPECT_EQ(request.commandTail, "\x0b AIDEXAM /L\r");
+        EXPECT_EQ(request.nameFields, parseNameFields(" AIDEXAM /L\r"));
+        EXPECT_EQ(request.environment, &environment);
+    }
+    EXPECT_EQ(tailText, " AIDEXAM /L\r\r");
+}
+
+TEST(RunCommand, GivesTheInterpreterTheWholeCommandAfterDashC) {
+    FakeStarter starter;
+    const Environment environment{"COMSPEC=/usr/bin/my sh/x -y"};
+    EXPECT_EQ(runKesto(environment, starter), RunOutcome::NothingStarted);
+    ASSERT_EQ(starter.requests.size(), 3u);
+    const StartRequest& interpreter = starter.requests.back();
+    EXPECT_EQ(interpreter.program, "/usr/bin/my");
+    EXPECT_EQ(interpreter.arguments, (Names{"-c", "KESTO  AIDEXAM /L"}));
+    EXPECT_EQ(interpreter.commandTail, "\x14/C KESTO  AIDEXAM /L\r");
+    EXPECT_EQ(interpreter.nameFields, parseNameFields(" AIDEXAM /L\r"));
+    EXPECT_EQ(interpreter.environment, &environment);
+}
+
+TEST(RunCommand, StartsNoInterpreterWithoutComspec) {
+    for (const Environment& environment : {Environment{}, Environment{"COMSPEC="},
+                                           Environment{"COMSPEC= /bin/sh"}}) {
+        FakeStarter starter;
+        EXPECT_EQ(runKesto(environment, starter), RunOutcome::NothingStarted);
+        EXPECT_EQ(starter.programs(), (Names{"KESTO.com", "KESTO.exe"}));
+    }
+}
+
+TEST(RunCommand, StartsNothingForADriveName) {
+    for (const char* drive : {"C:", "c:"}) {
+        FakeStarter starter;
+        starter.startable = {"/bin/sh"};
+        std::string tailText = " AIDEXAM /L \r";
+        EXPECT_EQ(runCommand(drive, tailText, {"PATH=/a", "COMSPEC=/bin/sh"}, starter.function()),
+                  RunOutcome::DriveOnly);
+        EXPECT_TRUE(starter.requests.empty());
+    }
+    FakeStarter starter;
+    std::string tailText = " AIDEXAM /L \r";
+    runCommand("C:X", tailText, {}, starter.function());
+    EXPECT_EQ(starter.programs(), (Names{"C:X.com", "C:X.exe"}));
+}
+
+struct TryCase {
+    std::string candidate;
+    std::string startable;
+    bool started;
+    Names attempts;
+};
+void PrintTo(const TryCase& attempt, std::ostream* os) { *os << attempt.candidate; }
+
+
+class TryStartTest : public ::testing::TestWithParam<TryCase> {};
+
+TEST_P(TryStartTest, AppliesTheExtensionRule) {
+    FakeStarter starter;
+    starter.startable = {GetParam().startable};
+    StartRequest request;
+    EXPECT_EQ(tryStart(GetParam().candidate, request, starter.function()), GetParam().started);
+    EXPECT_EQ(starter.programs(), GetParam().attempts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Candidates, TryStartTest,
+    ::testing::Values(
+        TryCase{"dir/KESTO", "", false, {"dir/KESTO.com", "dir/KESTO.exe"}},
+        TryCase{"dir/KESTO", "dir/KESTO.com", true, {"dir/KESTO.com"}},
+        TryCase{"dir/KESTO", "dir/KESTO.exe", true, {"dir/KESTO.com", "dir/KESTO.exe"}},
+        TryCase{"app.v2/KESTO", "app.v2/KESTO.com", false, {"app.v2/KESTO"}},
+        TryCase{"app.v2/KESTO", "app.v2/KESTO", true, {"app.v2/KESTO"}},
+        TryCase{"KESTO.sh", "KESTO.sh", true, {"KESTO.sh"}},
+        TryCase{"a.ba/KESTO", "", false, {"a.ba/KESTO"}},
+        TryCase{"a.b/c.bat", "a.b/c.bat", true, {"a.b/c.bat"}},
+        TryCase{"KESTO.bat", "KESTO.bat", false, {}},
+        TryCase{"x.BaTcH/KESTO", "x.BaTcH/KESTO", false, {}}));
+
+}  // namespace
+}  // namespace launcher
