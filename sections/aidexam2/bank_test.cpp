@@ -78,6 +78,8 @@ struct StepListCase {
     std::vector<Shown> expected;
 };
 
+void PrintTo(const StepListCase& c, std::ostream* os) { *os << c.name << " steps"; }
+
 class Aidexam2StepLists : public ::testing::TestWithParam<StepListCase> {};
 
 TEST_P(Aidexam2StepLists, MatchTheScreens) {
@@ -125,6 +127,8 @@ struct TextCase {
     const std::string& actual;
     std::string expected;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class Aidexam2Texts : public ::testing::TestWithParam<TextCase> {};
 
