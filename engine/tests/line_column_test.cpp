@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "line_column.h"
+#include "memory_channels.h"
+
+using quiz::OutputStep;
+using quiz::StepKind;
+using quiz::testing::MemoryScreen;
+
+namespace {
+
+OutputStep step(StepKind kind, std::string text = {}) {
+    return {quiz::Channel::Screen, kind, std::move(text), quiz::Source::Literal, 0.0f};
+}
+
+OutputStep number(float value) {
+    return {quiz::Channel::Screen, StepKind::NumberLine, {}, quiz::Source::Literal, value};
+}
+
+TEST(NumberForm, SignPlaceDigitsAndTrailingBlank) {
+    const struct {
+        float value;
+        const char* printed;
+    } cases[] = {{0, " 0 "}, {7, " 7 "}, {20, " 20 "}, {100, " 100 "}, {81, " 81 "}};
+    for (const auto& c : cases) EXPECT_EQ(quiz::numberForm(c.value), c.printed) << c.value;
+}
+
+TEST(NumberLine, StandsOnARowOfItsOwn) {
+    MemoryScreen screen;
+    screen.perform(step(StepKind::NoBreak, "before"));
+    screen.perform(number(20));
+    screen.perform(number(0));
+    EXPECT_EQ(screen.rows(), (std::vector<std::string>{"before 20 ", " 0 ", ""}));
+}
+
+TEST(Zone, NextTextStartsAtTheNextZoneStart) {
+    const struct {
+        std::string name;
+        int textColumn;
+    } cases[] = {
+        {"", 15},
+        {"Maria", 15},
+        {std::string(13, 'n'), 15},
+        {std::string(14, 'n'), 29},  // filling the zone exactly still leaves a blank
+        {std::string(15, 'n'), 29},
+        {std::string(27, 'n'), 29},
+        {std::string(56, 'n'), 71},
+        {std::string(69, 'n'), 71},
+    };
+    for (const auto& c : cases) {
+        MemoryScreen screen;
+        screen.perform(step(StepKind::Zone, c.name));
+        screen.perform(step(StepKind::Line, "GOT,"));
+        const std::string row = screen.rows()[0];
+        EXPECT_EQ(row.find("GOT,"), static_cast<std::size_t>(c.textColumn - 1)) << c.name.size();
+        EXPECT_EQ(row.substr(0, c.name.size()), c.name);
+        EXPECT_EQ(row.substr(c.name.size(), c.textColumn - 1 - c.name.size()),
+                  std::string(c.textColumn - 1 - c.name.size(), ' '));
+    }
+}
+
+TEST(Zone, PastTheLastZoneTheTextGoesToTheNextRow) {
+    MemoryScreen screen;
+    screen.perform(step(StepKind::Zone, std::string(72, 'n')));
+    screen.perform(step(StepKind::Line, "GOT,"));
+    EXPECT_EQ(screen.rows()[0], std::string(72, 'n'));
+    EXPECT_EQ(screen.rows()[1], "GOT,");
+}
+
+TEST(Wrap, TextBreaksAfterTheEightiethCharacter) {
+    MemoryScreen screen;
+    const std::string text = std::string(80, 'a') + std::string(21, 'b');
+    screen.perform(step(StepKind::Line, text));
+    screen.perform(step(StepKind::Line, "next"));
+    EXPECT_EQ(screen.rows(), (std::vector<std::string>{std::string(80, 'a'), std::string(21, 'b'), "next", ""}));
+}
+
+TEST(Wrap, AFullRowFollowedByALineEndTakesOneRow) {
+    MemoryScreen screen;
+    screen.perform(step(StepKind::Line, std::string(80, 'a')));
+    screen.perform(step(StepKind::Line, "next"));
+    EXPECT_EQ(screen.rows(), (std::vector<std::string>{std::string(80, 'a'), "next", ""}));
+}
+
+TEST(Wrap, TextsPrintedWithoutBreakShareTheRowAndWrapTogether) {
+    MemoryScreen screen;
+    screen.perform(step(StepKind::NoBreak, std::string(50, 'a')));
+    screen.perform(step(StepKind::NoBreak, std::string(40, 'b')));
+    screen.perform(step(StepKind::Line));
+    EXPECT_EQ(screen.rows(),
+              (std::vector<std::string>{std::string(50, 'a') + std::string(30, 'b'), std::string(10, 'b'), ""}));
+}
+
+TEST(Wrap, PaddedOptionsEachBeginARowAtTheirIndentation) {
+    // Options filled out with blanks to 80 columns stand one under another.
+    MemoryScreen screen;
+    auto padded = [](std::string option) { return option + std::string(80 - option.size(), ' '); };
+    screen.perform(step(StepKind::Line, padded("     A. first") + padded("     B. second") + "     C. third"));
+    ASSERT_EQ(screen.rows().size(), 4u);
+    EXPECT_EQ(screen.rows()[0].substr(0, 13), "     A. first");
+    EXPECT_EQ(screen.rows()[1].substr(0, 14), "     B. second");
+    EXPECT_EQ(screen.rows()[2], "     C. third");
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "memory_channels.h"
+#include "quiz_runner.h"
+#include "test_bank.h"
+
+using quiz::OtherEntryRule;
+using quiz::QuizRunner;
+using quiz::SectionBank;
+using quiz::testing::answersMissing;
+using quiz::testing::MemoryPrinter;
+using quiz::testing::MemoryScreen;
+using quiz::testing::testBank;
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+Entries join(std::initializer_list<Entries> parts) {
+    Entries all;
+    for (const Entries& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// A student's run: what was typed, what the screen and printer show, the exit status.
+struct StudentRun {
+    MemoryScreen screen;
+    MemoryPrinter printer;
+    int status = -1;
+    QuizRunner runner{screen, printer};
+
+    StudentRun(const SectionBank& bank, Entries typed) : screen(std::move(typed)) { status = runner.run(bank); }
+
+    // All rows of all screens, in order, with "--" where a clear came; a screen's last row
+    // is left out where it stayed empty before the clear.
+    std::vector<std::string> transcript() const {
+        std::vector<std::string> rows;
+        for (const auto& s : screen.screens()) {
+            if (&s != &screen.screens().front()) {
+                if (rows.back().empty()) rows.pop_back();
+                rows.push_back("--");
+            }
+            rows.insert(rows.end(), s.begin(), s.end());
+        }
+        return rows;
+    }
+    bool shows(const std::string& row) const {
+        const auto rows = transcript();
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    }
+};
+
+const Entries start{""};
+const Entries name{"Maria", ""};
+
+TEST(QuizRunner, EmptyEntryGreetsAsksTheNameAndLeadsIntoTheQuestions) {
+    StudentRun run(testBank(), join({start, name, {"X"}}));
+    const std::vector<std::string> expected{
+        "opening", "--", "pass steps", "start one", "start two", "? ",
+        "--", "greeting", "name?? Maria", "hello Maria.", "continue", "? ",
+        "intro one", "intro two", " 81. question", "options on screen", "? X", "--"};
+    const auto rows = run.transcript();
+    ASSERT_GE(rows.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + static_cast<long>(expected.size())), expected);
+    EXPECT_EQ(run.status, 1) << "the input ended during the questions";
+}
+
+TEST(QuizRunner, XLeavesAfterTheExitStepsWithStatusZero) {
+    StudentRun run(testBank(), {"X"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.transcript(),
+              (std::vector<std::string>{"opening", "--", "pass steps", "start one", "start two", "? X", "bye", ""}));
+}
+
+TEST(QuizRunner, OtherEntriesFollowTheBanksRule) {
+    // A lower-case x is an other entry; the entry itself never becomes the name.
+    {
+        StudentRun run(testBank(OtherEntryRule::AskAgain), {"x", "y", "X"});
+        EXPECT_EQ(run.transcript(),
+                  (std::vector<std::string>{"opening", "--", "pass steps", "start one", "start two", "? x",
+                                            "other entry", "start one", "start two", "? y", "other entry",
+                                            "start one", "start two", "? X", "bye", ""}));
+    }
+    {
+        StudentRun run(testBank(OtherEntryRule::Greeting), join({{"x"}, name}));
+        const auto rows = run.transcript();
+        const std::vector<std::string> expected{"start two", "? x", "other entry", "--", "greeting",
+                                                "name?? Maria", "hello Maria."};
+        EXPECT_NE(std::search(rows.begin(), rows.end(), expected.begin(), expected.end()), rows.end());
+    }
+    {
+        StudentRun run(testBank(OtherEntryRule::SkipToNameEntry), {"Jo", "Maria", ""});
+        const auto rows = run.transcript();
+        const std::vector<std::string> expected{"start two", "? Jo", "other entry", "? Maria", "hello Maria.",
+                                                "continue"};
+        EXPECT_NE(std::search(rows.begin(), rows.end(), expected.begin(), expected.end()), rows.end());
+        EXPECT_FALSE(run.shows("greeting"));
+        EXPECT_EQ(run.runner.studentName(), "Maria");
+    }
+}
+
+TEST(QuizRunner, XAsTheNameOrAtTheContinuePromptIsAnOrdinaryEntry) {
+    StudentRun run(testBank(), join({start, {"X", "X"}, answersMissing({}), {"N", "X"}}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.shows("hello X."));
+    EXPECT_TRUE(run.shows("X   " + std::string(10, ' ') + "got"));
+}
+
+TEST(QuizRunner, AnswersCountOnlyWhenTheyAreExactlyTheKey) {
+    // Question 81 is keyed "B".
+    const struct {
+        std::string answer;
+        float right;
+    } cases[] = {{"B", 1}, {"b", 0}, {"", 0}, {"BB", 0}, {" B", 0}, {"B ", 0}, {"BRAVO", 0}};
+    for (const auto& c : cases) {
+        Entries answers = answersMissing({});
+        answers[0] = c.answer;
+        // The input ends at the copy question, before the next pass resets the tally.
+        StudentRun run(testBank(), join({start, name, answers}));
+        EXPECT_EQ(run.runner.tally().right(), 19 + c.right) << '"' << c.answer << '"';
+        EXPECT_EQ(run.runner.tally().missed(81), 1 - c.right) << '"' << c.answer << '"';
+    }
+}
+
+TEST(QuizRunner, EveryLaterQuestionOpensOnAClearedScreenButTheFirstFollowsTheIntroduction) {
+    StudentRun run(testBank(), join({start, name, answersMissing({}), {"N", "X"}}));
+    const auto& screens = run.screen.screens();
+    // opening | pass | greeting..intro..81 | 82 | ... | 100 | result | pass | exit
+    ASSERT_EQ(screens.size(), 1u + 1u + 1u + 19u + 1u + 1u);
+    EXPECT_EQ(screens[2][7], " 81. question");
+    EXPECT_EQ(screens[2][6], "intro two");
+    for (int n = 82; n <= 100; ++n)
+        EXPECT_EQ(screens[static_cast<std::size_t>(n - 79)][0], " " + std::to_string(n) + ". question");
+}
+
+TEST(QuizRunner, EachPassStartsWithAFreshTally) {
+    StudentRun run(testBank(), join({start, name, answersMissing({81, 90, 100}), {"N"}, start, name,
+                              answersMissing({85}), {"N", "X"}}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.runner.tally().right(), 0.0f);  // reset once more before the last start screen
+    EXPECT_EQ(run.runner.tally().missed(81), 0.0f);
+    EXPECT_EQ(run.runner.tally().missed(85), 0.0f);
+    EXPECT_TRUE(run.shows(" 17 "));
+    EXPECT_TRUE(run.shows(" 19 "));
+    const auto rows = run.transcript();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "opening"), 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "pass steps"), 3);
+}
+
+TEST(QuizRunner, TheCopyQuestionDecidesBetweenCopyAndRestart) {
+    const struct {
+        std::string entry;
+        bool copy;
+    } cases[] = {{"Y", true}, {"N", false}, {"n", true}, {"y", true}, {"", true}, {"YES", true}, {"NO", true}};
+    for (const auto& c : cases) {
+        StudentRun run(testBank(), join({start, name, answersMissing({83}), {c.entry, "X"}}));
+        EXPECT_EQ(run.printer.jobs().size(), c.copy ? 1u : 0u) << '"' << c.entry << '"';
+        EXPECT_EQ(run.status, 0);
+        const auto rows = run.transcript();
+        EXPECT_EQ(rows.end()[-4], "start two") << "back at the start screen after \"" << c.entry << '"';
+    }
+}
+
+TEST(QuizRunner, AnEndedInputEndsTheProgramAtOnce) {
+    // The status is 0 only when the input ends at the start screen; no copy is ever printed.
+    const struct {
+        const char* where;
+        Entries typed;
+        int status;
+    } cases[] = {
+        {"first start screen", {}, 0},
+        {"start screen after an other entry", {"x"}, 0},
+        {"name", {""}, 1},
+        {"continue prompt", {"", "Maria"}, 1},
+        {"first question", join({start, name}), 1},
+        {"last question", join({start, name, Entries(19, "A")}), 1},
+        {"copy question", join({start, name, Entries(20, "A")}), 1},
+        {"start screen of the next pass", join({start, name, Entries(20, "A"), {"Y"}}), 0},
+    };
+    for (const auto& c : cases) {
+        StudentRun run(testBank(), c.typed);
+        EXPECT_EQ(run.status, c.status) << c.where;
+        EXPECT_EQ(run.printer.jobs().size(), c.typed.size() > 23 ? 1u : 0u) << c.where;
+        EXPECT_FALSE(run.shows("bye")) << c.where;
+    }
+}
+
+TEST(QuizRunner, AfterAnswerStepsComeUnderTheTypedAnswer) {
+    SectionBank bank = testBank();
+    bank.questions[0].afterAnswerSteps = {quiz::screenLine("after")};
+    StudentRun run(bank, join({start, name, answersMissing({81}), {"N", "X"}}));
+    const auto& screen81 = run.screen.screens()[2];
+    EXPECT_EQ(screen81.end()[-3], "? z");
+    EXPECT_EQ(screen81.end()[-2], "after");
+    EXPECT_EQ(run.runner.tally().missed(81), 0.0f) << "reset again for the next pass";
+}
+
+}  // namespace
