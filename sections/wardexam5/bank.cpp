@@ -1,0 +1,382 @@
+#include "bank.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "bank_text.h"
+#include "ward_series.h"
+
+namespace wardexam5 {
+
+namespace {
+
+using namespace quiz::bank;
+using ward_series::answerIs;
+using ward_series::p1;
+using ward_series::p2;
+
+// Width of a screen row and of a printed line.
+constexpr std::size_t rowWidth = 80;
+// Column, counted from 1, where the right-hand option of a two-column line begins.
+constexpr std::size_t secondColumn = 45;
+
+// One stored line whose parts each begin a new row: every part but the last is filled out
+// with blanks to the full row, so that the wrap after column 80 starts the next part in
+// column 1 at its own indentation.
+std::string acrossRows(std::initializer_list<std::string> parts) {
+    std::string joined;
+    std::size_t left = parts.size();
+    for (const std::string& part : parts) {
+        joined += part;
+        if (--left > 0 && part.size() < rowWidth) joined.append(rowWidth - part.size(), ' ');
+    }
+    return joined;
+}
+
+// Two options side by side: the right-hand one begins at the second column.
+std::string sideBySide(const std::string& left, const std::string& right) {
+    const std::size_t gap = left.size() + 2 < secondColumn ? secondColumn - 1 - left.size() : 2;
+    return left + std::string(gap, ' ') + right;
+}
+
+std::vector<quiz::QuestionItem> questions() {
+    // Key lines with one blank before them. A local, not a file-scope constant, so that it
+    // is ready whenever the bank is first built, even from another file's static set-up.
+    const std::string answerIsIndented = " " + answerIs;
+    return {
+        // Palms spread the pressure; fingertips, edges or a pinch dent the soft plaster, and
+        // each dent presses on the skin beneath once the cast has set.
+        question(81, "A", {
+            both("81. How should the nurse lift a leg in a new plaster cast that is still wet?"),
+            both(sideBySide("    A. With the flat palms of the hands", "D. By the toes of the casted leg")),
+            both(sideBySide("    B. With the fingertips, lightly", "E. With a firm pinching grip")),
+            both("    C. By the edges of the cast"),
+            shown(p1),
+            printed(ward_series::c1),
+            keyLine(answerIs),
+        }),
+        // Pain on passive stretch of the muscles in the closed compartment is an early sign;
+        // the pain of compartment syndrome is not relieved by the usual analgesic (C).
+        question(82, "D", {
+            both("82. Which finding in a client with a new leg cast suggests compartment syndrome?"),
+            shown(),
+            printed(),
+            both(acrossRows({"    A. Pink, warm toes with a capillary refill under 3 seconds",
+                             "    B. Itching under the cast that is worse at night",
+                             "    C. A dull ache that eases with the ordered pain pill"})),
+            both("    D. Severe pain when the nurse gently stretches the toes"),
+            both("    E. Warmth of the cast surface while the plaster dries"),
+            shown(),
+            shown(p2),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Traction pulls only while its weights hang free; weights on the floor or the frame,
+        // a foot against the bed end or a rope off its pulley all take the pull away.
+        question(83, "D", {
+            both("83. Which finding shows that a client's traction is set up correctly?"),
+            shown(),
+            both("    A. The weights rest on the floor beneath the pulley"),
+            both("    B. The weights are propped on the bed frame for comfort"),
+            both("    C. The client's foot presses against the foot of the bed"),
+            both("    D. The weights hang freely, clear of the floor and bed"),
+            both("    E. The rope runs over the side rail instead of the pulley"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c2),
+            keyLine(answerIsIndented + " "),
+            screenBlankInCopy(),
+        }),
+        // Thick, cloudy drainage with spreading redness means infection; a little clear
+        // drainage, a dry crust and mild tenderness are expected at a pin site.
+        question(84, "B", {
+            both("84. Which finding at a skeletal traction pin site suggests an infection?"),
+            shown(),
+            both("    A. A small amount of clear, watery drainage"),
+            both("    B. Thick yellow drainage and spreading redness"),
+            both(acrossRows({"    C. A thin, dry crust around the pin",
+                             "    D. Slight tenderness while the site is cleaned"})),
+            both("    E. Skin around the pin the same color as nearby skin"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c2),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Fat embolism comes one to three days after a long-bone fracture with breathing
+        // trouble, confusion and petechiae; calf pain and swelling (B) point to a clot.
+        question(85, "A", {
+            both("85. Two days after a fractured femur, which finding suggests a fat embolism?"),
+            shown(),
+            both(acrossRows({"    A. Sudden confusion, fast breathing and tiny red spots on the chest",
+                             "    B. Pain, warmth and swelling in the calf of the other leg",
+                             "    C. Bruising and swelling around the fracture"})),
+            both("    D. Numbness and tingling in the toes of the injured leg"),
+            both("    E. Constipation after two days of bed rest and opioids"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c3),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // The muscles pull the broken femur upward and roll it out: the leg is shorter and
+        // turned outward.
+        question(86, "C", {
+            both("86. After a fall, which finding suggests that a client has a fractured hip?"),
+            shown(),
+            both("    A. The injured leg is longer and turned outward"),
+            both("    B. The injured leg is longer and turned inward"),
+            both("    C. The injured leg is shorter and turned outward"),
+            both("    D. Both legs are the same length and point straight up"),
+            both("    E. The injured leg is the same length and turned inward"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c4),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // A raised toilet seat keeps the knees below the hips, so the hip bends less than
+        // 90 degrees; a low chair, bending to the feet or the floor and pulling the knee up
+        // all bend it further.
+        question(87, "E", {
+            both("87. Which action keeps a new hip replacement from bending past 90 degrees?"),
+            both(acrossRows({"    A. Sitting in a low, soft armchair,",
+                             "       with the knees higher than the hips"})),
+            both("    B. Bending forward from the waist to pull on shoes and socks"),
+            both(acrossRows({"    C. Leaning forward from a chair",
+                             "       to pick up a dropped item from the floor"})),
+            both("    D. Pulling the knee up toward the chest to dress the leg"),
+            both(acrossRows({"    E. Sitting on a raised toilet seat,",
+                             "       with the knees lower than the hips"})),
+            shown(),
+            shown(p2),
+            printed(ward_series::c5),
+            keyLine("  " + answerIs),
+            screenBlankInCopy(),
+        }),
+        // A suspected fracture is kept still in the position found; straightening, moving,
+        // heating or rubbing it can tear vessels and nerves or add to the swelling.
+        question(88, "A", {
+            both("88. What is the first aid for a suspected broken arm until help arrives?"),
+            shown(),
+            both(sideBySide("    A. Splint it in the position found", "D. Put a heating pad on the arm")),
+            both(sideBySide("    B. Straighten it, then splint it", "E. Rub the arm firmly to ease pain")),
+            both("    C. Have the person move it to test it"),
+            shown(),
+            shown(p2),
+            keyLine(answerIs),
+            screenBlankInCopy(),
+        }),
+        // Continuous passive motion bends and straightens the new knee to regain its range of
+        // motion; it does no muscle work, gives no cold and does not decide weight bearing.
+        question(89, "C", {
+            both("89. What is the purpose of the CPM machine used after a total knee replacement?"),
+            shown(),
+            both("    A. To keep the knee straight and still while it heals"),
+            both("    B. To build thigh muscle strength through active exercise"),
+            both("    C. To bend and straighten the knee to increase its motion"),
+            both("    D. To cool the knee and bring down the swelling"),
+            both("    E. To keep the client from putting weight on the leg"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c7),
+            keyLine(answerIs),
+            screenBlankInCopy(),
+        }),
+        // The crutch top stands two to three finger widths below the armpit so that it never
+        // presses the nerves there; the elbows bend slightly and the grips sit at the wrists.
+        question(90, "B", {
+            both("90. Which finding shows that a client's crutches fit correctly?"),
+            shown(),
+            printed(),
+            both("    A. The crutch tops press firmly up into the armpits"),
+            both(acrossRows({"    B. The crutch tops are two to three finger widths below the armpits",
+                             "    C. The elbows are fully straight when the hands hold the grips"})),
+            both("    D. The handgrips are level with the client's chest"),
+            both("    E. The crutch tips stand right beside the client's heels"),
+            shown(),
+            shown(p2),
+            keyLine(answerIsIndented),
+        }),
+        // Cool air from a hair dryer eases the itch without putting anything inside the cast;
+        // objects scratch and infect the skin, and lotion or powder cakes and irritates it.
+        question(91, "A", {
+            both("91. The skin under a client's cast itches. What should the nurse advise?"),
+            shown(),
+            both(sideBySide("    A. Blow cool air in with a hair dryer", "D. Shake baby powder into the cast")),
+            both(sideBySide("    B. Slide a ruler in to scratch", "E. Scratch with a bent coat hanger")),
+            both("    C. Pour a little lotion into the cast"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c4),
+            keyLine(answerIsIndented),
+        }),
+        // Up with the good: the strong left leg steps up first, then the crutches and the
+        // casted right leg follow together (D is the second step).
+        question(92, "B", {
+            both(acrossRows({"92. A client with a cast on the right leg walks with crutches. Which moves up",
+                             "    first when the client climbs a flight of stairs?"})),
+            shown(),
+            both(sideBySide("    A. Both crutches", "D. The crutches and the right leg")),
+            both(sideBySide("    B. The left leg", "E. The crutches and the left leg")),
+            both("    C. The right leg"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c6),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Alendronate is taken on waking with a full glass of plain water, and the client
+        // stays upright for 30 minutes; food, milk, juice and calcium block its absorption
+        // and lying down lets it burn the esophagus.
+        question(93, "A", {
+            both("93. How should a client take alendronate (Fosamax) for osteoporosis?"),
+            shown(),
+            both("    A. On rising, with a full glass of plain water; stay upright 30 minutes"),
+            both("    B. With breakfast and a glass of milk, to protect the stomach"),
+            both("    C. At bedtime, then lie down flat to keep it from coming back up"),
+            both(acrossRows({"    D. With orange juice and a calcium tablet, at any time of day",
+                             "    E. After the evening meal, with a cup of coffee or tea"})),
+            shown(),
+            shown(p2),
+            printed(ward_series::c6),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Bone grows stronger under the load of the body's weight, as in brisk walking;
+        // water carries that weight (A, C), and stretching or seated arm work bears none.
+        question(94, "D", {
+            both(acrossRows({"94. A client with osteoporosis asks which exercise will help strengthen the",
+                             "    bones. Which exercise should the nurse suggest?"})),
+            shown(),
+            both(acrossRows({"    A. Swimming laps in a heated pool,",
+                             "       where the water carries the body's weight"})),
+            both("    B. Gentle stretching while lying in bed each morning"),
+            both("    C. Water exercises in the pool while wearing a float belt"),
+            both("    D. Brisk walking for 30 minutes on most days of the week"),
+            both("    E. Arm circles done sitting in a chair, without weights"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c6),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Morning stiffness of both hands lasting over an hour is the mark of rheumatoid
+        // arthritis; pain with use, bony finger knobs and brief stiffness are osteoarthritis.
+        question(95, "D", {
+            both("95. Which finding suggests rheumatoid arthritis rather than osteoarthritis?"),
+            shown(),
+            both(acrossRows({"    A. Joint pain that gets worse with use and eases with rest",
+                             "    B. Hard, bony knobs on the joints at the ends of the fingers"})),
+            both(acrossRows({"    C. Stiffness on rising that wears off in under 30 minutes",
+                             "    D. Morning stiffness of both hands that lasts over an hour"})),
+            both("    E. Pain in one knee after many years of heavy lifting"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c7),
+            keyLine(answerIsIndented),
+        }),
+        // Plenty of water flushes uric acid out, and organ meats and beer are rich in purines;
+        // fasting, less fluid, shellfish and sardines all raise the uric acid.
+        question(96, "D", {
+            both(acrossRows({"96. A client with gout asks how to lower the chance of another attack. Which",
+                             "    advice should the nurse reinforce?"})),
+            shown(),
+            both(acrossRows({"    A. Eat liver and other organ meats often for protein",
+                             "    B. Drink less water so that the kidneys do not work as hard",
+                             "    C. Choose sardines and shellfish as the main protein"})),
+            both("    D. Drink plenty of water and limit organ meats and beer"),
+            both("    E. Skip meals for a day or two when a joint starts to ache"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c7),
+            keyLine(answerIs),
+            screenBlankInCopy(),
+        }),
+        // Lying prone stretches the hip straight against the flexion contracture that a pillow
+        // under the limb, a dangling limb or a raised bed head builds; a pillow between the
+        // thighs holds the hip in abduction, another contracture.
+        question(97, "E", {
+            both(acrossRows({"97. A client had an above-the-knee amputation three days ago. Which action",
+                             "    helps prevent a contracture of the hip?"})),
+            shown(),
+            both("    A. Keep a pillow under the residual limb all day"),
+            both("    B. Let the residual limb hang over the edge of the bed"),
+            both("    C. Keep the head of the bed raised high most of the day"),
+            both("    D. Keep a pillow between the thighs at all times"),
+            both("    E. Help the client lie prone for 30 minutes, several times a day"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c7),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Phantom limb pain is real pain from the cut nerves and is treated like any other
+        // pain; denying it or calling it imagined leaves the client in pain.
+        question(98, "C", {
+            both(acrossRows({"98. A client whose left leg was amputated says the missing foot is burning and",
+                             "    aching. What is the best reply by the nurse?"})),
+            shown(),
+            both("    A. \"The foot is gone, so the pain is only in your mind.\""),
+            both("    B. \"Look at your leg, and you will see nothing is there.\""),
+            both("    C. \"That pain is real. I will get the medicine ordered for it.\""),
+            both("    D. \"That feeling means your nerves have healed completely.\""),
+            both("    E. \"Try not to think about it, and the pain will fade.\""),
+            shown(),
+            shown(p2),
+            printed(ward_series::c6),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // The spine is kept straight by turning the body as one unit; turning shoulders and
+        // hips apart twists it, and a trapeze or knees to chest bend and strain it.
+        question(99, "A", {
+            both("99. How should the nurse turn a client in bed after spinal fusion surgery?"),
+            shown(),
+            both(sideBySide("    A. Log-roll the client as one unit", "D. Turn the hips, then the shoulders")),
+            both(sideBySide("    B. Have the client pull on a trapeze", "E. Roll with the knees to the chest")),
+            both("    C. Turn the shoulders, then the hips"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c8),
+            keyLine(answerIsIndented),
+            printed(),
+            screenBlankInCopy(),
+        }),
+        // Rest, ice, compression and elevation limit the swelling of a fresh sprain; heat,
+        // massage and a hanging foot add to it, and walking on it strains it further.
+        question(100, "D", {
+            both(acrossRows({"100. A client sprained an ankle an hour ago, and it is swollen and painful.",
+                             "     Which care should the nurse advise for the first day or two?"})),
+            shown(),
+            both("    A. Soak the ankle in warm water to ease the pain"),
+            both("    B. Walk on the ankle as usual to keep it from stiffening"),
+            both("    C. Massage the ankle firmly to move the swelling away"),
+            both("    D. Rest it, apply ice in a cloth, wrap it and raise it"),
+            both("    E. Let the foot hang down to keep the blood flowing to it"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c7),
+            keyLine(answerIs),
+            screenBlankInCopy(),
+        }),
+    };
+}
+
+}  // namespace
+
+const quiz::SectionBank& bank() {
+    static const quiz::SectionBank b = ward_series::bankFor({
+        81,
+        100,
+        quiz::OtherEntryRule::Greeting,
+        {"                         SECTION V",
+         "                       Questions 81-100",
+         "                      ORTHOPEDIC NURSING"},
+        questions(),
+    });
+    return b;
+}
+
+}  // namespace wardexam5
