@@ -132,15 +132,14 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcPrompt),
             keyLine(chooseAbcSpacedAnswer),
         }),
-        // A blood thinner makes small cuts bleed long; an electric razor does not bring a
-        // blade against the skin, while cream or a careful angle does not make a blade safe.
+        // A blood thinner makes small nicks bleed long; an electric razor keeps any blade off the skin.
         question(27, "B", {
             shown(chooseAbcDashHeading),
             both("27. A resident who takes a blood thinner needs a shave. Which razor is best?"),
-            both("   A. A new disposable blade razor, used with plenty of shaving cream"),
+            both("   A. A new blade razor, since a fresh sharp edge glides without dragging"),
             both("   B. An electric razor, since it is much less likely to nick the skin"),
             both("      and start bleeding"),
-            both("   C. A straight razor, held flat so that it glides over the skin"),
+            both("   C. A straight razor, since a skilled hand shaves closest and fastest"),
             shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
             blankAfterAnswer(),
             keyLine(chooseAbcAnswer),
