@@ -140,7 +140,7 @@ std::vector<quiz::QuestionItem> questions() {
         // 90 degrees; a low chair, bending to the feet or the floor and pulling the knee up
         // all bend it further.
         question(87, "E", {
-            both("87. Which action keeps a new hip replacement from bending past 90 degrees?"),
+            both("87. Which action keeps a replaced hip from bending past 90 degrees?"),
             both(acrossRows({"    A. Sitting in a low, soft armchair,",
                              "       with the knees higher than the hips"})),
             both("    B. Bending forward from the waist to pull on shoes and socks"),
@@ -247,8 +247,8 @@ std::vector<quiz::QuestionItem> questions() {
         // Bone grows stronger under the load of the body's weight, as in brisk walking;
         // water carries that weight (A, C), and stretching or seated arm work bears none.
         question(94, "D", {
-            both(acrossRows({"94. A client with osteoporosis asks which exercise will help strengthen the",
-                             "    bones. Which exercise should the nurse suggest?"})),
+            both(acrossRows({"94. A client with osteoporosis wants to exercise to strengthen the bones. Which",
+                             "    exercise should the nurse suggest?"})),
             shown(),
             both(acrossRows({"    A. Swimming laps in a heated pool,",
                              "       where the water carries the body's weight"})),
