@@ -45,8 +45,7 @@ std::vector<quiz::QuestionItem> questions() {
     // is ready whenever the bank is first built, even from another file's static set-up.
     const std::string answerIsIndented = " " + answerIs;
     return {
-        // Palms spread the pressure; fingertips, edges or a pinch dent the soft plaster, and
-        // each dent presses on the skin beneath once the cast has set.
+        // Palms spread the load; fingertips, edges or a pinch dent wet plaster, and dents press on the skin.
         question(81, "A", {
             both("81. How should the nurse lift a leg in a new plaster cast that is still wet?"),
             both(sideBySide("    A. With the flat palms of the hands", "D. By the toes of the casted leg")),
@@ -56,8 +55,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(ward_series::c1),
             keyLine(answerIs),
         }),
-        // Pain on passive stretch of the muscles in the closed compartment is an early sign;
-        // the pain of compartment syndrome is not relieved by the usual analgesic (C).
+        // Pain on passive stretch is an early sign; compartment pain is not eased by the usual pill (C).
         question(82, "D", {
             both("82. Which finding in a client with a new leg cast suggests compartment syndrome?"),
             shown(),
@@ -72,8 +70,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Traction pulls only while its weights hang free; weights on the floor or the frame,
-        // a foot against the bed end or a rope off its pulley all take the pull away.
+        // Traction pulls only while its weights hang free; resting weights or a foot on the bed end lose it.
         question(83, "D", {
             both("83. Which finding shows that a client's traction is set up correctly?"),
             shown(),
@@ -88,8 +85,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented + " "),
             screenBlankInCopy(),
         }),
-        // Thick, cloudy drainage with spreading redness means infection; a little clear
-        // drainage, a dry crust and mild tenderness are expected at a pin site.
+        // Thick yellow drainage and spreading redness mean infection; clear drainage and a dry crust are expected.
         question(84, "B", {
             both("84. Which finding at a skeletal traction pin site suggests an infection?"),
             shown(),
@@ -104,8 +100,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Fat embolism comes one to three days after a long-bone fracture with breathing
-        // trouble, confusion and petechiae; calf pain and swelling (B) point to a clot.
+        // Fat embolism, 1 to 3 days after a long-bone fracture: confusion, fast breathing, petechiae; B is a clot.
         question(85, "A", {
             both("85. Two days after a fractured femur, which finding suggests a fat embolism?"),
             shown(),
@@ -120,8 +115,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // The muscles pull the broken femur upward and roll it out: the leg is shorter and
-        // turned outward.
+        // The muscles pull a broken hip up and roll it out: the leg is shorter and turned outward.
         question(86, "C", {
             both("86. After a fall, which finding suggests that a client has a fractured hip?"),
             shown(),
@@ -136,9 +130,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // A raised toilet seat keeps the knees below the hips, so the hip bends less than
-        // 90 degrees; a low chair, bending to the feet or the floor and pulling the knee up
-        // all bend it further.
+        // A raised seat keeps the knees below the hips; a low chair, bending down or knee to chest flex past 90.
         question(87, "E", {
             both("87. Which action keeps a replaced hip from bending past 90 degrees?"),
             both(acrossRows({"    A. Sitting in a low, soft armchair,",
@@ -155,8 +147,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine("  " + answerIs),
             screenBlankInCopy(),
         }),
-        // A suspected fracture is kept still in the position found; straightening, moving,
-        // heating or rubbing it can tear vessels and nerves or add to the swelling.
+        // A suspected fracture is splinted as found; straightening or moving it can injure vessels and nerves.
         question(88, "A", {
             both("88. What is the first aid for a suspected broken arm until help arrives?"),
             shown(),
@@ -168,8 +159,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-        // Continuous passive motion bends and straightens the new knee to regain its range of
-        // motion; it does no muscle work, gives no cold and does not decide weight bearing.
+        // CPM passively bends and straightens the new knee to regain its range; it is not active exercise (B).
         question(89, "C", {
             both("89. What is the purpose of the CPM machine used after a total knee replacement?"),
             shown(),
@@ -184,8 +174,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-        // The crutch top stands two to three finger widths below the armpit so that it never
-        // presses the nerves there; the elbows bend slightly and the grips sit at the wrists.
+        // Two to three finger widths below the armpit keeps the crutch off the nerves there; elbows bend a little.
         question(90, "B", {
             both("90. Which finding shows that a client's crutches fit correctly?"),
             shown(),
@@ -199,8 +188,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(p2),
             keyLine(answerIsIndented),
         }),
-        // Cool air from a hair dryer eases the itch without putting anything inside the cast;
-        // objects scratch and infect the skin, and lotion or powder cakes and irritates it.
+        // Cool air eases the itch with nothing put inside; objects break the skin, lotion and powder cake.
         question(91, "A", {
             both("91. The skin under a client's cast itches. What should the nurse advise?"),
             shown(),
@@ -212,8 +200,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(ward_series::c4),
             keyLine(answerIsIndented),
         }),
-        // Up with the good: the strong left leg steps up first, then the crutches and the
-        // casted right leg follow together (D is the second step).
+        // Up with the good: the left leg steps up first, then the crutches with the casted leg (D, second).
         question(92, "B", {
             both(acrossRows({"92. A client with a cast on the right leg walks with crutches. Which moves up",
                              "    first when the client climbs a flight of stairs?"})),
@@ -227,9 +214,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Alendronate is taken on waking with a full glass of plain water, and the client
-        // stays upright for 30 minutes; food, milk, juice and calcium block its absorption
-        // and lying down lets it burn the esophagus.
+        // On waking, plain water, upright 30 minutes; food, milk, juice and calcium block it, lying down burns.
         question(93, "A", {
             both("93. How should a client take alendronate (Fosamax) for osteoporosis?"),
             shown(),
@@ -244,8 +229,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Bone grows stronger under the load of the body's weight, as in brisk walking;
-        // water carries that weight (A, C), and stretching or seated arm work bears none.
+        // Bone strengthens under the body's weight, as in brisk walking; water carries that weight (A, C).
         question(94, "D", {
             both(acrossRows({"94. A client with osteoporosis wants to exercise to strengthen the bones. Which",
                              "    exercise should the nurse suggest?"})),
@@ -262,8 +246,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Morning stiffness of both hands lasting over an hour is the mark of rheumatoid
-        // arthritis; pain with use, bony finger knobs and brief stiffness are osteoarthritis.
+        // Morning stiffness of both hands over an hour marks rheumatoid arthritis; the rest are osteoarthritis.
         question(95, "D", {
             both("95. Which finding suggests rheumatoid arthritis rather than osteoarthritis?"),
             shown(),
@@ -277,8 +260,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(ward_series::c7),
             keyLine(answerIsIndented),
         }),
-        // Plenty of water flushes uric acid out, and organ meats and beer are rich in purines;
-        // fasting, less fluid, shellfish and sardines all raise the uric acid.
+        // Water flushes out uric acid; organ meats and beer are rich in purines; fasting and seafood raise it.
         question(96, "D", {
             both(acrossRows({"96. A client with gout asks how to lower the chance of another attack. Which",
                              "    advice should the nurse reinforce?"})),
@@ -294,9 +276,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-        // Lying prone stretches the hip straight against the flexion contracture that a pillow
-        // under the limb, a dangling limb or a raised bed head builds; a pillow between the
-        // thighs holds the hip in abduction, another contracture.
+        // Lying prone stretches the hip straight; pillows under the limb, dangling or a high bed head flex it.
         question(97, "E", {
             both(acrossRows({"97. A client had an above-the-knee amputation three days ago. Which action",
                              "    helps prevent a contracture of the hip?"})),
@@ -312,8 +292,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Phantom limb pain is real pain from the cut nerves and is treated like any other
-        // pain; denying it or calling it imagined leaves the client in pain.
+        // Phantom limb pain is real nerve pain, treated as ordered; calling it imagined (A) leaves it untreated.
         question(98, "C", {
             both(acrossRows({"98. A client whose left leg was amputated says the missing foot is burning and",
                              "    aching. What is the best reply by the nurse?"})),
@@ -329,8 +308,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // The spine is kept straight by turning the body as one unit; turning shoulders and
-        // hips apart twists it, and a trapeze or knees to chest bend and strain it.
+        // Log-rolling turns the body as one unit and keeps the spine straight; turning in two parts twists it.
         question(99, "A", {
             both("99. How should the nurse turn a client in bed after spinal fusion surgery?"),
             shown(),
@@ -344,8 +322,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(),
             screenBlankInCopy(),
         }),
-        // Rest, ice, compression and elevation limit the swelling of a fresh sprain; heat,
-        // massage and a hanging foot add to it, and walking on it strains it further.
+        // Rest, ice, compression and elevation limit a fresh sprain's swelling; heat and massage add to it.
         question(100, "D", {
             both(acrossRows({"100. A client sprained an ankle an hour ago, and it is swollen and painful.",
                              "     Which care should the nurse advise for the first day or two?"})),
