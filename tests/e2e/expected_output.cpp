@@ -1,0 +1,92 @@
+#include "expected_output.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "channels.h"
+#include "memory_channels.h"
+
+namespace e2e {
+
+std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string numberForm(int value) { return " " + std::to_string(value) + " "; }
+
+std::string zoned(const std::string& name, const std::string& text) {
+    return name + std::string(14 - name.size(), ' ') + text;
+}
+
+std::vector<std::string> wrapped(const std::string& text) {
+    std::vector<std::string> rows;
+    for (std::size_t start = 0; start < text.size() || rows.empty(); start += 80)
+        rows.push_back(text.substr(start, 80));
+    return rows;
+}
+
+std::vector<std::string> questionScreen(const quiz::QuestionItem& question) {
+    quiz::testing::MemoryScreen screen;
+    quiz::testing::MemoryPrinter printer;
+    quiz::Channels channels{screen, printer};
+    channels.perform(question.askSteps);
+    std::vector<std::string> rows = screen.rows();
+    rows.back() += "? ";
+    return rows;
+}
+
+std::string wrongAnswerFor(const std::string& key) {
+    const char k = key.at(0);
+    if (std::isupper(static_cast<unsigned char>(k))) return std::string(1, static_cast<char>(std::tolower(k)));
+    if (std::isdigit(static_cast<unsigned char>(k))) return std::string(1, k == '9' ? '1' : static_cast<char>(k + 1));
+    return key + key;
+}
+
+std::vector<std::string> answersMissing(const ProgramTable& table, const std::vector<int>& wrongNumbers) {
+    std::vector<std::string> answers = table.keys;
+    for (int number : wrongNumbers) {
+        std::string& answer = answers.at(static_cast<std::size_t>(number - table.firstNumber));
+        answer = wrongAnswerFor(answer);
+    }
+    return answers;
+}
+
+std::vector<std::string> resultScreen(const ProgramTable& table, const std::string& name, int right, int wrong) {
+    std::vector<std::string> rows = {
+        zoned(name, table.gotText), numberForm(right), table.rightText, numberForm(wrong), table.wrongText, "",
+        table.printerReminder,
+    };
+    rows.insert(rows.end(), static_cast<std::size_t>(table.blanksBeforeVerdict), "");
+    for (const std::string& row : wrapped(wrong > 6 ? table.failText : table.passText)) rows.push_back(row);
+    rows.insert(rows.end(), static_cast<std::size_t>(table.blanksAfterVerdict), "");
+    rows.push_back(table.copyQuestionLines[0]);
+    rows.push_back(table.copyQuestionLines[1]);
+    rows.push_back("? ");
+    for (std::string& row : rows) row = trimmed(row);
+    return rows;
+}
+
+std::string expectedCopy(const ProgramTable& table, const std::string& name, const std::vector<int>& missedNumbers) {
+    const int wrong = static_cast<int>(missedNumbers.size());
+    const int right = table.lastNumber - table.firstNumber + 1 - wrong;
+    std::string job;
+    auto line = [&job](const std::string& text) { job += text + "\r\n"; };
+    if (wrong > 0) line(table.missedHeading);
+    for (int number : missedNumbers) line(numberForm(number));
+    line(zoned(name, table.copyGotText));
+    line(numberForm(right));
+    line(table.copyCorrectText);
+    line(numberForm(wrong));
+    line(table.copyWrongText);
+
+    quiz::testing::MemoryScreen screen;
+    quiz::testing::MemoryPrinter printer;
+    quiz::Channels channels{screen, printer};
+    for (const quiz::QuestionItem& question : table.bank().questions) channels.perform(question.copySteps);
+    return job + printer.pending();
+}
+
+std::vector<std::string> jobLines(const std::string& job) { return quiz::testing::MemoryPrinter::linesOf(job); }
+
+}  // namespace e2e

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace e2e {
+
+// Why a private print scheduler could not be had (CUPS missing, or it would not start).
+struct SchedulerUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A print scheduler of the tests' own, apart from the machine's print setup: its own
+// configuration, spool, cache, state, temporary and log folders in a temporary folder, a
+// Unix socket there as its only way in, and one raw queue as its default destination whose
+// backend saves every job's bytes to a file. Programs reach it through CUPS_SERVER.
+class PrintScheduler {
+public:
+    // Starts the scheduler and sets up its queue; throws SchedulerUnavailable.
+    PrintScheduler();
+    // Stops the scheduler; its folders go with the temporary folder.
+    ~PrintScheduler();
+    PrintScheduler(const PrintScheduler&) = delete;
+    PrintScheduler& operator=(const PrintScheduler&) = delete;
+
+    // The value of CUPS_SERVER that leads to this scheduler.
+    const std::string& server() const { return socket_; }
+    // The jobs captured so far, oldest first, as the bytes the backend received.
+    std::vector<std::string> jobs() const;
+    // Waits until at least `count` jobs have been captured and returns them all; throws
+    // std::runtime_error when the deadline passes.
+    std::vector<std::string> waitForJobs(std::size_t count,
+                                         std::chrono::milliseconds deadline = std::chrono::seconds(20)) const;
+    // Drops the jobs captured so far, so that the next test starts with none.
+    void forgetJobs() const;
+
+private:
+    // Runs a tool of the scheduler's to its end; returns its exit status.
+    int run(const std::vector<std::string>& argv) const;
+    std::string logTail() const;
+    void stop();
+
+    TempFolder folder_{"e2e-print"};
+    std::string socket_;
+    std::string captureFolder_;
+    pid_t scheduler_ = -1;
+};
+
+// True when the print tests must run rather than be skipped (CI is "true").
+bool printingRequired();
+
+}  // namespace e2e

@@ -1,0 +1,167 @@
+// The printed copy of a pass: one job through a real print spooler, byte for byte, and the
+// fallback file when the spooler cannot take it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "expected_output.h"
+#include "print_scheduler.h"
+#include "program_test.h"
+#include "screen_expectations.h"
+
+namespace e2e {
+namespace {
+
+// The question numbers at the given places of the section, counted from 0.
+std::vector<int> numbersAt(const ProgramTable& table, const std::vector<int>& places) {
+    std::vector<int> numbers;
+    for (int place : places) numbers.push_back(table.firstNumber + place);
+    return numbers;
+}
+
+// Checks the parts of a job that do not depend on the question texts: the line ends, the
+// absence of page control, and each question's key line once, in ascending order.
+void expectWellFormedJob(const ProgramTable& table, const std::string& job) {
+    EXPECT_EQ(job.find('\f'), std::string::npos) << "the job holds a form feed";
+    ASSERT_GE(job.size(), 2u);
+    EXPECT_EQ(job.substr(job.size() - 2), "\r\n") << "the job's last line has no line end";
+    for (std::size_t i = 0; i < job.size(); ++i) {
+        if (job[i] == '\n') {
+            EXPECT_TRUE(i > 0 && job[i - 1] == '\r') << "a line feed without carriage return at byte " << i;
+        }
+        if (job[i] == '\r') {
+            EXPECT_TRUE(i + 1 < job.size() && job[i + 1] == '\n') << "a lone carriage return at byte " << i;
+        }
+    }
+    std::vector<std::string> keyLines;
+    for (const std::string& line : jobLines(job))
+        if (line.find(table.keyLineMark) != std::string::npos) keyLines.push_back(line);
+    EXPECT_EQ(keyLines, table.keyLines);
+}
+
+class SpooledCopyTest : public ProgramTest {
+protected:
+    static void SetUpTestSuite() {
+        try {
+            scheduler_ = std::make_unique<PrintScheduler>();
+        } catch (const SchedulerUnavailable& unavailable) {
+            whyNoScheduler_ = unavailable.what();
+        }
+    }
+    static void TearDownTestSuite() { scheduler_.reset(); }
+
+    void SetUp() override {
+        if (!scheduler_) {
+            if (printingRequired()) FAIL() << "CI is \"true\", so the print tests must run: " << whyNoScheduler_;
+            GTEST_SKIP() << whyNoScheduler_;
+        }
+        scheduler_->forgetJobs();
+    }
+
+    // Starts the program with the system's lp, which reaches the private scheduler.
+    StudentTerminal& startWithSpooler() {
+        return start("/usr/local/bin:/usr/bin:/bin", {"CUPS_SERVER=" + scheduler_->server()});
+    }
+    const PrintScheduler& scheduler() const { return *scheduler_; }
+
+private:
+    static std::unique_ptr<PrintScheduler> scheduler_;
+    static std::string whyNoScheduler_;
+};
+
+std::unique_ptr<PrintScheduler> SpooledCopyTest::scheduler_;
+std::string SpooledCopyTest::whyNoScheduler_;
+
+struct CopyCase {
+    const char* what;         // the pass
+    std::vector<int> places;  // places of the wrong answers, from 0
+    const char* copyEntry;    // typed at the copy question
+};
+
+const CopyCase copyCases[] = {
+    {"all right, then Y", {}, "Y"},
+    {"three wrong, then Enter alone", {1, 8, 16}, ""},
+    {"all wrong, then lower-case y", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, "y"},
+};
+
+TEST_P(SpooledCopyTest, EachCopyIsOnePrintJobOfTheWholeTest) {
+    StudentTerminal& terminal = startWithSpooler();
+    for (std::size_t i = 0; i < std::size(copyCases); ++i) {
+        const CopyCase& c = copyCases[i];
+        SCOPED_TRACE(c.what);
+        const std::vector<int> wrong = numbersAt(table(), c.places);
+        takeTest(terminal, answersMissing(table(), wrong));
+        terminal.enter(c.copyEntry);
+        terminal.waitForEntry();
+
+        const std::vector<std::string> jobs = scheduler().waitForJobs(i + 1);
+        ASSERT_EQ(jobs.size(), i + 1);
+        EXPECT_EQ(jobs[i], expectedCopy(table(), studentName, wrong));
+        expectWellFormedJob(table(), jobs[i]);
+    }
+    EXPECT_FALSE(exists(copyFile()));
+}
+
+TEST_P(SpooledCopyTest, SixWrongPassAndNPrintsNothing) {
+    StudentTerminal& terminal = startWithSpooler();
+    takeTest(terminal, answersMissing(table(), numbersAt(table(), {1, 4, 8, 11, 15, 18})));
+    const EmulatedScreen& screen = terminal.screen();
+    EXPECT_TRUE(showsOnly(screen, 1, resultScreen(table(), studentName, 14, 6)));
+
+    terminal.enter("N");
+    terminal.waitForEntry();
+    EXPECT_TRUE(showsOnly(screen, table().startRow, {table().startLines[0], table().startLines[1], "? "}));
+
+    // The next pass starts from fresh counts, and its copy is the first job there is.
+    const std::string second = "Ann Lee";
+    takeTest(terminal, table().keys, second);
+    EXPECT_TRUE(showsOnly(screen, 1, resultScreen(table(), second, 20, 0)));
+    terminal.enter("Y");
+    terminal.waitForEntry();
+    const std::vector<std::string> jobs = scheduler().waitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0], expectedCopy(table(), second, {}));
+    EXPECT_FALSE(exists(copyFile()));
+}
+
+E2E_FOR_EVERY_PROGRAM(SpooledCopyTest);
+
+class FallbackCopyTest : public ProgramTest {};
+
+struct FallbackCase {
+    const char* what;      // the spooler the program finds
+    const char* lpScript;  // the stand-in lp on the PATH; none when empty
+};
+
+const FallbackCase fallbackCases[] = {
+    {"no lp on the PATH", ""},
+    {"an lp that refuses every job at once", "#!/bin/sh\nexit 1\n"},
+    {"an lp that reads the job, then fails", "#!/bin/sh\n/bin/cat > /dev/null\nexit 1\n"},
+};
+
+TEST_P(FallbackCopyTest, CopiesTheSpoolerCannotTakeAreAppendedWholeToTheProgramsFile) {
+    for (const FallbackCase& c : fallbackCases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(copyFile());
+        std::filesystem::remove(tools() / "lp");
+        if (*c.lpScript) writeFile(tools() / "lp", c.lpScript, 0755);
+
+        StudentTerminal& terminal = start();
+        const std::vector<int> wrong = numbersAt(table(), {3});
+        takeTest(terminal, answersMissing(table(), wrong));
+        terminal.enter("Y");
+        terminal.waitForEntry();
+        takeTest(terminal, table().keys, "Ann Lee");
+        terminal.enter("Y");
+        terminal.waitForEntry();
+
+        EXPECT_EQ(fileContent(copyFile()),
+                  expectedCopy(table(), studentName, wrong) + expectedCopy(table(), "Ann Lee", {}));
+    }
+}
+
+E2E_FOR_EVERY_PROGRAM(FallbackCopyTest);
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "program_table.h"
+#include "student_terminal.h"
+#include "temp_folder.h"
+
+namespace e2e {
+
+// A test run against one section program, once per program table: the program starts in a
+// fresh folder of its own (its current directory and HOME) with a PATH of the test's
+// choosing, which by default holds no `lp`, so a copy lands in the fallback file there.
+class ProgramTest : public ::testing::TestWithParam<const ProgramTable*> {
+protected:
+    // The table of the program under test.
+    const ProgramTable& table() const { return *GetParam(); }
+    // Starts the program with PATH set to `path` (the test's own empty tool folder when
+    // empty) and the extra environment entries.
+    StudentTerminal& start(std::string path = {}, const std::vector<std::string>& extraEnvironment = {});
+    // The program's folder.
+    const TempFolder& work() const { return work_; }
+    // A folder of the test's own for tools on the PATH; empty at the start.
+    const TempFolder& tools() const { return tools_; }
+    // The fallback copy file in the program's folder.
+    std::string copyFile() const { return work_ / (table().name + ".prn"); }
+
+private:
+    TempFolder work_{"e2e-work"};
+    TempFolder tools_{"e2e-tools"};
+    std::unique_ptr<StudentTerminal> terminal_;
+};
+
+// The program's name, for the names of the parameterised tests.
+std::string programName(const ::testing::TestParamInfo<const ProgramTable*>& info);
+
+// The name every test gives at the greeting.
+inline const std::string studentName = "Maria Lopez";
+
+// From the start screen to the first question: Enter, the name, Enter at the continue line.
+// Returns when the first question waits for its answer.
+void startTest(StudentTerminal& terminal, const std::string& name = studentName);
+// Types the answers, one per question, waiting for each question's read; returns at the
+// result screen's copy question.
+void answerQuestions(StudentTerminal& terminal, const std::vector<std::string>& answers);
+// A whole pass from the start screen to the copy question.
+void takeTest(StudentTerminal& terminal, const std::vector<std::string>& answers,
+              const std::string& name = studentName);
+
+}  // namespace e2e
+
+// Runs the suite once per program table, each instance named after its program.
+#define E2E_FOR_EVERY_PROGRAM(suite) \
+    INSTANTIATE_TEST_SUITE_P(Programs, suite, ::testing::ValuesIn(::e2e::programTables()), ::e2e::programName)

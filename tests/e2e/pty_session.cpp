@@ -1,0 +1,103 @@
+#include "pty_session.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace e2e {
+
+namespace {
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& s : strings) pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+int statusFrom(int raw) {
+    if (WIFEXITED(raw)) return WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) return 128 + WTERMSIG(raw);
+    return -1;
+}
+
+}  // namespace
+
+PtySession::PtySession(const Launch& launch) {
+    std::vector<std::string> argvStrings{launch.program};
+    std::vector<std::string> envStrings = launch.environment;
+    std::vector<char*> argv = pointersTo(argvStrings);
+    std::vector<char*> envp = pointersTo(envStrings);
+
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(launch.rows);
+    size.ws_col = static_cast<unsigned short>(launch.columns);
+    const pid_t pid = ::forkpty(&master_, nullptr, nullptr, &size);
+    if (pid < 0) throw std::runtime_error(std::string("forkpty failed: ") + std::strerror(errno));
+    if (pid == 0) {
+        if (::chdir(launch.workingFolder.c_str()) != 0) ::_exit(126);
+        ::execve(launch.program.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    child_ = pid;
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+}
+
+PtySession::~PtySession() {
+    if (!exitStatus()) {
+        ::kill(child_, SIGKILL);
+        int raw = 0;
+        while (::waitpid(child_, &raw, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (master_ >= 0) ::close(master_);
+}
+
+void PtySession::type(std::string_view keys) {
+    while (!keys.empty()) {
+        const ssize_t n = ::write(master_, keys.data(), keys.size());
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+            pollfd writable{master_, POLLOUT, 0};
+            ::poll(&writable, 1, 100);
+            continue;
+        }
+        if (n <= 0) throw std::runtime_error(std::string("typing failed: ") + std::strerror(errno));
+        keys.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+std::string PtySession::read(int timeoutMilliseconds) {
+    std::string bytes;
+    if (closed_) return bytes;
+    pollfd readable{master_, POLLIN, 0};
+    if (::poll(&readable, 1, timeoutMilliseconds) <= 0) return bytes;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        // EIO: every descriptor of the program's side is closed and nothing is left to read.
+        if (n == 0 || errno != EAGAIN) closed_ = true;
+        return bytes;
+    }
+}
+
+std::optional<int> PtySession::exitStatus() {
+    if (status_ || child_ < 0) return status_;
+    int raw = 0;
+    const pid_t done = ::waitpid(child_, &raw, WNOHANG);
+    if (done == child_) status_ = statusFrom(raw);
+    return status_;
+}
+
+}  // namespace e2e

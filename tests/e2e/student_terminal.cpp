@@ -1,0 +1,88 @@
+#include "student_terminal.h"
+
+#include <poll.h>
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Output that has paused this long is taken as finished: each screen is written in one
+// piece before the program reads, so a pause means the program is waiting for a key.
+constexpr int quietMilliseconds = 40;
+
+}  // namespace
+
+bool cursorAfterReadMarker(const EmulatedScreen& screen) {
+    const Position at = screen.cursor();
+    if (at.column < 3) return false;
+    return screen.cell(at.row, at.column - 2).character == '?' &&
+           screen.cell(at.row, at.column - 1).character == ' ';
+}
+
+StudentTerminal::StudentTerminal(const Launch& launch)
+    : session_(launch), screen_(launch.rows, launch.columns) {}
+
+void StudentTerminal::enter(std::string_view text) {
+    printedSinceKeys_ = false;
+    session_.type(std::string(text) + "\r");
+}
+
+void StudentTerminal::endInput() {
+    printedSinceKeys_ = false;
+    session_.type("\x04");
+}
+
+bool StudentTerminal::pump(int timeoutMilliseconds) {
+    const std::string bytes = session_.read(timeoutMilliseconds);
+    if (bytes.empty()) return false;
+    screen_.feed(bytes);
+    printedSinceKeys_ = true;
+    return true;
+}
+
+void StudentTerminal::timedOut(const std::string& what, std::chrono::milliseconds deadline) const {
+    throw std::runtime_error("waited " + std::to_string(deadline.count()) + " ms for " + what +
+                             " in vain; the screen shows:\n" + screen_.dump());
+}
+
+void StudentTerminal::waitUntil(const std::function<bool(const EmulatedScreen&)>& holds,
+                                const std::string& what, std::chrono::milliseconds deadline) {
+    const auto end = Clock::now() + deadline;
+    while (!holds(screen_)) {
+        if (Clock::now() >= end) timedOut(what, deadline);
+        if (!pump(20) && session_.closed() && !holds(screen_))
+            throw std::runtime_error("the program ended while waiting for " + what +
+                                     "; the screen shows:\n" + screen_.dump());
+    }
+}
+
+void StudentTerminal::waitForEntry(std::chrono::milliseconds deadline) {
+    const auto end = Clock::now() + deadline;
+    for (;;) {
+        if (Clock::now() >= end) timedOut("the program to wait for an entry", deadline);
+        if (pump(quietMilliseconds)) continue;
+        if (printedSinceKeys_ && cursorAfterReadMarker(screen_)) return;
+        if (session_.closed())
+            throw std::runtime_error(
+                "the program ended while an entry prompt was expected; the screen shows:\n" +
+                screen_.dump());
+    }
+}
+
+int StudentTerminal::waitForExit(std::chrono::milliseconds deadline) {
+    const auto end = Clock::now() + deadline;
+    for (;;) {
+        if (Clock::now() >= end) timedOut("the program to end", deadline);
+        if (!session_.closed()) {
+            pump(20);
+            continue;
+        }
+        if (const auto status = session_.exitStatus()) return *status;
+        ::poll(nullptr, 0, 5);
+    }
+}
+
+}  // namespace e2e
