@@ -1,0 +1,389 @@
+#include "bank.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "bank_text.h"
+#include "ward_series.h"
+
+namespace wardexam1 {
+
+namespace {
+
+using namespace quiz::bank;
+using ward_series::answerIs;
+using ward_series::p1;
+using ward_series::p2;
+
+// Width of a screen row and of a printed line.
+constexpr std::size_t rowWidth = 80;
+// Column, counted from 1, where the right-hand option of a two-column line begins.
+constexpr std::size_t secondColumn = 45;
+
+// One stored line whose parts each begin a new row: every part but the last is filled out
+// with blanks to the full row, so that the wrap after column 80 starts the next part in
+// column 1 at its own indentation.
+std::string acrossRows(std::initializer_list<std::string> parts) {
+    std::string joined;
+    std::size_t left = parts.size();
+    for (const std::string& part : parts) {
+        joined += part;
+        if (--left > 0 && part.size() < rowWidth) joined.append(rowWidth - part.size(), ' ');
+    }
+    return joined;
+}
+
+// Two options side by side: the right-hand one begins at the second column.
+std::string sideBySide(const std::string& left, const std::string& right) {
+    const std::size_t gap = left.size() + 2 < secondColumn ? secondColumn - 1 - left.size() : 2;
+    return left + std::string(gap, ' ') + right;
+}
+
+// Question 11 stands on one long line on the screen and on two printed lines in the copy.
+constexpr char weightGainStart[] =
+    "11. A client with heart failure is weighed each morning. Which weight gain";
+constexpr char weightGainEnd[] = "    should be reported to the health care provider?";
+
+std::vector<quiz::QuestionItem> questions() {
+    // Key lines with one and with two blanks before them.
+    const std::string answerIsIndented = " " + answerIs;
+    const std::string answerIsTwiceIndented = "  " + answerIs;
+    return {
+        // The sinoatrial node fires first and sets the rate; the AV node, bundle of His,
+        // bundle branches and Purkinje fibers carry its impulse on to the ventricles.
+        question(1, "A", {
+            both("1. Which structure is the heart's natural pacemaker, where a normal beat begins?"),
+            both(sideBySide("    A. Sinoatrial (SA) node", "D. Purkinje fibers")),
+            both(sideBySide("    B. Atrioventricular (AV) node", "E. Bundle of His")),
+            both("    C. Left bundle branch"),
+            shown(p1),
+            printed(ward_series::c1),
+            keyLine(answerIs),
+        }),
+        // The pulmonary artery is the one artery that carries oxygen-poor blood, from the right
+        // ventricle to the lungs; the pulmonary veins (D) bring it back oxygenated.
+        question(2, "C", {
+            both(acrossRows({"2. Oxygen-poor blood is pumped out of the right ventricle. Which vessel carries",
+                             "   it to the lungs?"})),
+            shown(),
+            both(sideBySide("    A. Aorta", "D. Pulmonary veins")),
+            both(sideBySide("    B. Superior vena cava", "E. Coronary arteries")),
+            both("    C. Pulmonary artery"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c1),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Digoxin slows the heart and can make beats irregular, so the apical pulse is counted
+        // for a full minute; a radial or oximeter count misses beats that do not reach the wrist.
+        question(3, "A", {
+            both("3. How should the nurse check the pulse before giving a dose of digoxin?"),
+            shown(),
+            both("    A. Listen over the apex of the heart with a stethoscope"),
+            both("       and count the beats for one full minute"),
+            both("    B. Feel the radial pulse at the wrist for 15 seconds"),
+            both("       and multiply the count by four"),
+            both("    C. Read the pulse rate shown on the client's pulse oximeter"),
+            both("    D. Feel the radial pulse for 30 seconds and double the count"),
+            both("    E. Count the carotid pulse in the neck for 30 seconds and double it"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c2),
+            keyLine(answerIsIndented + " "),
+            screenBlankInCopy(),
+        }),
+        // Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin
+        // toxicity; they are not expected effects of the drug (D) and do not mean too little.
+        question(4, "C", {
+            both("4. A client who takes digoxin (Lanoxin) has nausea, a poor appetite and sees"),
+            both("   yellow halos around lights. What should the nurse suspect?"),
+            shown(),
+            both(sideBySide("    A. A stomach virus", "D. Expected effects of the drug")),
+            both(sideBySide("    B. Low blood sugar", "E. A digoxin level that is too low")),
+            both("    C. A digoxin level that is too high"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c2),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Stage 1 is a systolic of 130 to 139 or a diastolic of 80 to 89; elevated (C) needs
+        // a diastolic under 80, and stage 2 starts at 140 or 90.
+        question(5, "B", {
+            both("5. Which ACC/AHA category fits an adult's blood pressure of 134/84 mm Hg?"),
+            shown(),
+            both(sideBySide("    A. Normal", "D. Stage 2 hypertension")),
+            both(sideBySide("    B. Stage 1 hypertension", "E. Hypertensive crisis")),
+            both("    C. Elevated blood pressure"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c3),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Vitamin K works against warfarin, so the dose is set for a steady intake; cutting
+        // greens out (A) or loading up on them swings the INR.
+        question(6, "B", {
+            both("6. What should the nurse reinforce about diet for a client who takes warfarin?"),
+            shown(),
+            both("    A. Stop eating all green leafy vegetables while taking warfarin"),
+            both("    B. Keep the amount of vitamin K foods about the same from day to day"),
+            both("    C. Eat extra spinach or kale on any day a dose of warfarin is missed"),
+            both("    D. Take a vitamin K supplement along with each dose of warfarin"),
+            both("    E. Eat large helpings of green leafy vegetables to build up the blood"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c4),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Chest pain that is no better or worse five minutes after the first tablet may be a
+        // heart attack, and 911 is called then; the tablet dissolves under the tongue, and a
+        // burning or tingling there is expected.
+        question(7, "C", {
+            both("7. A client with angina has sublingual nitroglycerin 0.4 mg tablets. What should"),
+            both("   the nurse reinforce about taking them when chest pain starts?"),
+            both("    A. Swallow one tablet whole with a full glass of water when the pain starts"),
+            shown(),
+            both("    B. Take a second tablet right away if the first one burns under the tongue"),
+            both(acrossRows({"    C. Place one tablet under the tongue; if the pain is not better or is worse",
+                             "       after 5 minutes, call 911 at once"})),
+            both("    D. Wait until the pain has lasted 30 minutes before taking the first tablet"),
+            both("    E. Take three tablets together so that the pain goes away faster"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c5),
+            keyLine(answerIsTwiceIndented),
+            screenBlankInCopy(),
+        }),
+        // Adult compressions are given at 100 to 120 a minute; slower rates move too little
+        // blood, and faster ones give the heart no time to refill.
+        question(8, "C", {
+            both("8. At what rate should chest compressions be given during CPR on an adult?"),
+            shown(),
+            both(sideBySide("    A. 60 to 80 a minute", "D. 140 to 160 a minute")),
+            both(sideBySide("    B. 80 to 100 a minute", "E. 30 to 50 a minute")),
+            both("    C. 100 to 120 a minute"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c6),
+            keyLine(answerIs),
+            screenBlankInCopy(),
+        }),
+        // Women, like men, most often have chest pain, but they are more likely to have
+        // fatigue, nausea, shortness of breath and back or jaw pain; A is the classic picture
+        // in both, B and E point to the pleura or pericardium.
+        question(9, "C", {
+            both("9. Which heart attack signs are women more likely than men to have?"),
+            shown(),
+            both("    A. Crushing chest pain that spreads down the left arm"),
+            both("    B. Sharp chest pain that gets worse with each deep breath"),
+            both("    C. Unusual tiredness, nausea and shortness of breath,"),
+            both("       with pain in the back or jaw"),
+            both("    D. A slow pulse with warm, dry and flushed skin"),
+            both("    E. Chest pain that eases when the client sits up and leans forward"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c7),
+            keyLine(answerIs),
+            screenBlankInCopy(),
+        }),
+        // A failing left ventricle backs blood up into the lungs, giving crackles; swollen
+        // ankles, neck veins, liver and abdomen are signs of right-sided failure.
+        question(10, "B", {
+            shown(),
+            both("10. The nurse cares for a client with left-sided heart failure. Which finding"),
+            both("    is most typical of it?"),
+            shown(),
+            both(sideBySide("    A. Swelling of both ankles", "D. An enlarged liver")),
+            both(sideBySide("    B. Crackles in both lungs", "E. Bulging neck veins")),
+            both("    C. A swollen abdomen"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c6),
+            keyLine(answerIsIndented),
+        }),
+        // A gain of 2 to 3 pounds in a day or 5 pounds in a week is fluid, reported at once;
+        // every other gain listed stays under those limits.
+        question(11, "D", {
+            shown(acrossRows({weightGainStart, weightGainEnd})),
+            printed(weightGainStart),
+            printed(weightGainEnd),
+            shown(),
+            both(sideBySide("    A. Half a pound in one day", "D. 3 pounds in one day")),
+            both(sideBySide("    B. 1 pound in one week", "E. 1 pound in three days")),
+            both("    C. 2 pounds in one month"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c4),
+            keyLine(answerIsIndented),
+        }),
+        // Serum potassium runs 3.5 to 5.0 mEq/L, and furosemide washes it out: 3.0 is low;
+        // every other value lies inside the normal range.
+        question(12, "B", {
+            both(acrossRows({"12. A client takes furosemide (Lasix) each morning. Which serum potassium result",
+                             "    should the nurse report as low?"})),
+            shown(),
+            both(sideBySide("    A. 4.1 mEq/L", "D. 4.5 mEq/L")),
+            both(sideBySide("    B. 3.0 mEq/L", "E. 4.8 mEq/L")),
+            both("    C. 3.9 mEq/L"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c6),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // ACE inhibitors such as lisinopril build up bradykinin, which gives a dry, lasting
+        // cough in many clients; nothing in the story points to infection or a clot.
+        question(13, "D", {
+            both("13. A client who takes lisinopril (Zestril) for high blood pressure has had a"),
+            both("    dry, nagging cough for two weeks. What is the most likely cause?"),
+            shown(),
+            both(sideBySide("    A. A lung infection", "D. A side effect of lisinopril")),
+            both(sideBySide("    B. An allergy to dust", "E. A blood clot in the lung")),
+            both("    C. A low potassium level"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c6),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Sitting first and rising slowly gives the blood pressure time to adjust; rising
+        // fast, heat and less fluid all deepen the drop, and skipping a dose is not the
+        // client's own choice to make.
+        question(14, "A", {
+            both("14. How can a client who gets dizzy on standing up keep from falling?"),
+            shown(),
+            both("    A. Sit on the edge of the bed for a moment, then stand up slowly"),
+            both("    B. Stand up quickly so that the dizzy feeling passes sooner"),
+            both("    C. Skip the blood pressure medicine on any day the dizziness occurs"),
+            both("    D. Take a long, hot shower first thing after getting out of bed"),
+            both("    E. Drink less water during the day to keep the blood pressure up"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c6),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Narrowed arteries fill better with gravity, so the legs rest slightly below the
+        // heart; raising them (A, B) is for venous disease, and crossing or bending them
+        // presses the vessels shut.
+        question(15, "C", {
+            shown(),
+            both("15. How should a client with peripheral arterial disease rest the legs?"),
+            shown(),
+            both(sideBySide("    A. Raised above heart level", "D. Crossed at the knees")),
+            both(sideBySide("    B. Raised on two pillows", "E. Bent over a pillow at the knees")),
+            both("    C. Slightly below heart level"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c7),
+            keyLine(answerIsIndented),
+        }),
+        // Vitamin C in orange juice helps iron be absorbed; milk, cocoa, coffee and tea bind
+        // it or hold it back.
+        question(16, "B", {
+            both("16. Which drink should a client take with an iron tablet to help it be absorbed?"),
+            shown(),
+            both(sideBySide("    A. A glass of milk", "D. A cup of coffee")),
+            both(sideBySide("    B. A glass of orange juice", "E. A cup of tea")),
+            both("    C. A cup of hot cocoa"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c7),
+            keyLine(answerIs),
+            screenBlankInCopy(),
+        }),
+        // Rubbing the leg can break the clot loose into the lungs; Homans' sign is no longer
+        // checked for the same reason, and a pillow under the knee or a tight band above it
+        // slows the blood in the veins further.
+        question(17, "A", {
+            shown(),
+            both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
+            shown(),
+            both("    A. Avoid rubbing or massaging the calf of the affected leg"),
+            both("    B. Massage the calf gently several times a day to ease the cramping"),
+            both("    C. Keep a pillow under the knee so that the leg stays bent"),
+            both("    D. Check for Homans' sign by bending the foot up several times a day"),
+            both("    E. Wrap a tight elastic bandage just above the knee of the leg"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c7),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // At any sign of a reaction the blood is stopped first, so that no more of it enters,
+        // and the vein is kept open with normal saline; slowing it or giving a drug while it
+        // runs still lets the reaction grow.
+        question(18, "A", {
+            both(acrossRows({"18. Ten minutes into a transfusion of red blood cells, a client has chills, back",
+                             "    pain and itching. What should the nurse do first?"})),
+            shown(),
+            both("    A. Stop the transfusion and keep the IV line open with normal saline"),
+            both(acrossRows({"    B. Slow the transfusion to half its rate and check the vital signs again",
+                             "       in 15 minutes"})),
+            both(acrossRows({"    C. Give the ordered antihistamine and let the rest of the unit run in at the",
+                             "       same rate"})),
+            both("    D. Run the blood in faster so that the transfusion is over sooner"),
+            both("    E. Cover the client with warm blankets and keep the blood running"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c6),
+            keyLine(answerIsIndented),
+            screenBlankInCopy(),
+        }),
+        // Fluids thin the blood, oxygen keeps more cells from sickling and pain relief is
+        // given on time; cold, fluid limits and exertion bring on more sickling.
+        question(19, "E", {
+            shown(),
+            both(acrossRows({"19. A client is admitted in sickle cell crisis with severe joint pain. Which",
+                             "    care does the nurse expect to be part of the plan?"})),
+            shown(),
+            both(sideBySide("    A. Ice packs on the painful joints", "D. Brisk walks in the hall")),
+            both(sideBySide("    B. Fluids limited to 1 liter a day", "E. Fluids, oxygen and pain relief")),
+            both("    C. A cool room with a fan running"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c8),
+            keyLine(answerIsIndented),
+            printed(),
+            screenBlankInCopy(),
+        }),
+        // Hand hygiene is the first defense for a client with too few neutrophils; flowers,
+        // visitors with colds, a roommate with pneumonia and rectal thermometers all carry
+        // germs or injure the mucosa.
+        question(20, "D", {
+            both("20. Which precaution belongs in the care of a client with severe neutropenia?"),
+            shown(),
+            both("    A. Fresh flowers in a vase at the bedside to cheer the client"),
+            both("    B. Visits from family members who have colds, if they wear masks"),
+            both("    C. A shared room with a client who has pneumonia, for company"),
+            both("    D. Careful hand hygiene by everyone who enters the client's room"),
+            both("    E. Rectal temperatures every four hours to detect a fever early"),
+            shown(),
+            shown(p2),
+            printed(ward_series::c7),
+            keyLine(answerIs),
+            screenBlankInCopy(),
+        }),
+    };
+}
+
+}  // namespace
+
+const quiz::SectionBank& bank() {
+    static const quiz::SectionBank b = ward_series::bankFor({
+        1,
+        20,
+        quiz::OtherEntryRule::SkipToNameEntry,
+        {"                         SECTION 1",
+         "                       Questions 1-20",
+         "            CARDIOVASCAULAR SYSTEM AND HEMATOLOGY"},
+        questions(),
+    });
+    return b;
+}
+
+}  // namespace wardexam1
