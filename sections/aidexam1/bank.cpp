@@ -1,0 +1,397 @@
+#include "bank.h"
+
+#include <string>
+#include <vector>
+
+#include "bank_text.h"
+
+namespace aidexam1 {
+
+namespace {
+
+using namespace quiz::bank;
+
+// The text indented by the given number of blanks, for a line whose copy stands at another
+// indentation than its screen.
+std::string at(int indent, const char* text) {
+    return std::string(static_cast<std::size_t>(indent), ' ') + text;
+}
+
+// The shared texts are character arrays, fixed at compile time, so that bank() gives the
+// whole bank even when it is first called from another file's static initializer.
+
+// Headings shared by several questions.
+constexpr char typeTOrFHeading[] = "TRUE OR FALSE ?";
+constexpr char chooseAbcdHeading[] =
+    " Multiple choice question,choose answer A,B,C,D -TYPE THE LETTER";
+constexpr char chooseAbcThenHeading[] =
+    " Multiple choice question choose A,B,C,then TYPE the letter";
+
+// Prompts shared by several questions.
+constexpr char trueOrFalsePrompt[] =
+    "    TRUE OR FALSE - TYPE THE LETTER and then HIT the <enter> key.";
+constexpr char typeTOrFPrompt[] = "  PLEASE TYPE T OR F THEN HIT THE <ENTER> KEY.";
+constexpr char chooseAbcPrompt[] =
+    " PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key.";
+constexpr char chooseAbcdPrompt[] =
+    " PLEASE choose A,B,C,D-TYPE THE LETTER then HIT the <enter> key.";
+constexpr char chooseAbcCommaPrompt[] =
+    " PLEASE choose A,B,C,-TYPE THE LETTER then HIT the <enter> key.";
+
+// The line between the statements and the combinations, on the screen and in the copy.
+constexpr char selectLine[] = "   PLEASE SELECT .";
+
+// Key lines shared by several questions, before the key.
+constexpr char trueOrFalseAnswer[] = "    TRUE OR FALSE - ANSWER=";
+constexpr char typeTOrFAnswer[] = "  PLEASE TYPE T OR F -ANSWER=";
+constexpr char chooseAbcAnswer[] = " PLEASE choose A,B,C- ANSWER=";
+constexpr char chooseAbcdAnswer[] = " PLEASE choose A,B,C,D-ANSWER=";
+constexpr char chooseAbcCommaAnswer[] = " PLEASE choose A,B,C,-ANSWER=";
+
+// Texts the result screen and the copy share.
+constexpr char got[] = "   GOT,";
+constexpr char correctAnswers[] = "CORRECT ANSWERS AND ,";
+constexpr char wrongAnswers[] = "WRONG ANSWERS";
+
+// Question 4: its options stand one column further left in the copy.
+constexpr char fireA[] = "a. Pull the nearest fire alarm, then go back into the room";
+constexpr char fireB[] = "b. Take the fire extinguisher from the hallway";
+constexpr char fireB2[] = "and put out the flames";
+constexpr char fireC[] = "c. Close the door of the room";
+constexpr char fireC2[] = "to keep the smoke and flames inside";
+constexpr char fireD[] = "d. Move the resident out of the room";
+constexpr char fireD2[] = "to a safe place away from the fire";
+
+// Questions 10 and 14: the copy prints the question line without its leading blank.
+constexpr char brakesQuestion[] =
+    "10.Before helping a resident move from the bed into a wheelchair, the aide:";
+constexpr char abuseQuestion[] = "14.An aide sees a coworker slap a resident. What should the aide do?";
+
+std::vector<quiz::QuestionItem> questions() {
+    return askedInOrder({
+        // Privacy during care is a resident right: the door is closed and the curtain
+        // pulled before any care that exposes the body.
+        question(1, "T", {
+            shown("                   TRUE OR FALSE?"),
+            both(" 1. Before helping a resident onto a bedpan, the aide closes the door and pulls"),
+            both("    the privacy curtain around the bed."),
+            shown(trueOrFalsePrompt),
+            keyLine(trueOrFalseAnswer),
+            screenBlankInCopy(),
+            screenBlankInCopy(),
+        }),
+        // An aide never gives medications, not even one pill to help a busy nurse; the
+        // request is passed on to the nurse.
+        question(2, "F", {
+            shown("                TRUE OR FALSE?"),
+            both(" 2. A resident asks the aide for a pain pill from the nurse's cart. The aide may"),
+            both("    hand the resident one pill when the nurse is busy."),
+            shown(trueOrFalsePrompt),
+            keyLine(trueOrFalseAnswer),
+        }),
+        // The normal adult pulse is 60 to 100 a minute; 112 at rest is fast and is
+        // reported to the nurse.
+        question(3, "F", {
+            shown("                   TRUE OR FALSE"),
+            both(" 3. A pulse of 112 beats a minute at rest is normal for an adult resident, so"),
+            both("    the aide writes it down and reports nothing."),
+            shown(trueOrFalsePrompt),
+            keyLine(trueOrFalseAnswer),
+        }),
+        // Rescue comes first: the resident in danger is moved away, then the alarm, then
+        // the door is closed, and only then is the fire fought.
+        question(4, "D", {
+            shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
+            both(" 4.A fire starts beside a resident's bed. What should the aide do first?"),
+            shown(at(6, fireA)),
+            printed(at(5, fireA)),
+            shown(at(6, fireB)),
+            shown(at(9, fireB2)),
+            printed(at(5, fireB)),
+            printed(at(8, fireB2)),
+            shown(at(6, fireC)),
+            shown(at(9, fireC2)),
+            printed(at(5, fireC)),
+            printed(at(8, fireC2)),
+            shown(at(6, fireD)),
+            shown(at(9, fireD2)),
+            printed(at(5, fireD)),
+            shown(),
+            shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
+            keyLine("PLEASE CHOOSE A,B,C,D -ANSWER="),
+        }),
+        // Wiping from front to back keeps germs of the anal area away from the urethra;
+        // back to front carries them toward it.
+        question(5, "B", {
+            shown(" Multiple choice question,choose answer A,B,C-TYPE THE LETTER"),
+            both(" 5.In perineal care of a female resident, which way does the aide wipe?"),
+            both("           a. From the back toward the front"),
+            both("           b. From the front toward the back"),
+            both("           c. Back and forth across the area"),
+            shown(),
+            shown(chooseAbcPrompt),
+            keyLine(chooseAbcAnswer),
+        }),
+        // The weak arm goes into its sleeve first, while the strong arm can still bend and
+        // help; undressing is the other way round.
+        question(6, "B", {
+            shown(" Multiple choice question,choose answer A,B,C -TYPE THE LETTER"),
+            both(" 6.A resident has a weak left arm. Which sleeve does the aide put on first?"),
+            both("            a. The sleeve of the right arm"),
+            both("            b. The sleeve of the left arm"),
+            both("            c. Both sleeves at the same time"),
+            shown(chooseAbcPrompt),
+            keyLine(chooseAbcAnswer),
+        }),
+        // Hands are rubbed with soap for at least 20 seconds; shorter friction leaves
+        // germs behind.
+        question(7, "D", {
+            shown(chooseAbcdHeading),
+            both(" 7. With soap and water, the aide rubs the hands together for at least:"),
+            both("             a. 3 seconds"),
+            both("             b. 5 seconds"),
+            both("             c. 10 seconds"),
+            both("             d. 20 seconds"),
+            shown(chooseAbcdPrompt),
+            blankAfterAnswer(),
+            keyLine(chooseAbcdAnswer),
+            screenBlankInCopy(),
+        }),
+        // The bag hangs on the bed frame below the bladder so urine cannot flow back; the
+        // floor is below the bladder too, but it soils the bag.
+        question(8, "A", {
+            shown(chooseAbcdHeading),
+            both(" 8. Where does the aide keep the drainage bag of a resident's urinary catheter?"),
+            both("                 a. Hung on the bed frame, below the bladder"),
+            both("                 b. On the floor under the bed, out of the way"),
+            both("                 c. On the mattress next to the resident's hip"),
+            both("                 d. Hung on the side rail, above the bladder"),
+            shown(chooseAbcdPrompt),
+            keyLine(chooseAbcdAnswer),
+        }),
+        // Fowler's position raises the head of the bed 45 to 60 degrees; supine and prone
+        // are flat, lateral is on the side.
+        question(9, "A", {
+            shown(chooseAbcdHeading),
+            both(" 9. The head of the bed is raised 45 to 60 degrees. What is this position?"),
+            both("                  a. Fowler's position"),
+            both("                  b. Supine position"),
+            both("                  c. Prone position"),
+            both("                  d. Lateral position"),
+            shown(chooseAbcdPrompt),
+            keyLine(chooseAbcdAnswer),
+        }),
+        // Both brakes are locked before the resident stands so the chair cannot roll away
+        // during the transfer.
+        question(10, "D", {
+            shown(chooseAbcdHeading),
+            shown(at(1, brakesQuestion)),
+            printed(brakesQuestion),
+            both("                   a. Leaves the brakes off so the chair can move"),
+            both("                   b. Parks the chair at the foot of the bed"),
+            both("                   c. Takes off the resident's shoes and socks"),
+            both("                   d. Locks both brakes of the wheelchair"),
+            shown(chooseAbcdPrompt),
+            keyLine(chooseAbcdAnswer),
+        }),
+        // A person with dementia follows one short step at a time; a longer, louder or
+        // written list only adds to the confusion.
+        question(11, "D", {
+            shown(chooseAbcdHeading),
+            both(" 11. A resident with dementia stands in the hallway looking lost after the aide"),
+            both("     says it is time to wash, dress and go to breakfast. How should the aide"),
+            both("     give directions to this resident?"),
+            both("                    a. Repeat the whole request in a louder voice"),
+            both("                    b. Explain the full morning plan in more detail"),
+            both("                    c. Write all the steps on a card to read alone"),
+            both("                    d. Give one short, simple step at a time"),
+            shown(chooseAbcdPrompt),
+            keyLine(chooseAbcdAnswer),
+        }),
+        // An unconscious resident lies on the side for mouth care so that fluid runs out
+        // of the mouth instead of into the airway.
+        question(12, "C", {
+            shown(chooseAbcThenHeading),
+            both(" 12. For mouth care, how does the aide position an unconscious resident?"),
+            both("          a. Flat on the back, with the head straight"),
+            both("          b. Propped upright, with the head tipped back"),
+            both("          c. On the side, so fluid drains from the mouth"),
+            shown(chooseAbcCommaPrompt),
+            blankAfterAnswer(),
+            keyLine(chooseAbcCommaAnswer),
+        }),
+        // Sitting upright lets food go down the right way; lying flat or on the side at a
+        // meal invites choking.
+        question(13, "B", {
+            shown(chooseAbcThenHeading),
+            both(" 13. How is a resident who eats in bed positioned for a meal?"),
+            both("           a. Lying flat, with the head on one pillow"),
+            both("           b. Sitting upright, with the head of the bed raised high"),
+            both("           c. Lying on one side, with the bed kept flat"),
+            shown(chooseAbcCommaPrompt),
+            keyLine(chooseAbcCommaAnswer),
+        }),
+        // The aide protects the resident and tells the nurse at once (A and C); waiting
+        // to the end of the shift (B) leaves the resident in danger.
+        question(14, "3", {
+            shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
+            shown(at(1, abuseQuestion)),
+            printed(abuseQuestion),
+            both("           A. Make sure the resident is safe from further harm"),
+            both("           B. Wait until the end of the shift to tell anyone"),
+            both("           C. Tell the nurse at once what was seen"),
+            both(selectLine),
+            both("           1. A and B"),
+            both("           2. B and C"),
+            both("           3. A and C"),
+            shown(" PLEASE choose 1,2,3,-TYPE THE LETTER then HIT the <enter> key."),
+            keyLine(" PLEASE choose 1,2,3,-ANSWER="),
+        }),
+        // The aide stays, calls the nurse and lets the movements run while clearing hard
+        // objects (A and C); nothing goes into the mouth (B is false).
+        question(15, "2", {
+            shown(" Multiple choice, the following statements may be answered by"),
+            shown("    one or more lettered answers. type the number of the answer"),
+            shown("    which includes the correct answer's."),
+            both(" 15.A resident in bed starts to have a seizure. What should the aide do?"),
+            shown("    Decide which of the statements below are correct."),
+            printed(" PLEASE choose 1,2 -TYPE THE LETTER then HIT the <enter> key."),
+            both("   A. Stay with the resident and call for the nurse"),
+            both("   B. Put a padded tongue blade between the teeth"),
+            both("      so the resident cannot bite the tongue"),
+            both("   C. Let the arms and legs move freely, without holding them"),
+            shown("      and keep hard objects away from the resident"),
+            both(selectLine),
+            both("           1. A and B"),
+            both("           2. A and C"),
+            shown(),
+            shown(" PLEASE choose 1 0R 2 -TYPE THE LETTER then HIT the <enter> key."),
+            keyLine(" PLEASE choose 1,2 -ANSWER="),
+            screenBlankInCopy(),
+            screenBlankInCopy(),
+        }),
+        // Foods that are liquid at room temperature (broth, gelatin, ice cream) count as
+        // fluid intake; mashed potatoes stay solid.
+        question(16, "3", {
+            shown("Multiple choice question,choose answer  1,2,3,"),
+            both(" 16. Which of these are counted as fluid intake on the intake and output record?"),
+            both("            A. A bowl of chicken broth"),
+            both("            B. A cup of gelatin dessert"),
+            both("            C. A serving of mashed potatoes"),
+            both("            D. A dish of ice cream"),
+            shown("  PLEASE choose 1,2,3,"),
+            keyLine("  PLEASE choose 1,2,3,-ANSWER="),
+            both("            1. A and C"),
+            both("            2. B, C and D"),
+            both("            3. A, B and D"),
+        }),
+        // Before leaving, the bed goes to its lowest position and the call light within
+        // the resident's reach, against falls and unanswered needs.
+        question(17, "A", {
+            shown("Multiple choice question,choose answer  A,B,C,D"),
+            both(" 17.Before leaving a resident's room, the aide should:"),
+            both("            A. Lower the bed and place the call light within reach"),
+            both("            B. Leave the bed raised and the call light on the table"),
+            both("            C. Lower the bed and hang the call light on the wall"),
+            both("            D. Raise the bed and put the call light in the drawer"),
+            shown("  PLEASE choose A,B,C,D"),
+            blankAfterAnswer(),
+            keyLine("  PLEASE choose A,B,C,D-ANSWER="),
+            screenBlankInCopy(),
+            screenBlankInCopy(),
+        }),
+        // One fluid ounce is 30 mL, not 15 mL (15 mL is a tablespoon).
+        question(18, "F", {
+            shown(typeTOrFHeading),
+            both(" 18.On the intake and output record, one fluid ounce is recorded as 15 mL."),
+            shown(),
+            shown(),
+            shown(typeTOrFPrompt),
+            keyLine(typeTOrFAnswer),
+            screenBlankInCopy(),
+            screenBlankInCopy(),
+        }),
+        // A hot drink raises the mouth's temperature; the aide waits 15 minutes after
+        // eating, drinking or smoking.
+        question(19, "F", {
+            both(typeTOrFHeading),
+            both(" 19. The aide may take an oral temperature right after a resident drinks coffee."),
+            shown(),
+            shown(typeTOrFPrompt),
+            keyLine(typeTOrFAnswer),
+            screenBlankInCopy(),
+        }),
+        // Range-of-motion exercise stops at pain, and the pain is reported to the nurse;
+        // forcing the joint can injure it.
+        question(20, "F", {
+            shown(typeTOrFHeading),
+            both(" 20. If a joint hurts during range-of-motion exercise, the aide keeps moving it."),
+            shown(typeTOrFPrompt),
+            keyLine(typeTOrFAnswer),
+            screenBlankInCopy(),
+            screenBlankInCopy(),
+        }),
+    });
+}
+
+}  // namespace
+
+const quiz::SectionBank& bank() {
+    static const quiz::SectionBank b = [] {
+        quiz::SectionBank s;
+        s.firstNumber = 1;
+        s.lastNumber = 20;
+        s.openingSteps = blanks(3);
+        s.passSteps = {colourSetup(), clear(), blank(), clear(), blank()};
+        s.startLines = {line(" Please press <ENTER> if you want to take this TEST"),
+                        line("Please press X if you want to EXIT this program")};
+        s.otherEntryRule = quiz::OtherEntryRule::AskAgain;
+        s.greetingSteps = {clear()};
+        s.nameQuestion = " HELLO, What is your NAME";
+        s.nameReply = "NICE TO MEET YOU, ";
+        s.continueLine = " Press the <ENTER> key to continue";
+        s.introSteps = join({
+            {clear()},
+            lines({
+                " NURSE AIDE COMPETENCY EVALUATION PROGRAM SERIES ONE OF FIVE.",
+                " Thank you for using aidexam2,",
+            }),
+            blanks(3),
+            lines({
+                "               PROUDLY MADE IN  BRENWICK,CALIFORNIA",
+                "        For the purpose of self study and  dedicated to",
+                "                 ENHANCEMENT OF KNOWLEDGE",
+                "                         Thank you.",
+            }),
+            {dateLine(), timeLine(), blank()},
+            lines({
+                "                 START WITH CAPS LOCK ON.",
+                "To take this program test simply read the question and type T or F",
+                " OR A,B,C,D on the mutiple choice questions.",
+            }),
+            {blank()},
+        });
+        s.questions = questions();
+        s.gotText = got;
+        s.rightText = correctAnswers;
+        s.wrongText = wrongAnswers;
+        s.printerReminder = " PLEASE MAKE SURE YOUR PRINTER IS ON.";
+        s.blanksBeforeVerdict = 4;
+        s.failText = " SORRY you have FAILED this TEST,TIME for REVIEW";
+        s.passText =
+            "CONGRATULATION you have PASS this TEST,you should try the NEXT TEST             SERIES.";
+        s.blanksAfterVerdict = 0;
+        s.copyQuestionLines = {" Would you like a COPY of this TEST, Yes or No ?", " Please type Y or N"};
+        s.missedHeading = " YOU MISSED THE FOLLOWING QUESTIONS.";
+        s.copyGotText = got;
+        s.copyCorrectText = correctAnswers;
+        s.copyWrongText = wrongAnswers;
+        s.screenBlanksBeforeMissedList = 0;
+        s.screenBlanksAfterMissedList = 1;
+        s.exitSteps = {colourExit(), clear()};
+        return s;
+    }();
+    return b;
+}
+
+}  // namespace aidexam1
