@@ -195,7 +195,7 @@ std::vector<quiz::QuestionItem> questions() {
         question(10, "B", {
             shown(),
             both("10. The nurse cares for a client with left-sided heart failure. Which finding"),
-            both("    is most typical of it?"),
+            both("    is most typical of this type of heart failure?"),
             shown(),
             both(sideBySide("    A. Swelling of both ankles", "D. An enlarged liver")),
             both(sideBySide("    B. Crackles in both lungs", "E. Bulging neck veins")),
@@ -251,8 +251,8 @@ std::vector<quiz::QuestionItem> questions() {
             screenBlankInCopy(),
         }),
         // Sitting first and rising slowly gives the blood pressure time to adjust; rising
-        // fast, heat and less fluid all deepen the drop, and skipping a dose is not the
-        // client's own choice to make.
+        // fast, heat and less fluid all deepen the drop, and skipped doses leave the blood
+        // pressure untreated.
         question(14, "A", {
             both("14. How can a client who gets dizzy on standing up keep from falling?"),
             shown(),
@@ -296,9 +296,8 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-        // Rubbing the leg can break the clot loose into the lungs; Homans' sign is no longer
-        // checked for the same reason, and a pillow under the knee or a tight band above it
-        // slows the blood in the veins further.
+        // Rubbing the leg can break the clot loose into the lungs; a pillow under the knee, a
+        // hanging leg or a tight band above the knee all slow the blood in the veins further.
         question(17, "A", {
             shown(),
             both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
@@ -306,7 +305,7 @@ std::vector<quiz::QuestionItem> questions() {
             both("    A. Avoid rubbing or massaging the calf of the affected leg"),
             both("    B. Massage the calf gently several times a day to ease the cramping"),
             both("    C. Keep a pillow under the knee so that the leg stays bent"),
-            both("    D. Check for Homans' sign by bending the foot up several times a day"),
+            both("    D. Let the leg hang down over the side of the bed for long periods"),
             both("    E. Wrap a tight elastic bandage just above the knee of the leg"),
             shown(),
             shown(p2),
