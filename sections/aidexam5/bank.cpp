@@ -1,0 +1,338 @@
+#include "bank.h"
+
+#include <string>
+
+#include "bank_text.h"
+
+namespace aidexam5 {
+
+namespace {
+
+using namespace quiz::bank;
+
+// Headings that several questions share.
+const std::string chooseABCDHeading =
+    " Multiple choice question,choose answer A,B,C,D -TYPE THE LETTER";
+const std::string trueOrFalseHeading = "TRUE OR FALSE ?";
+
+// Prompts that several questions share.
+const std::string trueOrFalsePrompt =
+    "    TRUE OR FALSE - TYPE THE LETTER and then HIT the <enter> key.";
+const std::string chooseABCDClosePrompt =
+    " PLEASE choose A,B,C,D-TYPE THE LETTER then HIT the <enter> key.";
+const std::string typeTOrFPrompt = "  PLEASE TYPE T OR F THEN HIT THE <ENTER> KEY.";
+
+// Key-line texts that several questions share; the key follows them.
+const std::string trueOrFalseKey = "    TRUE OR FALSE -ANSWER=";
+const std::string chooseABCDCloseKey = " PLEASE choose A,B,C,D-ANSWER=";
+const std::string typeTOrFKey = "  PLEASE TYPE T OR F -ANSWER=";
+
+quiz::SectionBank build() {
+    quiz::SectionBank b;
+    b.firstNumber = 81;
+    b.lastNumber = 100;
+    // The red-on-cyan set-up runs once per launch; later passes keep its colours.
+    b.openingSteps = {blank(), colourSetup(), clear(), blank()};
+    b.passSteps = {clear(), blank()};
+    b.startLines = {line(" Please press <ENTER> if you want to take this TEST"),
+                    line(" Please press  X  if you want to EXIT this PROGRAM")};
+    b.otherEntryRule = quiz::OtherEntryRule::AskAgain;
+    b.greetingSteps = join({blanks(2), {dateLine(), timeLine()}});
+    b.nameQuestion = "                    HELLO, WHAT IS YOUR NAME";
+    b.nameReply = "                    NICE TO MEET YOU, ";
+    b.continueLine = "press the ENTER key to continue";
+    b.introSteps = join({
+        {clear()},
+        lines({"Thank you for using aidexam2,this program was created for the purpose",
+               "  of self study which is dedicated to ENHANCE YOUR KNOWLEDGE",
+               "                         Thank you.",
+               "                  START WITH CAPS LOCK ON   "}),
+        blanks(8),
+        lines({"                START WITH CAPS LOCK ON.",
+               "To take this program test simply read the question and type T or F",
+               " or A,B,C,D on the mutiple choice questions."}),
+        {blank()},
+    });
+
+    b.questions = askedInOrder({
+        // False: under standard precautions all blood and body fluids are treated as
+        // infectious, whether or not an infection is known.
+        question(81, "F", {
+            shown("                   TRUE OR FALSE?"),
+            both("81.Gloves are worn for contact with blood or body fluids only if the resident"),
+            shown("    is known to have an infection."),
+            printed("    has a diagnosed infection."),
+            shown(trueOrFalsePrompt),
+            keyLine(trueOrFalseKey),
+            screenBlankInCopy(),
+            screenBlankInCopy(),
+        }),
+        // True: hearing is believed to be the last sense lost, so the dying resident is
+        // spoken to and told what is being done.
+        question(82, "T", {
+            shown("                TRUE OR FALSE?"),
+            both("82. Hearing is thought to be the last sense lost in dying, so the aide keeps"),
+            both("    talking calmly to the resident and explains each step of care."),
+            shown(trueOrFalsePrompt),
+            keyLine(trueOrFalseKey),
+        }),
+        // True: NPO means nothing by mouth, not even water; removing the pitcher keeps
+        // anyone from offering a drink by mistake.
+        question(83, "T", {
+            shown("                   TRUE OR FALSE"),
+            both("83. A resident who is NPO is given nothing by mouth, so the aide offers no food"),
+            both("    or drinks and takes the water pitcher out of the room."),
+            shown(trueOrFalsePrompt),
+            keyLine(trueOrFalseKey),
+        }),
+        // C: MRSA spreads by touch, from the wound and the things around it, so contact
+        // precautions (gown and gloves) are used; it is not carried in droplets or air.
+        question(84, "C", {
+            shown(chooseABCDHeading),
+            both("84. A resident has a draining MRSA wound infection. Which precautions are used?"),
+            both("  A. Airborne precautions"),
+            both("  B. Droplet precautions"),
+            both("  C. Contact precautions"),
+            both("  D. Protective isolation"),
+            both(""),
+            shown(" PLEASE choose A,B,C,D  - TYPE THE LETTER then HIT the <enter> key."),
+            keyLine(" PLEASE choose A,B,C,D  -ANSWER="),
+        }),
+        // D: residents choose their own clothing, schedule and food; choices made for the
+        // staff's convenience take that right away.
+        question(85, "D", {
+            shown(" Multiple choice question,choose answer A,B,C,D-  TYPE THE LETTER"),
+            shown("85.Which action of the aide respects a resident's right to make choices?"),
+            printed("85.Which action by the aide honors a resident's right to make choices?"),
+            shown("    A. Picking out the clothes the aide thinks look best"),
+            printed("    A. Choosing the outfit that the aide likes best"),
+            both("    B. Setting bath times to suit the staff schedule"),
+            shown("    C. Serving every resident the same breakfast"),
+            printed("    C. Giving all the residents the same breakfast"),
+            both("    D. Letting the resident choose what to wear each day"),
+            shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
+            keyLine(chooseABCDCloseKey),
+        }),
+        // C: the care plan says what care is given and how often; the aide follows it and
+        // reports to the nurse when it cannot be followed.
+        question(86, "C", {
+            shown(" Multiple choice question,choose answer A,B,C -TYPE THE LETTER"),
+            shown("86.The care plan says to walk a resident twice a day. What does the aide do?"),
+            printed("86.A resident's care plan calls for a walk twice a day. What does the aide do?"),
+            both("      A. Walk the resident only when he asks to go"),
+            both("      B. Decide each day whether a walk is needed"),
+            both("      C. Walk him twice a day, as the plan states"),
+            shown(" PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key."),
+            keyLine(" PLEASE choose A,B,C-ANSWER="),
+        }),
+        // D: chest pain with shortness of breath can be a heart attack; the aide stays and
+        // gets the nurse at once. Walking him or waiting loses time.
+        question(87, "D", {
+            shown(chooseABCDHeading),
+            shown("87.A resident says he has chest pain and is short of breath. The aide should:"),
+            printed("87.A resident reports chest pain and trouble breathing. The aide should:"),
+            both("    A. Have him rest and check on him in an hour"),
+            both("    B. Bring him a glass of cold water to sip"),
+            both("    C. Walk him to the lounge for some fresh air"),
+            both("    D. Stay with him and call the nurse at once"),
+            shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
+            blankAfterAnswer(),
+            keyLine(" PLEASE choose A,B,C,D -ANSWER="),
+            screenBlankInCopy(),
+        }),
+        // A: with the chair on the stronger side the resident stands and turns on the
+        // stronger leg, which carries the weight.
+        question(88, "A", {
+            shown(" Multiple choice question,choose answer A,B,C  -TYPE THE LETTER"),
+            shown("88.In a stand-pivot transfer, the wheelchair is placed beside the bed on the:"),
+            printed("88. In a stand-pivot transfer, the wheelchair is placed beside the bed on the:"),
+            both("   A. Resident's stronger side"),
+            shown("   B. Resident's weaker side"),
+            printed("   B. Side of the resident's weaker leg"),
+            both("   C. Side nearest the door"),
+            both(""),
+            shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
+            keyLine(" PLEASE choose A,B,C -ANSWER="),
+        }),
+        // D: urine left on the skin breaks it down; the resident is cleaned and dried and
+        // the linen changed at once. Cutting fluids risks dehydration.
+        question(89, "D", {
+            shown(chooseABCDHeading),
+            both("89.A resident has been incontinent of urine. What should the aide do?"),
+            both("    A. Leave the wet brief on until the next check"),
+            both("    B. Lay a dry pad on top of the wet one"),
+            both("    C. Limit the resident's fluids for the day"),
+            both("    D. Clean and dry the skin and change linen at once"),
+            shown(chooseABCDClosePrompt),
+            keyLine(chooseABCDCloseKey),
+        }),
+        // B: too little fluid makes the urine dark and concentrated and the mouth dry;
+        // pale urine and moist lips show enough fluid.
+        question(90, "B", {
+            shown(chooseABCDHeading),
+            shown(" 90.Which finding may be a sign that a resident is dehydrated?"),
+            printed(" 90.Which finding can point to dehydration in a resident?"),
+            both("     A. Pale yellow, watery urine"),
+            both("     B. Dark urine and a dry mouth"),
+            both("     C. Moist lips and a wet tongue"),
+            both("     D. Warm, moist and elastic skin"),
+            shown(" PLEASE choose A,B,C,D -THEN HIT THE <ENTER> KEY"),
+            keyLine(chooseABCDCloseKey),
+        }),
+        // A: moving each joint through its range keeps it from stiffening; joints held
+        // still or bent, or toes pressed down by tight sheets, stiffen in that position.
+        question(91, "A", {
+            shown(chooseABCDHeading),
+            both(" 91.A resident who stays in bed most of the day is at risk of contractures."),
+            both("     Which measure helps prevent them?"),
+            both(""),
+            both("   A. Range-of-motion exercises as the care plan directs"),
+            both("   B. Keeping the knees bent on pillows all day"),
+            both("   C. Keeping the joints still so that they can rest"),
+            both("   D. Tucking the top sheet tightly over the toes"),
+            shown(chooseABCDClosePrompt),
+            keyLine(chooseABCDCloseKey),
+        }),
+        // B: short yes-or-no questions and pictures let a resident with aphasia answer
+        // without having to find many words.
+        question(92, "B", {
+            shown(" Multiple choice question choose A,B,C,then TYPE the letter"),
+            both(" 92. A resident with aphasia has trouble finding words. The aide should:"),
+            both("    A. Ask long questions that need full answers"),
+            both("    B. Ask yes-or-no questions and use a picture board"),
+            both("    C. Talk to the family instead of to the resident"),
+            shown(" PLEASE choose A,B,C,-TYPE THE LETTER then HIT the <enter> key."),
+            blankAfterAnswer(),
+            keyLine(" PLEASE choose A,B,C,-ANSWER="),
+        }),
+        // True: airborne germs stay in the air and travel; a closed door and a fitted
+        // respirator keep them in the room and out of the aide's lungs.
+        question(93, "T", {
+            shown(" TRUE OR FALSE ?"),
+            both(" 93.A resident on airborne precautions, such as for tuberculosis, is cared for"),
+            both("    in a room whose door is kept closed so that germs in the air do not spread"),
+            both("    to the hallway, and staff put on a fitted respirator, such as an N95,"),
+            both("    before going in."),
+            shown(" TRUE OR FALSE"),
+            keyLine(" TRUE OR FALSE-ANSWER="),
+        }),
+        // True: how long a seizure lasts guides the nurse's care, so the aide stays,
+        // keeps the resident safe, times it and reports it.
+        question(94, "T", {
+            shown("               TRUE OR FALSE ?"),
+            both(" 94.During a seizure the aide stays with the resident, notes the time it starts"),
+            both("    and ends, and reports it to the nurse."),
+            shown(),
+            shown(),
+            shown(),
+            shown(" PLEASE TYPE T OR F -TYPE THE LETTER then HIT the <enter> key."),
+            keyLine("  PLEASE TYPE T OR F-ANSWER="),
+            printed(),
+            printed(),
+            printed(),
+        }),
+        // B: a wandering resident is kept safe by going along and redirecting; locking a
+        // resident in a room is a restraint.
+        question(95, "B", {
+            shown("           PLEASE CHOOSE A OR B"),
+            shown(),
+            both(" 95.A resident with dementia who wanders keeps trying to leave by the exit"),
+            both("    door. What should the aide do?"),
+            both("   A. Lock the resident in the room until the urge passes"),
+            both("   B. Walk with the resident and gently guide him from the door"),
+            shown(),
+            shown("   PLEASE SELECT A OR B -HIT THE <ENTER KEY>"),
+            shown(),
+            keyLine("   PLEASE SELECT A OR B - ANSWER="),
+            screenBlankInCopy(),
+            screenBlankInCopy(),
+        }),
+        // True: a pillow under the calves lets the heels hang free, so they bear no
+        // pressure.
+        question(96, "T", {
+            shown(),
+            both(" 96. TRUE OR FALSE ?"),
+            both("    A pillow placed under the calves keeps a resident's heels off the mattress."),
+            both(""),
+            shown(),
+            shown("  PLEASE TYPE T OR F     - THEN HIT THE <ENTER> KEY"),
+            shown(),
+            shown(),
+            keyLine(typeTOrFKey),
+        }),
+        // C: the body is bathed, positioned on its back and kept covered, with the same
+        // respect as in life; lying face down marks the face.
+        question(97, "C", {
+            shown("Multiple choice question,choose answer  A,B,C,D"),
+            shown(" 97.Which action shows respect for the body during post-mortem care?"),
+            printed("97.Which action treats the body with dignity during post-mortem care?"),
+            both("     A. Talking about the death with residents in the hall"),
+            both("     B. Leaving the body uncovered until the funeral staff arrive"),
+            both("     C. Bathing the body gently and keeping it covered for privacy"),
+            both("     D. Laying the body face down on the bed until it is moved"),
+            shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
+            blankAfterAnswer(),
+            keyLine("  PLEASE choose A,B,C,D - ANSWER="),
+            screenBlankInCopy(),
+            screenBlankInCopy(),
+        }),
+        // True: hospice care relieves pain and other symptoms when cure is no longer the
+        // goal.
+        question(98, "T", {
+            shown("            TRUE OR FALSE ?"),
+            both(" 98.TRUE OR FALSE ?"),
+            shown("    Hospice care aims to keep a dying resident comfortable rather than to cure."),
+            printed("    Hospice care aims at comfort for a dying resident rather than at a cure."),
+            shown(typeTOrFPrompt),
+            keyLine(typeTOrFKey),
+            screenBlankInCopy(),
+            screenBlankInCopy(),
+        }),
+        // False: a fall cannot be stopped; the aide eases the resident to the floor,
+        // protecting the head, rather than straining to hold the resident up.
+        question(99, "F", {
+            shown(trueOrFalseHeading),
+            both(" 99. When a resident starts to fall, the aide should try to hold him upright."),
+            both(""),
+            both(typeTOrFPrompt),
+            keyLine("   Please type T or F -ANSWER="),
+        }),
+        // True: urine and toilet tissue spoil a stool specimen, so the resident voids first
+        // and the tissue goes into the toilet or a bag.
+        question(100, "T", {
+            shown(trueOrFalseHeading),
+            both("100. For a stool specimen, the resident passes urine first, and no toilet tissue"),
+            both("     is put in the specimen pan."),
+            shown(typeTOrFPrompt),
+            keyLine(typeTOrFKey),
+            screenBlankInCopy(),
+            screenBlankInCopy(),
+        }),
+    });
+
+    b.gotText = "   GOT,";
+    b.rightText = "CORRECT ANSWERS AND ,";
+    b.wrongText = "WRONG ANSWERS";
+    b.printerReminder = " PLEASE MAKE SURE YOUR PRINTER IS ON.";
+    b.blanksBeforeVerdict = 4;
+    b.failText = " SORRY you have FAILED this TEST,TIME FOR REVIEW";
+    b.passText = "   CONGRATULATION you have PASS this TEST,THANK YOU for your time";
+    b.blanksAfterVerdict = 0;
+    b.copyQuestionLines = {"WOULD YOU LIKE A COPY OF THIS TEST yes or no?", "PLEASE TYPE  Y  OR  N"};
+    b.missedHeading = "YOU MISSED THE FOLLOWING QUESTIONS.";
+    b.copyGotText = "   GOT,";
+    b.copyCorrectText = "CORRECT ANSWERS AND ,";
+    b.copyWrongText = "WRONG ANSWERS";
+    b.screenBlanksBeforeMissedList = 0;
+    b.screenBlanksAfterMissedList = 1;
+    return b;
+}
+
+}  // namespace
+
+const quiz::SectionBank& bank() {
+    static const quiz::SectionBank b = build();
+    return b;
+}
+
+}  // namespace aidexam5
