@@ -69,8 +69,7 @@ constexpr char abuseQuestion[] = "14.An aide sees a coworker slap a resident. Wh
 
 std::vector<quiz::QuestionItem> questions() {
     return askedInOrder({
-        // Privacy during care is a resident right: the door is closed and the curtain
-        // pulled before any care that exposes the body.
+        // Privacy is a resident right: door closed and curtain pulled before care that exposes the body.
         question(1, "T", {
             shown("                   TRUE OR FALSE?"),
             both(" 1. Before helping a resident onto a bedpan, the aide closes the door and pulls"),
@@ -80,8 +79,7 @@ std::vector<quiz::QuestionItem> questions() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // An aide never gives medications, not even one pill to help a busy nurse; the
-        // request is passed on to the nurse.
+        // An aide gives no medication, not even one pill for a busy nurse; the request goes to the nurse.
         question(2, "F", {
             shown("                TRUE OR FALSE?"),
             both(" 2. A resident asks the aide for a pain pill from the nurse's cart. The aide may"),
@@ -89,8 +87,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseAnswer),
         }),
-        // The normal adult pulse is 60 to 100 a minute; 112 at rest is fast and is
-        // reported to the nurse.
+        // The normal adult pulse is 60 to 100 a minute; 112 at rest is fast and is reported.
         question(3, "F", {
             shown("                   TRUE OR FALSE"),
             both(" 3. A pulse of 112 beats a minute at rest is normal for an adult resident, so"),
@@ -98,8 +95,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseAnswer),
         }),
-        // Rescue comes first: the resident in danger is moved away, then the alarm, then
-        // the door is closed, and only then is the fire fought.
+        // Rescue first (rescue, alarm, confine, extinguish); the alarm in (a) comes only second.
         question(4, "D", {
             shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
             both(" 4.A fire starts beside a resident's bed. What should the aide do first?"),
@@ -120,8 +116,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
             keyLine("PLEASE CHOOSE A,B,C,D -ANSWER="),
         }),
-        // Wiping from front to back keeps germs of the anal area away from the urethra;
-        // back to front carries them toward it.
+        // Front to back keeps germs of the anal area away from the urethra.
         question(5, "B", {
             shown(" Multiple choice question,choose answer A,B,C-TYPE THE LETTER"),
             both(" 5.In perineal care of a female resident, which way does the aide wipe?"),
@@ -132,8 +127,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcPrompt),
             keyLine(chooseAbcAnswer),
         }),
-        // The weak arm goes into its sleeve first, while the strong arm can still bend and
-        // help; undressing is the other way round.
+        // The weak arm is dressed first, while the strong arm can still bend to help.
         question(6, "B", {
             shown(" Multiple choice question,choose answer A,B,C -TYPE THE LETTER"),
             both(" 6.A resident has a weak left arm. Which sleeve does the aide put on first?"),
@@ -143,8 +137,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcPrompt),
             keyLine(chooseAbcAnswer),
         }),
-        // Hands are rubbed with soap for at least 20 seconds; shorter friction leaves
-        // germs behind.
+        // Hands are rubbed with soap for at least 20 seconds; shorter friction leaves germs behind.
         question(7, "D", {
             shown(chooseAbcdHeading),
             both(" 7. With soap and water, the aide rubs the hands together for at least:"),
@@ -157,8 +150,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(chooseAbcdAnswer),
             screenBlankInCopy(),
         }),
-        // The bag hangs on the bed frame below the bladder so urine cannot flow back; the
-        // floor is below the bladder too, but it soils the bag.
+        // Below the bladder stops backflow; the floor (b) is below it too but soils the bag.
         question(8, "A", {
             shown(chooseAbcdHeading),
             both(" 8. Where does the aide keep the drainage bag of a resident's urinary catheter?"),
@@ -169,8 +161,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdAnswer),
         }),
-        // Fowler's position raises the head of the bed 45 to 60 degrees; supine and prone
-        // are flat, lateral is on the side.
+        // Fowler's raises the head of the bed 45 to 60 degrees; supine, prone and lateral lie flat.
         question(9, "A", {
             shown(chooseAbcdHeading),
             both(" 9. The head of the bed is raised 45 to 60 degrees. What is this position?"),
@@ -181,8 +172,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdAnswer),
         }),
-        // Both brakes are locked before the resident stands so the chair cannot roll away
-        // during the transfer.
+        // Locked brakes keep the chair from rolling away as the resident moves into it.
         question(10, "D", {
             shown(chooseAbcdHeading),
             shown(at(1, brakesQuestion)),
@@ -194,8 +184,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdAnswer),
         }),
-        // A person with dementia follows one short step at a time; a longer, louder or
-        // written list only adds to the confusion.
+        // Dementia: one short step at a time is followed; longer or louder requests add confusion.
         question(11, "D", {
             shown(chooseAbcdHeading),
             both(" 11. A resident with dementia stands in the hallway looking lost after the aide"),
@@ -208,8 +197,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdAnswer),
         }),
-        // An unconscious resident lies on the side for mouth care so that fluid runs out
-        // of the mouth instead of into the airway.
+        // Side-lying lets fluid run out of the mouth instead of into the airway.
         question(12, "C", {
             shown(chooseAbcThenHeading),
             both(" 12. For mouth care, how does the aide position an unconscious resident?"),
@@ -220,19 +208,17 @@ std::vector<quiz::QuestionItem> questions() {
             blankAfterAnswer(),
             keyLine(chooseAbcCommaAnswer),
         }),
-        // Sitting upright lets food go down the right way; lying flat or on the side at a
-        // meal invites choking.
+        // Sitting up straight lets food go down the right way; lying flat or on the side invites choking.
         question(13, "B", {
             shown(chooseAbcThenHeading),
             both(" 13. How is a resident who eats in bed positioned for a meal?"),
             both("           a. Lying flat, with the head on one pillow"),
-            both("           b. Sitting upright, with the head of the bed raised high"),
+            both("           b. Sitting up straight, with the back supported"),
             both("           c. Lying on one side, with the bed kept flat"),
             shown(chooseAbcCommaPrompt),
             keyLine(chooseAbcCommaAnswer),
         }),
-        // The aide protects the resident and tells the nurse at once (A and C); waiting
-        // to the end of the shift (B) leaves the resident in danger.
+        // Protect the resident and tell the nurse at once (A, C); waiting for the shift's end (B) is wrong.
         question(14, "3", {
             shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
             shown(at(1, abuseQuestion)),
@@ -247,8 +233,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(" PLEASE choose 1,2,3,-TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose 1,2,3,-ANSWER="),
         }),
-        // The aide stays, calls the nurse and lets the movements run while clearing hard
-        // objects (A and C); nothing goes into the mouth (B is false).
+        // Stay and call the nurse, let the limbs move, clear hard objects (A, C); nothing in the mouth (B).
         question(15, "2", {
             shown(" Multiple choice, the following statements may be answered by"),
             shown("    one or more lettered answers. type the number of the answer"),
@@ -270,8 +255,7 @@ std::vector<quiz::QuestionItem> questions() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // Foods that are liquid at room temperature (broth, gelatin, ice cream) count as
-        // fluid intake; mashed potatoes stay solid.
+        // Foods liquid at room temperature count as fluid intake (A, B, D); mashed potatoes (C) do not.
         question(16, "3", {
             shown("Multiple choice question,choose answer  1,2,3,"),
             both(" 16. Which of these are counted as fluid intake on the intake and output record?"),
@@ -285,8 +269,7 @@ std::vector<quiz::QuestionItem> questions() {
             both("            2. B, C and D"),
             both("            3. A, B and D"),
         }),
-        // Before leaving, the bed goes to its lowest position and the call light within
-        // the resident's reach, against falls and unanswered needs.
+        // The lowest bed and a call light within reach guard against falls and unanswered needs.
         question(17, "A", {
             shown("Multiple choice question,choose answer  A,B,C,D"),
             both(" 17.Before leaving a resident's room, the aide should:"),
@@ -311,8 +294,7 @@ std::vector<quiz::QuestionItem> questions() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // A hot drink raises the mouth's temperature; the aide waits 15 minutes after
-        // eating, drinking or smoking.
+        // Food, drink or smoke changes the mouth's temperature; the aide waits 15 minutes.
         question(19, "F", {
             both(typeTOrFHeading),
             both(" 19. The aide may take an oral temperature right after a resident drinks coffee."),
@@ -321,8 +303,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(typeTOrFAnswer),
             screenBlankInCopy(),
         }),
-        // Range-of-motion exercise stops at pain, and the pain is reported to the nurse;
-        // forcing the joint can injure it.
+        // Range-of-motion exercise stops at pain and the pain is reported; forcing a joint injures it.
         question(20, "F", {
             shown(typeTOrFHeading),
             both(" 20. If a joint hurts during range-of-motion exercise, the aide keeps moving it."),
