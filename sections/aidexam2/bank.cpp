@@ -63,8 +63,7 @@ constexpr char thickenedD[] = "D. Give a cup of ice chips, since ice is not a dr
 
 std::vector<quiz::QuestionItem> questions() {
     return askedInOrder({
-        // A resident may refuse any care; the aide respects the choice and tells the nurse,
-        // who follows up.
+        // A resident may refuse any care; the aide respects the choice and tells the nurse, who follows up.
         question(21, "T", {
             shown("                   TRUE OR FALSE?"),
             both("21.A resident has the right to refuse a bath. The aide respects the refusal"),
@@ -75,8 +74,7 @@ std::vector<quiz::QuestionItem> questions() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // Alcohol does not kill C. difficile spores; hands are washed with soap and water,
-        // whose friction and rinsing remove them.
+        // Alcohol does not kill C. difficile spores; hands are washed with soap and water, whose friction and rinsing remove them.
         question(22, "F", {
             shown("                TRUE OR FALSE?"),
             both("22. An alcohol-based hand rub kills the spores of C. difficile on the hands."),
@@ -85,8 +83,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(),
             keyLine(trueOrFalseAnswer),
         }),
-        // The normal adult rate at rest is 12 to 20 breaths a minute; 28 is fast and is
-        // reported to the nurse.
+        // The normal adult rate at rest is 12 to 20 breaths a minute; 28 is fast and is reported to the nurse.
         question(23, "F", {
             shown("                   TRUE OR FALSE"),
             both("23. A resident at rest who breathes 28 times a minute has a normal adult rate"),
@@ -94,9 +91,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseAnswer),
         }),
-        // The water is measured with a bath thermometer before the resident gets in; older
-        // skin burns easily and feeling may be dulled, so a foot is no safe test, and oil
-        // makes the tub slippery.
+        // The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so a foot is no safe test, and oil makes the tub slippery.
         question(24, "A", {
             shown(chooseAbcHeading),
             both("24.What should the aide do before helping a resident into a tub bath?"),
@@ -109,8 +104,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine("   Please choose A,B,C -ANSWER="),
             printed(),
         }),
-        // Resident information is shared only with the care team and only where others
-        // cannot hear; a post without the name can still identify the resident.
+        // Resident information is shared only with the care team and only where others cannot hear; a post without the name can still identify the resident.
         question(25, "C", {
             shown(chooseAbcHeading),
             both("25.Where may the aide share information about a resident's care?"),
@@ -121,8 +115,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcPrompt),
             keyLine(chooseAbcSpacedAnswer),
         }),
-        // A resident's belongings are the resident's own: the aide asks before touching,
-        // moving or throwing anything away.
+        // A resident's belongings are the resident's own: the aide asks before touching, moving or throwing anything away.
         question(26, "B", {
             shown(chooseAbcDashHeading),
             both("26.The aide wants to tidy a resident's bedside drawer. What comes first?"),
@@ -145,9 +138,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(chooseAbcAnswer),
             screenBlankInCopy(),
         }),
-        // A small nail wound can become a serious infection in diabetes, so the aide reports
-        // the nails and leaves the cutting to the nurse or foot specialist; soaking softens
-        // and injures the skin.
+        // A small nail wound can become a serious infection in diabetes, so the aide reports the nails and leaves the cutting to the nurse or foot specialist; soaking softens and injures the skin.
         question(28, "A", {
             shown(chooseAbcdHeading),
             both("28. A resident with diabetes has thick, long toenails. What should the aide do?"),
@@ -159,8 +150,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(),
             keyLine(" PLEASE choose A,B,C -ANSWER="),
         }),
-        // Protective equipment goes on gown, mask or respirator, goggles or face shield, and
-        // gloves last, so the gloves cover the gown's cuffs and stay clean.
+        // Protective equipment goes on gown, mask or respirator, goggles or face shield, and gloves last, so the gloves cover the gown's cuffs and stay clean.
         question(29, "B", {
             shown(chooseAbcdHeading),
             both("29.In which order are a gown, mask, goggles and gloves put on?"),
@@ -171,8 +161,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdAnswer),
         }),
-        // People change their breathing when they know it is being counted, so the aide keeps
-        // the fingers on the wrist after the pulse; talking upsets the count too.
+        // People change their breathing when they know it is being counted, so the aide keeps the fingers on the wrist after the pulse; talking upsets the count too.
         question(30, "D", {
             shown(chooseAbcdHeading),
             both(" 30.How should the aide count a resident's respirations?"),
@@ -183,9 +172,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdAnswer),
         }),
-        // Thin liquids, ice chips included once they melt, can be breathed into the lungs by
-        // a resident who swallows poorly; only liquids thickened as ordered are given, and a
-        // straw makes sips larger and faster.
+        // Thin liquids, ice chips included once they melt, can be breathed into the lungs by a resident who swallows poorly; only liquids thickened as ordered are given, and a straw makes sips larger and faster.
         question(31, "C", {
             shown(chooseAbcdHeading),
             both(" 31. A resident who has trouble swallowing is on thickened liquids and asks for"),
@@ -203,8 +190,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdAnswer),
         }),
-        // Encouraging fluids means offering drinks often and keeping them within reach; older
-        // residents may not feel thirst until they are already short of fluid.
+        // Encouraging fluids means offering drinks often and keeping them within reach; older residents may not feel thirst until they are already short of fluid.
         question(32, "C", {
             shown(chooseThenTypeHeading),
             both(" 32. The care plan says to encourage fluids. What should the aide do?"),
@@ -215,8 +201,7 @@ std::vector<quiz::QuestionItem> questions() {
             blankAfterAnswer(),
             keyLine(" PLEASE choose A,B,C,-ANSWER="),
         }),
-        // The gait belt goes around the waist over clothing, snug with room for the flat
-        // fingers; a loose belt slides, and one under the arms pulls at the shoulders.
+        // The gait belt goes around the waist over clothing, snug with room for the flat fingers; a loose belt slides, and one under the arms pulls at the shoulders.
         question(33, "C", {
             shown(chooseThenTypeHeading),
             both(" 33. How is a gait belt put on before the aide helps a resident walk?"),
@@ -226,9 +211,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcCommaPrompt),
             keyLine(chooseAbcAnswer),
         }),
-        // Facing the resident in good light lets the face and lips be read, and a slow, clear,
-        // lower voice suits age-related hearing loss; shouting distorts the words, so A and
-        // C are true and B is false.
+        // Facing the resident in good light lets the face and lips be read, and a slow, clear, lower voice suits age-related hearing loss; shouting distorts the words, so A and C are true and B is false.
         question(34, "2", {
             shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
             both(" 34.Which actions help a resident who is hard of hearing understand the aide?"),
@@ -243,8 +226,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(),
             keyLine(" PLEASE choose 1,or 2 -ANSWER="),
         }),
-        // The eyes are washed with plain water, since soap irritates them, from the inner
-        // corner outward, so that matter is wiped away from the tear duct.
+        // The eyes are washed with plain water, since soap irritates them, from the inner corner outward, so that matter is wiped away from the tear duct.
         question(35, "C", {
             shown("  Multiple choice question choose  A,B,C,D"),
             shown("    which includes the correct answer's."),
@@ -259,9 +241,7 @@ std::vector<quiz::QuestionItem> questions() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // A used needle goes uncapped straight into a puncture-resistant sharps container;
-        // recapping is how most needle sticks happen, and paper, trash and linen let it
-        // pierce someone later.
+        // A used needle goes uncapped straight into a puncture-resistant sharps container; recapping is how most needle sticks happen, and paper, trash and linen let it pierce someone later.
         question(36, "C", {
             shown("Multiple choice question,choose answer  A,B,C,"),
             both(" 36. The aide finds a used needle in the bed linen. What should the aide do?"),
@@ -275,8 +255,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(),
             keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
         }),
-        // Residents have the right to private mail: it is handed over unopened, and the aide
-        // opens or reads it only when the resident asks.
+        // Residents have the right to private mail: it is handed over unopened, and the aide opens or reads it only when the resident asks.
         question(37, "C", {
             shown("Multiple choice question,choose answer  A,B,C,D"),
             both(" 37.A letter arrives for a resident. What should the aide do with it?"),
@@ -290,8 +269,7 @@ std::vector<quiz::QuestionItem> questions() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // Shakiness, sweating and sudden confusion are classic signs of low blood sugar and
-        // are reported to the nurse at once.
+        // Shakiness, sweating and sudden confusion are classic signs of low blood sugar and are reported to the nurse at once.
         question(38, "T", {
             shown(trueOrFalseHeading),
             both(" 38.Shaking, sweating and sudden confusion can be signs of low blood sugar."),
@@ -301,8 +279,7 @@ std::vector<quiz::QuestionItem> questions() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // The aide walks on the weak side, a little behind, because that is the side the
-        // resident is likely to fall toward.
+        // The aide walks on the weak side, a little behind, because that is the side the resident is likely to fall toward.
         question(39, "F", {
             both(trueOrFalseHeading),
             both(" 39. An aide helping a resident who has one weak leg to walk should stay close"),
@@ -310,8 +287,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(typeTOrFPrompt),
             keyLine("   Please type T or F-ANSWER="),
         }),
-        // Hot water can warp dentures, and they are cleaned over a sink lined with a towel or
-        // partly filled with water so they do not break if dropped.
+        // Hot water can warp dentures, and they are cleaned over a sink lined with a towel or partly filled with water so they do not break if dropped.
         question(40, "F", {
             shown(trueOrFalseHeading),
             both(" 40. Dentures are cleaned with hot water and brushed over an empty sink with no"),

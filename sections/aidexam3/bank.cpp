@@ -53,8 +53,7 @@ quiz::SectionBank build() {
     });
 
     b.questions = askedInOrder({
-        // True: oxygen feeds fire, so any spark or flame near it can start a fire that
-        // spreads fast.
+        // True: oxygen feeds fire, so any spark or flame near it can start a fire that spreads fast.
         question(41, "T", {
             shown("                   TRUE OR FALSE?"),
             both("41.Smoking and open flames are kept away from a resident who is using oxygen."),
@@ -64,8 +63,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // True: the aide reports to the nurse who supervises the care; the nurse assesses
-        // and decides whether to call the doctor.
+        // True: the aide reports to the nurse who supervises the care; the nurse assesses and decides whether to call the doctor.
         question(42, "T", {
             shown("                TRUE OR FALSE?"),
             both("42.A nurse aide who notices a change in a resident's condition reports it first"),
@@ -73,8 +71,7 @@ quiz::SectionBank build() {
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
         }),
-        // True: failing to provide needed care is neglect, and it is reported like any
-        // other mistreatment.
+        // True: failing to provide needed care is neglect, and it is reported like any other mistreatment.
         question(43, "T", {
             shown("                   TRUE OR FALSE"),
             both("43. Failing to give a resident needed care, such as food, fluids or turning, is"),
@@ -82,8 +79,7 @@ quiz::SectionBank build() {
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
         }),
-        // A: gloves are the most contaminated item and come off first; the gown, eye
-        // protection and mask follow, with hand hygiene at the end.
+        // A: gloves are the most contaminated item and come off first; the gown, eye protection and mask follow, with hand hygiene at the end.
         question(44, "A", {
             shown(" Multiple choice question,choose answer A,B,C,D  TYPE THE LETTER"),
             both("44.When protective equipment is taken off, which item is removed first?"),
@@ -96,8 +92,7 @@ quiz::SectionBank build() {
             keyLine(chooseABCDKey),
             printed(),
         }),
-        // B: an arm above the heart reads falsely low and an arm hanging below it reads
-        // falsely high; supported at heart level gives the true reading.
+        // B: an arm above the heart reads falsely low and an arm hanging below it reads falsely high; supported at heart level gives the true reading.
         question(45, "B", {
             shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
             both("45.Where should the resident's arm be while the aide measures blood pressure?"),
@@ -108,8 +103,7 @@ quiz::SectionBank build() {
             shown(chooseABCPrompt),
             keyLine(chooseABCKey),
         }),
-        // C: the radial artery runs along the thumb side of the wrist; the inner elbow is
-        // the brachial pulse.
+        // C: the radial artery runs along the thumb side of the wrist; the inner elbow is the brachial pulse.
         question(46, "C", {
             shown(chooseABCHeading),
             both("46 The aide feels for a resident's radial pulse at which spot?"),
@@ -132,8 +126,7 @@ quiz::SectionBank build() {
             keyLine(chooseABCDKey),
             screenBlankInCopy(),
         }),
-        // C: the fracture pan is flat at one end and slides under a resident who cannot
-        // lift the hips; a commode needs the resident out of bed.
+        // C: the fracture pan is flat at one end and slides under a resident who cannot lift the hips; a commode needs the resident out of bed.
         question(48, "C", {
             shown(chooseABCHeading),
             both("48.Which item is used for toileting in bed when a resident cannot lift the hips?"),
@@ -144,8 +137,7 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseABCSpacedKey),
         }),
-        // C: a clean catch is cleansed first and taken from the middle of the stream, so
-        // the first urine flushes germs away; a 24-hour collection is another test.
+        // C: a clean catch is cleansed first and taken from the middle of the stream, so the first urine flushes germs away; a 24-hour collection is another test.
         question(49, "C", {
             shown(chooseABCHeading),
             both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
@@ -156,8 +148,7 @@ quiz::SectionBank build() {
             shown(chooseABCPromptClose),
             keyLine(chooseABCKey),
         }),
-        // B: Sims' position is on the left side with the upper knee bent toward the chest;
-        // on the back with the head raised is Fowler's.
+        // B: Sims' position is on the left side with the upper knee bent toward the chest; on the back with the head raised is Fowler's.
         question(50, "B", {
             shown(chooseABCHeading),
             both(" 50.A resident is placed in the Sims' position before an enema. How is the"),
@@ -168,8 +159,7 @@ quiz::SectionBank build() {
             shown(chooseABCPromptClose),
             keyLine(chooseABCSpacedKey),
         }),
-        // C: the walker goes ahead first so it can carry weight, then the resident steps
-        // into it, weaker leg first.
+        // C: the walker goes ahead first so it can carry weight, then the resident steps into it, weaker leg first.
         question(51, "C", {
             shown(" Multiple choice question,choose answer A,B,C,D -TYPE THE LETTER"),
             both(" 51. A resident walks with a standard walker. What does the resident do first?"),
@@ -182,8 +172,7 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C,D-TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C,D-ANSWER="),
         }),
-        // C: a drooping face and slurred speech are stroke signs; the nurse must know at
-        // once and when they began. A drink risks choking with a weak swallow.
+        // C: a drooping face and slurred speech are stroke signs; the nurse must know at once and when they began. A drink risks choking with a weak swallow.
         question(52, "C", {
             shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
             both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
@@ -194,8 +183,7 @@ quiz::SectionBank build() {
             both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
             keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
         }),
-        // C: pressure over bony parts cuts off blood flow within hours; a resident who
-        // cannot move is turned at least every two hours.
+        // C: pressure over bony parts cuts off blood flow within hours; a resident who cannot move is turned at least every two hours.
         question(53, "C", {
             shown(" Multiple choice question choose A,B,C,then TYPE the letter"),
             both(" 53. How often should a resident who cannot move in bed be repositioned?"),
@@ -205,8 +193,7 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C,-TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseABCKey),
         }),
-        // A: meeting the need behind the getting up (toileting, activity, company) is a
-        // restraint alternative; tying or locking in are restraints.
+        // A: meeting the need behind the getting up (toileting, activity, company) is a restraint alternative; tying or locking in are restraints.
         question(54, "A", {
             shown(" Multiple choice question choose A,B,C,- Then TYPE the LETTER"),
             both(" 54.A confused resident keeps trying to get up alone. What should the aide try?"),
@@ -221,8 +208,7 @@ quiz::SectionBank build() {
             printed(),
             printed(),
         }),
-        // B: a religious diet is respected with a tray that follows it; scraping the pork
-        // off leaves food that has touched it.
+        // B: a religious diet is respected with a tray that follows it; scraping the pork off leaves food that has touched it.
         question(55, "B", {
             shown("  Multiple choice question choose  A,B,C,D"),
             shown(),
@@ -237,8 +223,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // C: withdrawal from people and activities once enjoyed is a sign of depression;
-        // the other choices are ordinary, healthy behaviour.
+        // C: withdrawal from people and activities once enjoyed is a sign of depression; the other choices are ordinary, healthy behaviour.
         question(56, "C", {
             shown(chooseABCDHeading),
             both(" 56. Which change in a resident is a possible sign of depression to report?"),
@@ -252,8 +237,7 @@ quiz::SectionBank build() {
             shown(),
             keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
         }),
-        // C: fluids soften the stool and fiber adds bulk; less fluid, bed rest and a
-        // low-fiber diet all make constipation worse.
+        // C: fluids soften the stool and fiber adds bulk; less fluid, bed rest and a low-fiber diet all make constipation worse.
         question(57, "C", {
             shown(chooseABCDHeading),
             both(" 57.Which measure helps prevent constipation in a resident?"),
@@ -267,8 +251,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // False: redness that does not fade is a first sign of a pressure injury; it is
-        // reported, and rubbing it damages the tissue further.
+        // False: redness that does not fade is a first sign of a pressure injury; it is reported, and rubbing it damages the tissue further.
         question(58, "F", {
             shown(trueOrFalseHeading),
             both(" 58.Reddened skin over a hip that does not fade should be massaged by the aide."),
@@ -278,8 +261,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // False: soiled linen is held away from the uniform so that germs are not carried
-        // to the next resident.
+        // False: soiled linen is held away from the uniform so that germs are not carried to the next resident.
         question(59, "F", {
             both(trueOrFalseHeading),
             both(" 59. Soiled linen may be carried against the uniform to the laundry hamper."),
@@ -287,8 +269,7 @@ quiz::SectionBank build() {
             shown(typeTOrFPrompt),
             keyLine("  PLEASE CHOOSE  T OR F-ANSWER="),
         }),
-        // False: denial usually comes first and acceptance last (denial, anger,
-        // bargaining, depression, acceptance).
+        // False: denial usually comes first and acceptance last (denial, anger, bargaining, depression, acceptance).
         question(60, "F", {
             shown(trueOrFalseHeading),
             both(" 60. In the stages of grief, acceptance usually comes first and denial comes"),

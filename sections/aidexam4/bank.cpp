@@ -67,8 +67,7 @@ quiz::SectionBank build() {
     });
 
     b.questions = askedInOrder({
-        // True: questions about a resident's condition go to the nurse, who has the
-        // information and the authority to share it.
+        // True: questions about a resident's condition go to the nurse, who has the information and the authority to share it.
         question(61, "T", {
             shown("                   TRUE OR FALSE?"),
             shown("61.A resident's son asks the aide whether his mother's illness is worse. The"),
@@ -79,8 +78,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // False: a nurse aide takes no telephone orders; the aide asks the caller to hold
-        // and gets the nurse, who takes the order.
+        // False: a nurse aide takes no telephone orders; the aide asks the caller to hold and gets the nurse, who takes the order.
         question(62, "F", {
             shown("                TRUE OR FALSE?"),
             both("62.A nurse aide may take a doctor's order over the telephone when the nurse is"),
@@ -96,12 +94,11 @@ quiz::SectionBank build() {
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
         }),
-        // A: a conscious adult who cannot speak or cough has a blocked airway and needs
-        // abdominal thrusts now; water or a blind finger sweep can push the object deeper.
+        // A: a conscious adult who cannot speak or cough has a blocked airway and needs back blows and abdominal thrusts now; water or a blind finger sweep can push the object deeper.
         question(64, "A", {
             shown(" Multiple choice question,choose answer A,B,C,D  TYPE THE LETTER"),
             both("64.An alert resident is choking and cannot speak or cough. The aide should:"),
-            both("      A. Call for help and give abdominal thrusts"),
+            both("      A. Call for help and give back blows and abdominal thrusts"),
             both("      B. Give the resident sips of water to drink"),
             both("      C. Sweep a finger blindly through the mouth"),
             both("      D. Help the resident lie down and rest"),
@@ -110,8 +107,7 @@ quiz::SectionBank build() {
             printed(),
             keyLine(chooseABCDKey),
         }),
-        // C: pull the pin, aim at the base of the fire, squeeze the handle, sweep side to
-        // side; the extinguisher cannot be aimed or discharged before the pin is out.
+        // C: pull the pin, aim at the base of the fire, squeeze the handle, sweep side to side; the extinguisher cannot be aimed or discharged before the pin is out.
         question(65, "C", {
             shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
             both("65.Which order of steps is right for using a portable fire extinguisher?"),
@@ -122,8 +118,7 @@ quiz::SectionBank build() {
             shown(chooseABCPrompt),
             keyLine(chooseABCKey),
         }),
-        // C: bent knees let the leg muscles lift and a load held close keeps the back
-        // straight; bending at the waist or lifting at arm's length strains the back.
+        // C: bent knees let the leg muscles lift and a load held close keeps the back straight; bending at the waist or lifting at arm's length strains the back.
         question(66, "C", {
             shown(chooseABCHeading),
             both("66 .Which shows good body mechanics when the aide lifts a box from the floor?"),
@@ -134,8 +129,7 @@ quiz::SectionBank build() {
             shown(chooseABCPrompt),
             keyLine(chooseABCKey),
         }),
-        // D: well-fitting shoes with non-skid soles grip the floor; socks, open-backed
-        // slippers and smooth soles slip.
+        // D: well-fitting shoes with non-skid soles grip the floor; socks, open-backed slippers and smooth soles slip.
         question(67, "D", {
             shown(chooseABCDHeading),
             both("67. Which footwear is safest for a resident who walks in the hallway?"),
@@ -148,8 +142,7 @@ quiz::SectionBank build() {
             keyLine(chooseABCDKey),
             screenBlankInCopy(),
         }),
-        // B: glasses go into their case in the bedside drawer, where they are neither
-        // scratched (lenses down) nor lost or broken (under a pillow).
+        // B: glasses go into their case in the bedside drawer, where they are neither scratched (lenses down) nor lost or broken (under a pillow).
         question(68, "B", {
             shown(chooseABCHeading),
             both("68.Where are a resident's eyeglasses kept when the resident takes them off?"),
@@ -160,8 +153,7 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C -ANSWER="),
         }),
-        // D: moisture left between the toes softens the skin and invites fungus and
-        // breakdown; lotion goes on the feet but never between the toes.
+        // D: moisture left between the toes softens the skin and invites fungus and breakdown; lotion goes on the feet but never between the toes.
         question(69, "D", {
             shown(chooseABCDHeading),
             both("69.After washing and rinsing a resident's feet, what should the aide do next?"),
@@ -173,8 +165,7 @@ quiz::SectionBank build() {
             shown(chooseABCDClosePrompt),
             keyLine(chooseABCDCloseKey),
         }),
-        // C: the same scale at the same time of day (and in like clothing) makes weights
-        // comparable; another scale or a meal in between changes the reading.
+        // C: the same scale at the same time of day (and in like clothing) makes weights comparable; another scale or a meal in between changes the reading.
         question(70, "C", {
             shown(chooseABCDHeading),
             both(" 70.A resident is weighed each week. To compare weights, the aide weighs him:"),
@@ -185,8 +176,7 @@ quiz::SectionBank build() {
             shown(chooseABCDClosePrompt),
             keyLine(chooseABCDCloseKey),
         }),
-        // C: the tubing is cleaned from the meatus outward, away from the body, so germs
-        // are carried away from the urethra, never toward it.
+        // C: the tubing is cleaned from the meatus outward, away from the body, so germs are carried away from the urethra, never toward it.
         question(71, "C", {
             shown(chooseABCDHeading),
             both(" 71. In catheter care, in which direction does the aide clean the tubing?"),
@@ -200,8 +190,7 @@ quiz::SectionBank build() {
             shown(chooseABCDClosePrompt),
             keyLine(chooseABCDCloseKey),
         }),
-        // C: naming where each food lies by the hours of a clock lets a blind resident eat
-        // without help; feeding takes away independence.
+        // C: naming where each food lies by the hours of a clock lets a blind resident eat without help; feeding takes away independence.
         question(72, "C", {
             shown(chooseThenTypeHeading),
             both(" 72. How can the aide help a blind resident find the food on the meal tray?"),
@@ -212,8 +201,7 @@ quiz::SectionBank build() {
             blankAfterAnswer(),
             keyLine(chooseABCCommaKey),
         }),
-        // C: coughing while eating is a sign of a swallowing problem and aspiration; the
-        // meal stops and the nurse is told. Thin liquid adds to the risk.
+        // C: coughing while eating is a sign of a swallowing problem and aspiration; the meal stops and the nurse is told. Thin liquid adds to the risk.
         question(73, "C", {
             shown(chooseThenTypeHeading),
             both(" 73. A resident coughs after almost every bite during a meal. The aide should:"),
@@ -223,22 +211,20 @@ quiz::SectionBank build() {
             shown(chooseABCCommaPrompt),
             keyLine(chooseABCCommaKey),
         }),
-        // D: a side rail that keeps a resident from getting out of bed at will restricts
-        // movement and is a restraint; the other items help and restrict nothing.
+        // D: raised full-length rails keep a resident from getting out of bed at will, so they restrict movement and are a restraint; the other items restrict nothing.
         question(74, "D", {
             shown(" PLEASE SELECT A,B,C,D"),
             both(" 74.Which of these can be a restraint for a resident in bed?"),
             both("           A. A pillow under a weak arm for comfort"),
             both("           B. A call light clipped within reach"),
             both("           C. A clock and calendar on the wall"),
-            both("           D. Side rails that keep the resident in bed"),
+            both("           D. Both full-length side rails raised while in bed"),
             both(""),
             shown(chooseABCDPrompt),
             printed(),
             keyLine(chooseABCDKey),
         }),
-        // True: residents who cannot or do not say they hurt show pain by their faces,
-        // sounds and guarding; the aide reports these signs.
+        // True: residents who cannot or do not say they hurt show pain by their faces, sounds and guarding; the aide reports these signs.
         question(75, "T", {
             shown("  PLEASE SELECT TRUE OR FALSE ?"),
             shown("    which includes the correct answer's."),
@@ -249,8 +235,7 @@ quiz::SectionBank build() {
             shown(),
             keyLine("   PLEASE TYPE T OR F  -ANSWER="),
         }),
-        // B: doing as much as possible for oneself keeps strength and dignity; the aide
-        // allows time and helps only where needed.
+        // B: doing as much as possible for oneself keeps strength and dignity; the aide allows time and helps only where needed.
         question(76, "B", {
             shown(chooseAnswerABCDHeading),
             both(" 76. A resident who had a stroke is slow to button a shirt. The aide should:"),
@@ -261,8 +246,7 @@ quiz::SectionBank build() {
             shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
             keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
         }),
-        // C: a resident who cannot see needs to hear who is there before anything else;
-        // a silent touch or entry startles.
+        // C: a resident who cannot see needs to hear who is there before anything else; a silent touch or entry startles.
         question(77, "C", {
             shown(chooseAnswerABCDHeading),
             both(" 77.When entering the room of a resident who is blind, the aide should first:"),
@@ -276,8 +260,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // False: water ruins a hearing aid; it is wiped with a soft dry cloth, turned off
-        // and its battery door opened when it is out of the ear.
+        // False: water ruins a hearing aid; it is wiped with a soft dry cloth, turned off and its battery door opened when it is out of the ear.
         question(78, "F", {
             shown(trueOrFalseHeading),
             both(" 78.A resident's hearing aid is cleaned by rinsing it under warm running water."),
@@ -287,8 +270,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // False: the first urine is discarded and the time noted; every later voiding is
-        // kept, up to and including the last one at the end of the 24 hours.
+        // False: the first urine is discarded and the time noted; every later voiding is kept, up to and including the last one at the end of the 24 hours.
         question(79, "F", {
             shown(trueOrFalseHeading),
             both(" 79. At the start of a 24-hour urine collection, the first urine passed is kept"),
@@ -297,8 +279,7 @@ quiz::SectionBank build() {
             printed(),
             keyLine("   Please type T or F -ANSWER="),
         }),
-        // False: sundowning is confusion and restlessness that grow late in the afternoon
-        // and evening, not in the morning.
+        // False: sundowning is confusion and restlessness that grow late in the afternoon and evening, not in the morning.
         question(80, "F", {
             shown(trueOrFalseHeading),
             both(" 80. Sundowning in dementia is confusion and restlessness that is usually worst"),

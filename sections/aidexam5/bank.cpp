@@ -55,8 +55,7 @@ quiz::SectionBank build() {
     });
 
     b.questions = askedInOrder({
-        // False: under standard precautions all blood and body fluids are treated as
-        // infectious, whether or not an infection is known.
+        // False: under standard precautions all blood and body fluids are treated as infectious, whether or not an infection is known.
         question(81, "F", {
             shown("                   TRUE OR FALSE?"),
             both("81.Gloves are worn for contact with blood or body fluids only if the resident"),
@@ -67,8 +66,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // True: hearing is believed to be the last sense lost, so the dying resident is
-        // spoken to and told what is being done.
+        // True: hearing is believed to be the last sense lost, so the dying resident is spoken to and told what is being done.
         question(82, "T", {
             shown("                TRUE OR FALSE?"),
             both("82. Hearing is thought to be the last sense lost in dying, so the aide keeps"),
@@ -76,8 +74,7 @@ quiz::SectionBank build() {
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
         }),
-        // True: NPO means nothing by mouth, not even water; removing the pitcher keeps
-        // anyone from offering a drink by mistake.
+        // True: NPO means nothing by mouth, not even water; removing the pitcher keeps anyone from offering a drink by mistake.
         question(83, "T", {
             shown("                   TRUE OR FALSE"),
             both("83. A resident who is NPO is given nothing by mouth, so the aide offers no food"),
@@ -85,11 +82,10 @@ quiz::SectionBank build() {
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
         }),
-        // C: MRSA spreads by touch, from the wound and the things around it, so contact
-        // precautions (gown and gloves) are used; it is not carried in droplets or air.
+        // C: MRSA spreads by touch, from the wound and the things around it, so contact precautions (gown and gloves) are used; it is not carried in droplets or air.
         question(84, "C", {
             shown(chooseABCDHeading),
-            both("84. A resident has a draining MRSA wound infection. Which precautions are used?"),
+            both("84. An MRSA wound drains more than a dressing can hold. Which precautions apply?"),
             both("  A. Airborne precautions"),
             both("  B. Droplet precautions"),
             both("  C. Contact precautions"),
@@ -98,8 +94,7 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C,D  - TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C,D  -ANSWER="),
         }),
-        // D: residents choose their own clothing, schedule and food; choices made for the
-        // staff's convenience take that right away.
+        // D: residents choose their own clothing, schedule and food; choices made for the staff's convenience take that right away.
         question(85, "D", {
             shown(" Multiple choice question,choose answer A,B,C,D-  TYPE THE LETTER"),
             shown("85.Which action of the aide respects a resident's right to make choices?"),
@@ -113,8 +108,7 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseABCDCloseKey),
         }),
-        // C: the care plan says what care is given and how often; the aide follows it and
-        // reports to the nurse when it cannot be followed.
+        // C: the care plan says what care is given and how often; the aide follows it and reports to the nurse when it cannot be followed.
         question(86, "C", {
             shown(" Multiple choice question,choose answer A,B,C -TYPE THE LETTER"),
             shown("86.The care plan says to walk a resident twice a day. What does the aide do?"),
@@ -125,8 +119,7 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C-ANSWER="),
         }),
-        // D: chest pain with shortness of breath can be a heart attack; the aide stays and
-        // gets the nurse at once. Walking him or waiting loses time.
+        // D: chest pain with shortness of breath can be a heart attack; the aide stays and gets the nurse at once. Walking him or waiting loses time.
         question(87, "D", {
             shown(chooseABCDHeading),
             shown("87.A resident says he has chest pain and is short of breath. The aide should:"),
@@ -140,8 +133,7 @@ quiz::SectionBank build() {
             keyLine(" PLEASE choose A,B,C,D -ANSWER="),
             screenBlankInCopy(),
         }),
-        // A: with the chair on the stronger side the resident stands and turns on the
-        // stronger leg, which carries the weight.
+        // A: with the chair on the stronger side the resident stands and turns on the stronger leg, which carries the weight.
         question(88, "A", {
             shown(" Multiple choice question,choose answer A,B,C  -TYPE THE LETTER"),
             shown("88.In a stand-pivot transfer, the wheelchair is placed beside the bed on the:"),
@@ -154,8 +146,7 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C -ANSWER="),
         }),
-        // D: urine left on the skin breaks it down; the resident is cleaned and dried and
-        // the linen changed at once. Cutting fluids risks dehydration.
+        // D: urine left on the skin breaks it down; the resident is cleaned and dried and the linen changed at once. Cutting fluids risks dehydration.
         question(89, "D", {
             shown(chooseABCDHeading),
             both("89.A resident has been incontinent of urine. What should the aide do?"),
@@ -166,8 +157,7 @@ quiz::SectionBank build() {
             shown(chooseABCDClosePrompt),
             keyLine(chooseABCDCloseKey),
         }),
-        // B: too little fluid makes the urine dark and concentrated and the mouth dry;
-        // pale urine and moist lips show enough fluid.
+        // B: too little fluid makes the urine dark and concentrated and the mouth dry; pale urine and moist lips show enough fluid.
         question(90, "B", {
             shown(chooseABCDHeading),
             shown(" 90.Which finding may be a sign that a resident is dehydrated?"),
@@ -179,8 +169,7 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C,D -THEN HIT THE <ENTER> KEY"),
             keyLine(chooseABCDCloseKey),
         }),
-        // A: moving each joint through its range keeps it from stiffening; joints held
-        // still or bent, or toes pressed down by tight sheets, stiffen in that position.
+        // A: moving each joint through its range keeps it from stiffening; joints held still or bent, or toes pressed down by tight sheets, stiffen in that position.
         question(91, "A", {
             shown(chooseABCDHeading),
             both(" 91.A resident who stays in bed most of the day is at risk of contractures."),
@@ -193,8 +182,7 @@ quiz::SectionBank build() {
             shown(chooseABCDClosePrompt),
             keyLine(chooseABCDCloseKey),
         }),
-        // B: short yes-or-no questions and pictures let a resident with aphasia answer
-        // without having to find many words.
+        // B: short yes-or-no questions and pictures let a resident with aphasia answer without having to find many words.
         question(92, "B", {
             shown(" Multiple choice question choose A,B,C,then TYPE the letter"),
             both(" 92. A resident with aphasia has trouble finding words. The aide should:"),
@@ -205,8 +193,7 @@ quiz::SectionBank build() {
             blankAfterAnswer(),
             keyLine(" PLEASE choose A,B,C,-ANSWER="),
         }),
-        // True: airborne germs stay in the air and travel; a closed door and a fitted
-        // respirator keep them in the room and out of the aide's lungs.
+        // True: airborne germs stay in the air and travel; a closed door and a fitted respirator keep them in the room and out of the aide's lungs.
         question(93, "T", {
             shown(" TRUE OR FALSE ?"),
             both(" 93.A resident on airborne precautions, such as for tuberculosis, is cared for"),
@@ -216,8 +203,7 @@ quiz::SectionBank build() {
             shown(" TRUE OR FALSE"),
             keyLine(" TRUE OR FALSE-ANSWER="),
         }),
-        // True: how long a seizure lasts guides the nurse's care, so the aide stays,
-        // keeps the resident safe, times it and reports it.
+        // True: how long a seizure lasts guides the nurse's care, so the aide stays, keeps the resident safe, times it and reports it.
         question(94, "T", {
             shown("               TRUE OR FALSE ?"),
             both(" 94.During a seizure the aide stays with the resident, notes the time it starts"),
@@ -231,8 +217,7 @@ quiz::SectionBank build() {
             printed(),
             printed(),
         }),
-        // B: a wandering resident is kept safe by going along and redirecting; locking a
-        // resident in a room is a restraint.
+        // B: a wandering resident is kept safe by going along and redirecting; locking a resident in a room is a restraint.
         question(95, "B", {
             shown("           PLEASE CHOOSE A OR B"),
             shown(),
@@ -247,8 +232,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // True: a pillow under the calves lets the heels hang free, so they bear no
-        // pressure.
+        // True: a pillow under the calves lets the heels hang free, so they bear no pressure.
         question(96, "T", {
             shown(),
             both(" 96. TRUE OR FALSE ?"),
@@ -260,8 +244,7 @@ quiz::SectionBank build() {
             shown(),
             keyLine(typeTOrFKey),
         }),
-        // C: the body is bathed, positioned on its back and kept covered, with the same
-        // respect as in life; lying face down marks the face.
+        // C: the body is bathed, positioned on its back and kept covered, with the same respect as in life; lying face down marks the face.
         question(97, "C", {
             shown("Multiple choice question,choose answer  A,B,C,D"),
             shown(" 97.Which action shows respect for the body during post-mortem care?"),
@@ -276,8 +259,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // True: hospice care relieves pain and other symptoms when cure is no longer the
-        // goal.
+        // True: hospice care relieves pain and other symptoms when cure is no longer the goal.
         question(98, "T", {
             shown("            TRUE OR FALSE ?"),
             both(" 98.TRUE OR FALSE ?"),
@@ -288,8 +270,7 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // False: a fall cannot be stopped; the aide eases the resident to the floor,
-        // protecting the head, rather than straining to hold the resident up.
+        // False: a fall cannot be stopped; the aide eases the resident to the floor, protecting the head, rather than straining to hold the resident up.
         question(99, "F", {
             shown(trueOrFalseHeading),
             both(" 99. When a resident starts to fall, the aide should try to hold him upright."),
@@ -297,8 +278,7 @@ quiz::SectionBank build() {
             both(typeTOrFPrompt),
             keyLine("   Please type T or F -ANSWER="),
         }),
-        // True: urine and toilet tissue spoil a stool specimen, so the resident voids first
-        // and the tissue goes into the toilet or a bag.
+        // True: urine and toilet tissue spoil a stool specimen, so the resident voids first and the tissue goes into the toilet or a bag.
         question(100, "T", {
             shown(trueOrFalseHeading),
             both("100. For a stool specimen, the resident passes urine first, and no toilet tissue"),

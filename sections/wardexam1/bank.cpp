@@ -50,8 +50,7 @@ std::vector<quiz::QuestionItem> questions() {
     const std::string answerIsIndented = " " + answerIs;
     const std::string answerIsTwiceIndented = "  " + answerIs;
     return {
-        // The sinoatrial node fires first and sets the rate; the AV node, bundle of His,
-        // bundle branches and Purkinje fibers carry its impulse on to the ventricles.
+        // The sinoatrial node fires first and sets the rate; the AV node, bundle of His, bundle branches and Purkinje fibers carry its impulse on to the ventricles.
         question(1, "A", {
             both("1. Which structure is the heart's natural pacemaker, where a normal beat begins?"),
             both(sideBySide("    A. Sinoatrial (SA) node", "D. Purkinje fibers")),
@@ -61,8 +60,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(ward_series::c1),
             keyLine(answerIs),
         }),
-        // The pulmonary artery is the one artery that carries oxygen-poor blood, from the right
-        // ventricle to the lungs; the pulmonary veins (D) bring it back oxygenated.
+        // The pulmonary artery is the one artery that carries oxygen-poor blood, from the right ventricle to the lungs; the pulmonary veins (D) bring it back oxygenated.
         question(2, "C", {
             both(acrossRows({"2. Oxygen-poor blood is pumped out of the right ventricle. Which vessel carries",
                              "   it to the lungs?"})),
@@ -76,8 +74,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Digoxin slows the heart and can make beats irregular, so the apical pulse is counted
-        // for a full minute; a radial or oximeter count misses beats that do not reach the wrist.
+        // Digoxin slows the heart and can make beats irregular, so the apical pulse is counted for a full minute; a radial or oximeter count misses beats that do not reach the wrist.
         question(3, "A", {
             both("3. How should the nurse check the pulse before giving a dose of digoxin?"),
             shown(),
@@ -94,8 +91,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented + " "),
             screenBlankInCopy(),
         }),
-        // Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin
-        // toxicity; they are not expected effects of the drug (D) and do not mean too little.
+        // Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity; they are not expected effects of the drug (D) and do not mean too little.
         question(4, "C", {
             both("4. A client who takes digoxin (Lanoxin) has nausea, a poor appetite and sees"),
             both("   yellow halos around lights. What should the nurse suspect?"),
@@ -109,8 +105,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Stage 1 is a systolic of 130 to 139 or a diastolic of 80 to 89; elevated (C) needs
-        // a diastolic under 80, and stage 2 starts at 140 or 90.
+        // Stage 1 is a systolic of 130 to 139 or a diastolic of 80 to 89; elevated (C) needs a diastolic under 80, and stage 2 starts at 140 or 90.
         question(5, "B", {
             both("5. Which ACC/AHA category fits an adult's blood pressure of 134/84 mm Hg?"),
             shown(),
@@ -123,8 +118,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Vitamin K works against warfarin, so the dose is set for a steady intake; cutting
-        // greens out (A) or loading up on them swings the INR.
+        // Vitamin K works against warfarin, so the dose is set for a steady intake; cutting greens out (A) or loading up on them swings the INR.
         question(6, "B", {
             both("6. What should the nurse reinforce about diet for a client who takes warfarin?"),
             shown(),
@@ -139,9 +133,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Chest pain that is no better or worse five minutes after the first tablet may be a
-        // heart attack, and 911 is called then; the tablet dissolves under the tongue, and a
-        // burning or tingling there is expected.
+        // Chest pain that is no better or worse five minutes after the first tablet may be a heart attack, and 911 is called then; the tablet dissolves under the tongue, and a burning or tingling there is expected.
         question(7, "C", {
             both("7. A client with angina has sublingual nitroglycerin 0.4 mg tablets. What should"),
             both("   the nurse reinforce about taking them when chest pain starts?"),
@@ -158,8 +150,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsTwiceIndented),
             screenBlankInCopy(),
         }),
-        // Adult compressions are given at 100 to 120 a minute; slower rates move too little
-        // blood, and faster ones give the heart no time to refill.
+        // Adult compressions are given at 100 to 120 a minute; slower rates move too little blood, and faster ones give the heart no time to refill.
         question(8, "C", {
             both("8. At what rate should chest compressions be given during CPR on an adult?"),
             shown(),
@@ -172,9 +163,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-        // Women, like men, most often have chest pain, but they are more likely to have
-        // fatigue, nausea, shortness of breath and back or jaw pain; A is the classic picture
-        // in both, B and E point to the pleura or pericardium.
+        // Women, like men, most often have chest pain, but they are more likely to have fatigue, nausea, shortness of breath and back or jaw pain; A is the classic picture in both, B and E point to the pleura or pericardium.
         question(9, "C", {
             both("9. Which heart attack signs are women more likely than men to have?"),
             shown(),
@@ -190,8 +179,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-        // A failing left ventricle backs blood up into the lungs, giving crackles; swollen
-        // ankles, neck veins, liver and abdomen are signs of right-sided failure.
+        // A failing left ventricle backs blood up into the lungs, giving crackles; swollen ankles, neck veins, liver and abdomen are signs of right-sided failure.
         question(10, "B", {
             shown(),
             both("10. The nurse cares for a client with left-sided heart failure. Which finding"),
@@ -205,8 +193,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(ward_series::c6),
             keyLine(answerIsIndented),
         }),
-        // A gain of 2 to 3 pounds in a day or 5 pounds in a week is fluid, reported at once;
-        // every other gain listed stays under those limits.
+        // A gain of 2 to 3 pounds in a day or 5 pounds in a week is fluid, reported at once; every other gain listed stays under those limits.
         question(11, "D", {
             shown(acrossRows({weightGainStart, weightGainEnd})),
             printed(weightGainStart),
@@ -220,8 +207,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(ward_series::c4),
             keyLine(answerIsIndented),
         }),
-        // Serum potassium runs 3.5 to 5.0 mEq/L, and furosemide washes it out: 3.0 is low;
-        // every other value lies inside the normal range.
+        // Serum potassium runs 3.5 to 5.0 mEq/L, and furosemide washes it out: 3.0 is low; every other value lies inside the normal range.
         question(12, "B", {
             both(acrossRows({"12. A client takes furosemide (Lasix) each morning. Which serum potassium result",
                              "    should the nurse report as low?"})),
@@ -235,8 +221,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // ACE inhibitors such as lisinopril build up bradykinin, which gives a dry, lasting
-        // cough in many clients; nothing in the story points to infection or a clot.
+        // ACE inhibitors such as lisinopril build up bradykinin, which gives a dry, lasting cough in many clients; nothing in the story points to infection or a clot.
         question(13, "D", {
             both("13. A client who takes lisinopril (Zestril) for high blood pressure has had a"),
             both("    dry, nagging cough for two weeks. What is the most likely cause?"),
@@ -250,9 +235,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Sitting first and rising slowly gives the blood pressure time to adjust; rising
-        // fast, heat and less fluid all deepen the drop, and skipped doses leave the blood
-        // pressure untreated.
+        // Sitting first and rising slowly gives the blood pressure time to adjust; rising fast, heat and less fluid all deepen the drop, and skipped doses leave the blood pressure untreated.
         question(14, "A", {
             both("14. How can a client who gets dizzy on standing up keep from falling?"),
             shown(),
@@ -267,9 +250,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Narrowed arteries fill better with gravity, so the legs rest slightly below the
-        // heart; raising them (A, B) is for venous disease, and crossing or bending them
-        // presses the vessels shut.
+        // Narrowed arteries fill better with gravity, so the legs rest slightly below the heart; raising them (A, B) is for venous disease, and crossing or bending them presses the vessels shut.
         question(15, "C", {
             shown(),
             both("15. How should a client with peripheral arterial disease rest the legs?"),
@@ -282,8 +263,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(ward_series::c7),
             keyLine(answerIsIndented),
         }),
-        // Vitamin C in orange juice helps iron be absorbed; milk, cocoa, coffee and tea bind
-        // it or hold it back.
+        // Vitamin C in orange juice helps iron be absorbed; milk, cocoa, coffee and tea bind it or hold it back.
         question(16, "B", {
             both("16. Which drink should a client take with an iron tablet to help it be absorbed?"),
             shown(),
@@ -296,8 +276,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-        // Rubbing the leg can break the clot loose into the lungs; a pillow under the knee, a
-        // hanging leg or a tight band above the knee all slow the blood in the veins further.
+        // Rubbing the leg can break the clot loose into the lungs; a pillow under the knee, a hanging leg or a tight band above the knee all slow the blood in the veins further.
         question(17, "A", {
             shown(),
             both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
@@ -313,9 +292,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // At any sign of a reaction the blood is stopped first, so that no more of it enters,
-        // and the vein is kept open with normal saline; slowing it or giving a drug while it
-        // runs still lets the reaction grow.
+        // At any sign of a reaction the blood is stopped first, so that no more of it enters, and the vein is kept open with normal saline; slowing it or giving a drug while it runs still lets the reaction grow.
         question(18, "A", {
             both(acrossRows({"18. Ten minutes into a transfusion of red blood cells, a client has chills, back",
                              "    pain and itching. What should the nurse do first?"})),
@@ -333,8 +310,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Fluids thin the blood, oxygen keeps more cells from sickling and pain relief is
-        // given on time; cold, fluid limits and exertion bring on more sickling.
+        // Fluids thin the blood, oxygen keeps more cells from sickling and pain relief is given on time; cold, fluid limits and exertion bring on more sickling.
         question(19, "E", {
             shown(),
             both(acrossRows({"19. A client is admitted in sickle cell crisis with severe joint pain. Which",
@@ -350,9 +326,7 @@ std::vector<quiz::QuestionItem> questions() {
             printed(),
             screenBlankInCopy(),
         }),
-        // Hand hygiene is the first defense for a client with too few neutrophils; flowers,
-        // visitors with colds, a roommate with pneumonia and rectal thermometers all carry
-        // germs or injure the mucosa.
+        // Hand hygiene is the first defense for a client with too few neutrophils; flowers, visitors with colds, a roommate with pneumonia and rectal thermometers all carry germs or injure the mucosa.
         question(20, "D", {
             both("20. Which precaution belongs in the care of a client with severe neutropenia?"),
             shown(),
