@@ -13,8 +13,8 @@ std::string nameOf(Colour colour) {
     return names[static_cast<int>(colour)];
 }
 
-EmulatedScreen::EmulatedScreen(int rows, int columns)
-    : rows_(rows), columns_(columns), vterm_(vterm_new(rows, columns)) {
+EmulatedScreen::EmulatedScreen(int rows, int columns, EraseIn erase)
+    : rows_(rows), columns_(columns), erase_(erase), vterm_(vterm_new(rows, columns)) {
     vterm_set_utf8(vterm_, 1);
     screen_ = vterm_obtain_screen(vterm_);
     state_ = vterm_obtain_state(vterm_);
@@ -23,8 +23,46 @@ EmulatedScreen::EmulatedScreen(int rows, int columns)
 
 EmulatedScreen::~EmulatedScreen() { vterm_free(vterm_); }
 
+void EmulatedScreen::write(std::string_view bytes) { vterm_input_write(vterm_, bytes.data(), bytes.size()); }
+
 void EmulatedScreen::feed(std::string_view bytes) {
-    vterm_input_write(vterm_, bytes.data(), bytes.size());
+    if (erase_ == EraseIn::CurrentBackground) {
+        write(bytes);
+    } else {
+        // The emulator erases in the current background; a terminal that erases in its
+        // default colours is emulated by wrapping every erase of the display or line (CSI
+        // ... J or K) in a save of the cursor and pen, a pen reset, and a restore.
+        std::string text = unfinishedSequence_ + std::string(bytes);
+        unfinishedSequence_.clear();
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\x1b') {
+                out += text[i];
+                continue;
+            }
+            if (i + 1 >= text.size()) {
+                unfinishedSequence_ = text.substr(i);
+                break;
+            }
+            if (text[i + 1] != '[') {
+                out += text[i];
+                continue;
+            }
+            std::size_t end = i + 2;
+            while (end < text.size() && !(text[end] >= 0x40 && text[end] <= 0x7e)) ++end;
+            if (end >= text.size()) {
+                unfinishedSequence_ = text.substr(i);
+                break;
+            }
+            const std::string sequence = text.substr(i, end - i + 1);
+            if (text[end] == 'J' || text[end] == 'K')
+                out += "\x1b" "7" "\x1b[m" + sequence + "\x1b" "8";
+            else
+                out += sequence;
+            i = end;
+        }
+        write(out);
+    }
     vterm_screen_flush_damage(screen_);
 }
 

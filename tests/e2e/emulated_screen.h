@@ -37,12 +37,18 @@ struct Position {
     int column = 1;  // from the left
 };
 
+// Which colours the terminal erases in (ECMA-48 leaves it open; terminals differ).
+enum class EraseIn {
+    CurrentBackground,  // erased cells take the current background colour
+    DefaultColours,     // erased cells take the terminal's default colours
+};
+
 // A real terminal emulator fed with everything a program prints, read back as rows of text,
 // cell colours and the cursor.
 class EmulatedScreen {
 public:
-    // An empty screen of the given size in the terminal's default colours.
-    EmulatedScreen(int rows, int columns);
+    // An empty screen of the given size in the terminal's default colours, erasing as given.
+    EmulatedScreen(int rows, int columns, EraseIn erase = EraseIn::DefaultColours);
     ~EmulatedScreen();
     EmulatedScreen(const EmulatedScreen&) = delete;
     EmulatedScreen& operator=(const EmulatedScreen&) = delete;
@@ -67,9 +73,12 @@ public:
 
 private:
     Colour colourOf(const void* vtermColour, bool foreground) const;
+    void write(std::string_view bytes);
 
     int rows_;
     int columns_;
+    EraseIn erase_;
+    std::string unfinishedSequence_;
     VTerm* vterm_;
     VTermScreen* screen_;
     VTermState* state_;

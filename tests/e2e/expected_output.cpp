@@ -89,4 +89,19 @@ std::string expectedCopy(const ProgramTable& table, const std::string& name, con
 
 std::vector<std::string> jobLines(const std::string& job) { return quiz::testing::MemoryPrinter::linesOf(job); }
 
+::testing::AssertionResult sameJob(const std::string& job, const std::string& expected) {
+    if (job == expected) return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < job.size() && at < expected.size() && job[at] == expected[at]) ++at;
+    const std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = lineStart == std::string::npos || at == 0 ? 0 : lineStart + 1;
+    auto excerpt = [from](const std::string& text) {
+        return ::testing::PrintToString(text.substr(std::min(from, text.size()), 120));
+    };
+    return ::testing::AssertionFailure()
+           << "the job (" << job.size() << " bytes) differs from the expected one (" << expected.size()
+           << " bytes) from byte " << at << " on, in line " << jobLines(expected.substr(0, from)).size() + 1
+           << "\n  expected: " << excerpt(expected) << "\n  printed:  " << excerpt(job);
+}
+
 }  // namespace e2e

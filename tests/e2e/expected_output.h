@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -38,5 +40,8 @@ std::string expectedCopy(const ProgramTable& table, const std::string& name,
 
 // The lines of a job without their line ends.
 std::vector<std::string> jobLines(const std::string& job);
+
+// The job is byte for byte the expected one; otherwise says where they first differ.
+::testing::AssertionResult sameJob(const std::string& job, const std::string& expected);
 
 }  // namespace e2e

@@ -80,7 +80,7 @@ TEST_P(PassTest, SevenWrongFailAndLowerCaseNPrintsTheMissedNumbers) {
     EXPECT_EQ(lines[10], table().copyCorrectText);
     EXPECT_EQ(lines[11], numberForm(7));
     EXPECT_EQ(lines[12], table().copyWrongText);
-    EXPECT_EQ(copy, expectedCopy(table(), studentName, wrong));
+    EXPECT_TRUE(sameJob(copy, expectedCopy(table(), studentName, wrong)));
 }
 
 TEST_P(PassTest, TwentyEmptyAnswersAreAllWrong) {

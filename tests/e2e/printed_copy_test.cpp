@@ -97,7 +97,7 @@ TEST_P(SpooledCopyTest, EachCopyIsOnePrintJobOfTheWholeTest) {
 
         const std::vector<std::string> jobs = scheduler().waitForJobs(i + 1);
         ASSERT_EQ(jobs.size(), i + 1);
-        EXPECT_EQ(jobs[i], expectedCopy(table(), studentName, wrong));
+        EXPECT_TRUE(sameJob(jobs[i], expectedCopy(table(), studentName, wrong)));
         expectWellFormedJob(table(), jobs[i]);
     }
     EXPECT_FALSE(exists(copyFile()));
@@ -121,7 +121,7 @@ TEST_P(SpooledCopyTest, SixWrongPassAndNPrintsNothing) {
     terminal.waitForEntry();
     const std::vector<std::string> jobs = scheduler().waitForJobs(1);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0], expectedCopy(table(), second, {}));
+    EXPECT_TRUE(sameJob(jobs[0], expectedCopy(table(), second, {})));
     EXPECT_FALSE(exists(copyFile()));
 }
 
@@ -156,8 +156,8 @@ TEST_P(FallbackCopyTest, CopiesTheSpoolerCannotTakeAreAppendedWholeToThePrograms
         terminal.enter("Y");
         terminal.waitForEntry();
 
-        EXPECT_EQ(fileContent(copyFile()),
-                  expectedCopy(table(), studentName, wrong) + expectedCopy(table(), "Ann Lee", {}));
+        EXPECT_TRUE(sameJob(fileContent(copyFile()),
+                            expectedCopy(table(), studentName, wrong) + expectedCopy(table(), "Ann Lee", {})));
     }
 }
 

@@ -15,6 +15,8 @@ StudentTerminal& ProgramTest::start(std::string path, const std::vector<std::str
 
 std::string programName(const ::testing::TestParamInfo<const ProgramTable*>& info) { return info.param->name; }
 
+void PrintTo(const ProgramTable* table, std::ostream* out) { *out << table->name; }
+
 void startTest(StudentTerminal& terminal, const std::string& name) {
     terminal.waitForEntry();
     terminal.enter("");

@@ -37,6 +37,8 @@ private:
 
 // The program's name, for the names of the parameterised tests.
 std::string programName(const ::testing::TestParamInfo<const ProgramTable*>& info);
+// Shows a table in test listings and messages by its program's name.
+void PrintTo(const ProgramTable* table, std::ostream* out);
 
 // The name every test gives at the greeting.
 inline const std::string studentName = "Maria Lopez";
