@@ -125,14 +125,14 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcPrompt),
             keyLine(chooseAbcSpacedAnswer),
         }),
-        // A blood thinner makes small nicks bleed long; an electric razor keeps any blade off the skin.
+        // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; extra cream or a careful hand does not make a blade safe.
         question(27, "B", {
             shown(chooseAbcDashHeading),
-            both("27. A resident who takes a blood thinner needs a shave. Which razor is best?"),
-            both("   A. A new blade razor, since a fresh sharp edge glides without dragging"),
-            both("   B. An electric razor, since it is much less likely to nick the skin"),
-            both("      and start bleeding"),
-            both("   C. A straight razor, since a skilled hand shaves closest and fastest"),
+            both("27. A resident who takes a blood thinner needs a shave. Which razor is used?"),
+            both("   A. A new disposable safety razor, used slowly with plenty of shaving cream"),
+            both("   B. An electric razor, used on dry skin"),
+            both("      with gentle strokes"),
+            both("   C. A straight razor held at a low angle by a trained staff member"),
             shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
             blankAfterAnswer(),
             keyLine(chooseAbcAnswer),
