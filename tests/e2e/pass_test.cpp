@@ -83,6 +83,15 @@ TEST_P(PassTest, SevenWrongFailAndLowerCaseNPrintsTheMissedNumbers) {
     EXPECT_TRUE(sameJob(copy, expectedCopy(table(), studentName, wrong)));
 }
 
+TEST_P(PassTest, AWiderWindowStillShowsEightyColumnRows) {
+    // Texts break after the 80th column whatever the window's width, and a coloured clear
+    // covers the whole window.
+    StudentTerminal& terminal = startInWindow(30, 100);
+    takeTest(terminal, table().keys);
+    EXPECT_TRUE(showsOnly(terminal.screen(), 1, resultScreen(table(), studentName, 20, 0)));
+    EXPECT_TRUE(showsColours(terminal.screen(), table().colours));
+}
+
 TEST_P(PassTest, TwentyEmptyAnswersAreAllWrong) {
     StudentTerminal& terminal = start();
     takeTest(terminal, std::vector<std::string>(table().keys.size(), ""));

@@ -9,8 +9,16 @@ StudentTerminal& ProgramTest::start(std::string path, const std::vector<std::str
     launch.workingFolder = work_.path();
     launch.environment = {"PATH=" + path, "HOME=" + work_.path(), "TERM=xterm-256color", "LANG=C"};
     launch.environment.insert(launch.environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    launch.rows = rows_;
+    launch.columns = columns_;
     terminal_ = std::make_unique<StudentTerminal>(launch);
     return *terminal_;
+}
+
+StudentTerminal& ProgramTest::startInWindow(int rows, int columns) {
+    rows_ = rows;
+    columns_ = columns;
+    return start();
 }
 
 std::string programName(const ::testing::TestParamInfo<const ProgramTable*>& info) { return info.param->name; }

@@ -22,6 +22,8 @@ protected:
     // Starts the program with PATH set to `path` (the test's own empty tool folder when
     // empty) and the extra environment entries.
     StudentTerminal& start(std::string path = {}, const std::vector<std::string>& extraEnvironment = {});
+    // Starts the program as start() does, in a window of the given size.
+    StudentTerminal& startInWindow(int rows, int columns);
     // The program's folder.
     const TempFolder& work() const { return work_; }
     // A folder of the test's own for tools on the PATH; empty at the start.
@@ -32,6 +34,8 @@ protected:
 private:
     TempFolder work_{"e2e-work"};
     TempFolder tools_{"e2e-tools"};
+    int rows_ = 25;
+    int columns_ = 80;
     std::unique_ptr<StudentTerminal> terminal_;
 };
 

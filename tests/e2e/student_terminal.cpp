@@ -51,25 +51,19 @@ void StudentTerminal::timedOut(const std::string& what, std::chrono::millisecond
 void StudentTerminal::waitUntil(const std::function<bool(const EmulatedScreen&)>& holds,
                                 const std::string& what, std::chrono::milliseconds deadline) {
     const auto end = Clock::now() + deadline;
-    while (!holds(screen_)) {
+    for (;;) {
         if (Clock::now() >= end) timedOut(what, deadline);
-        if (!pump(20) && session_.closed() && !holds(screen_))
-            throw std::runtime_error("the program ended while waiting for " + what +
-                                     "; the screen shows:\n" + screen_.dump());
+        if (pump(quietMilliseconds)) continue;
+        if (holds(screen_)) return;
+        if (session_.closed())
+            throw std::runtime_error("the program ended while waiting for " + what + "; the screen shows:\n" +
+                                     screen_.dump());
     }
 }
 
 void StudentTerminal::waitForEntry(std::chrono::milliseconds deadline) {
-    const auto end = Clock::now() + deadline;
-    for (;;) {
-        if (Clock::now() >= end) timedOut("the program to wait for an entry", deadline);
-        if (pump(quietMilliseconds)) continue;
-        if (printedSinceKeys_ && cursorAfterReadMarker(screen_)) return;
-        if (session_.closed())
-            throw std::runtime_error(
-                "the program ended while an entry prompt was expected; the screen shows:\n" +
-                screen_.dump());
-    }
+    waitUntil([this](const EmulatedScreen& screen) { return printedSinceKeys_ && cursorAfterReadMarker(screen); },
+              "the program to wait for an entry", deadline);
 }
 
 int StudentTerminal::waitForExit(std::chrono::milliseconds deadline) {

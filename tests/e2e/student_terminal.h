@@ -14,8 +14,9 @@ namespace e2e {
 inline constexpr std::chrono::milliseconds waitDeadline{10000};
 
 // A program in a terminal window as a student uses it: lines typed and ended with Enter,
-// the screen read back from a terminal emulator. Every wait has a deadline; a wait that
-// runs out throws std::runtime_error with the screen as it stands in the message.
+// the screen read back from a terminal emulator that erases in its default colours (the
+// harder case for a coloured program). Every wait has a deadline; a wait that runs out
+// throws std::runtime_error with the screen as it stands in the message.
 class StudentTerminal {
 public:
     // Starts the program in a pseudo-terminal of the launch's size.
@@ -26,7 +27,7 @@ public:
     // Presses Ctrl-D on an empty line: the keyboard input ends.
     void endInput();
 
-    // Waits until the condition holds on the screen.
+    // Waits until the condition holds on the screen and the output has stopped.
     void waitUntil(const std::function<bool(const EmulatedScreen&)>& holds, const std::string& what,
                    std::chrono::milliseconds deadline = waitDeadline);
     // Waits until the program waits for an entry: something was printed since the last
