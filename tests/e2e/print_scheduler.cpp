@@ -97,7 +97,7 @@ PrintScheduler::PrintScheduler() {
             "needed; the Debian packages cups and cups-client provide them)");
 
     const std::string root = folder_.path();
-    for (const char* sub : {"conf", "spool", "spool/tmp", "cache", "state", "log", "bin/backend", "capture"})
+    for (const char* sub : {"conf", "client", "spool", "spool/tmp", "cache", "state", "log", "bin/backend", "capture"})
         fs::create_directories(root + "/" + sub);
     // Helper programs run as the scheduler's unprivileged user must be able to pass through.
     fs::permissions(root, fs::perms(0755));
@@ -157,6 +157,10 @@ PrintScheduler::PrintScheduler() {
 
 PrintScheduler::~PrintScheduler() { stop(); }
 
+std::vector<std::string> PrintScheduler::clientEnvironment() const {
+    return {"CUPS_SERVER=" + socket_, "CUPS_SERVERROOT=" + folder_.path() + "/client"};
+}
+
 void PrintScheduler::stop() {
     if (scheduler_ < 0) return;
     ::kill(scheduler_, SIGTERM);
@@ -165,7 +169,9 @@ void PrintScheduler::stop() {
 }
 
 int PrintScheduler::run(const std::vector<std::string>& argv) const {
-    const pid_t pid = spawn(argv, {"PATH=" + toolPath, "HOME=" + folder_.path(), "LANG=C"},
+    const pid_t pid = spawn(argv,
+                            {"PATH=" + toolPath, "HOME=" + folder_.path(), "LANG=C",
+                             "CUPS_SERVERROOT=" + folder_.path() + "/client"},
                             folder_.path() + "/log/tools.out");
     if (pid < 0) return -1;
     return waitFor(pid, std::chrono::seconds(15));

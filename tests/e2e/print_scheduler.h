@@ -28,8 +28,10 @@ public:
     PrintScheduler(const PrintScheduler&) = delete;
     PrintScheduler& operator=(const PrintScheduler&) = delete;
 
-    // The value of CUPS_SERVER that leads to this scheduler.
-    const std::string& server() const { return socket_; }
+    // The environment entries that send a client's jobs to this scheduler's default queue:
+    // CUPS_SERVER, and a client configuration folder of its own, so that neither the
+    // machine's client settings nor its default destination apply.
+    std::vector<std::string> clientEnvironment() const;
     // The jobs captured so far, oldest first, as the bytes the backend received.
     std::vector<std::string> jobs() const;
     // Waits until at least `count` jobs have been captured and returns them all; throws

@@ -20,8 +20,8 @@ std::vector<int> numbersAt(const ProgramTable& table, const std::vector<int>& pl
     return numbers;
 }
 
-// Checks the parts of a job that do not depend on the question texts: the line ends, the
-// absence of page control, and each question's key line once, in ascending order.
+// Checks what a job must hold whatever the question texts: line ends, no page control, and
+// each question's key line once, in ascending order.
 void expectWellFormedJob(const ProgramTable& table, const std::string& job) {
     EXPECT_EQ(job.find('\f'), std::string::npos) << "the job holds a form feed";
     ASSERT_GE(job.size(), 2u);
@@ -61,7 +61,7 @@ protected:
 
     // Starts the program with the system's lp, which reaches the private scheduler.
     StudentTerminal& startWithSpooler() {
-        return start("/usr/local/bin:/usr/bin:/bin", {"CUPS_SERVER=" + scheduler_->server()});
+        return start("/usr/local/bin:/usr/bin:/bin", scheduler_->clientEnvironment());
     }
     const PrintScheduler& scheduler() const { return *scheduler_; }
 
