@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "line_column.h"
+
 namespace quiz::bank {
 
 OutputStep blank() { return screenLine(); }
@@ -26,6 +28,21 @@ std::vector<OutputStep> join(std::initializer_list<std::vector<OutputStep>> part
     std::vector<OutputStep> steps;
     for (const auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
     return steps;
+}
+
+std::string indented(int blanks, std::string text) {
+    return std::string(static_cast<std::size_t>(blanks), ' ') + text;
+}
+
+std::string acrossRows(std::initializer_list<std::string> parts) {
+    std::string joined;
+    std::size_t left = parts.size();
+    for (const std::string& part : parts) {
+        joined += part;
+        const auto width = static_cast<std::size_t>(lineWidth);
+        if (--left > 0 && part.size() < width) joined.append(width - part.size(), ' ');
+    }
+    return joined;
 }
 
 QuestionLine both(std::string text) { return {Place::ScreenAndCopy, std::move(text)}; }

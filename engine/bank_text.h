@@ -32,6 +32,13 @@ std::vector<OutputStep> lines(std::initializer_list<std::string> texts);
 // The step lists joined in order.
 std::vector<OutputStep> join(std::initializer_list<std::vector<OutputStep>> parts);
 
+// The text after the given number of blanks, for a line whose copy stands at another
+// indentation than its screen.
+std::string indented(int blanks, std::string text);
+// One stored line whose parts each begin a new row: every part but the last is filled out
+// with blanks to the full 80 columns, so that the wrap starts the next part in column 1.
+std::string acrossRows(std::initializer_list<std::string> parts);
+
 // Where one line of a question goes.
 enum class Place {
     ScreenAndCopy,    // on the question's screen and, in the same place, in the copy

@@ -42,4 +42,11 @@ TEST(BankText, EveryScreenButTheFirstOpensWithAClear) {
     EXPECT_EQ(described(questions[2].copySteps), (std::vector<std::string>{"P:3."}));
 }
 
+TEST(BankText, PartsAcrossRowsAreFilledToTheRowButTheLast) {
+    EXPECT_EQ(acrossRows({"  A. one", "  B. two"}), "  A. one" + std::string(72, ' ') + "  B. two");
+    EXPECT_EQ(acrossRows({std::string(80, 'a'), "b"}), std::string(80, 'a') + "b");
+    EXPECT_EQ(acrossRows({"only"}), "only");
+    EXPECT_EQ(indented(3, "C. text"), "   C. text");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bank_text.h"
 #include "line_column.h"
 #include "memory_channels.h"
 
@@ -94,8 +95,7 @@ TEST(Wrap, TextsPrintedWithoutBreakShareTheRowAndWrapTogether) {
 TEST(Wrap, PaddedOptionsEachBeginARowAtTheirIndentation) {
     // Options filled out with blanks to 80 columns stand one under another.
     MemoryScreen screen;
-    auto padded = [](std::string option) { return option + std::string(80 - option.size(), ' '); };
-    screen.perform(step(StepKind::Line, padded("     A. first") + padded("     B. second") + "     C. third"));
+    screen.perform(step(StepKind::Line, quiz::bank::acrossRows({"     A. first", "     B. second", "     C. third"})));
     ASSERT_EQ(screen.rows().size(), 4u);
     EXPECT_EQ(screen.rows()[0].substr(0, 13), "     A. first");
     EXPECT_EQ(screen.rows()[1].substr(0, 14), "     B. second");

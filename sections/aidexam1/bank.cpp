@@ -11,12 +11,6 @@ namespace {
 
 using namespace quiz::bank;
 
-// The text indented by the given number of blanks, for a line whose copy stands at another
-// indentation than its screen.
-std::string at(int indent, const char* text) {
-    return std::string(static_cast<std::size_t>(indent), ' ') + text;
-}
-
 // The shared texts are character arrays, fixed at compile time, so that bank() gives the
 // whole bank even when it is first called from another file's static initializer.
 
@@ -99,19 +93,19 @@ std::vector<quiz::QuestionItem> questions() {
         question(4, "D", {
             shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
             both(" 4.A fire starts beside a resident's bed. What should the aide do first?"),
-            shown(at(6, fireA)),
-            printed(at(5, fireA)),
-            shown(at(6, fireB)),
-            shown(at(9, fireB2)),
-            printed(at(5, fireB)),
-            printed(at(8, fireB2)),
-            shown(at(6, fireC)),
-            shown(at(9, fireC2)),
-            printed(at(5, fireC)),
-            printed(at(8, fireC2)),
-            shown(at(6, fireD)),
-            shown(at(9, fireD2)),
-            printed(at(5, fireD)),
+            shown(indented(6, fireA)),
+            printed(indented(5, fireA)),
+            shown(indented(6, fireB)),
+            shown(indented(9, fireB2)),
+            printed(indented(5, fireB)),
+            printed(indented(8, fireB2)),
+            shown(indented(6, fireC)),
+            shown(indented(9, fireC2)),
+            printed(indented(5, fireC)),
+            printed(indented(8, fireC2)),
+            shown(indented(6, fireD)),
+            shown(indented(9, fireD2)),
+            printed(indented(5, fireD)),
             shown(),
             shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
             keyLine("PLEASE CHOOSE A,B,C,D -ANSWER="),
@@ -175,7 +169,7 @@ std::vector<quiz::QuestionItem> questions() {
         // Locked brakes keep the chair from rolling away as the resident moves into it.
         question(10, "D", {
             shown(chooseAbcdHeading),
-            shown(at(1, brakesQuestion)),
+            shown(indented(1, brakesQuestion)),
             printed(brakesQuestion),
             both("                   a. Leaves the brakes off so the chair can move"),
             both("                   b. Parks the chair at the foot of the bed"),
@@ -221,7 +215,7 @@ std::vector<quiz::QuestionItem> questions() {
         // Protect the resident and tell the nurse at once (A, C); waiting for the shift's end (B) is wrong.
         question(14, "3", {
             shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
-            shown(at(1, abuseQuestion)),
+            shown(indented(1, abuseQuestion)),
             printed(abuseQuestion),
             both("           A. Make sure the resident is safe from further harm"),
             both("           B. Wait until the end of the shift to tell anyone"),

@@ -11,12 +11,6 @@ namespace {
 
 using namespace quiz::bank;
 
-// The text indented by the given number of blanks, for a line whose copy stands at another
-// indentation than its screen.
-std::string at(int indent, const std::string& text) {
-    return std::string(static_cast<std::size_t>(indent), ' ') + text;
-}
-
 // The shared texts are character arrays, fixed at compile time, so that bank() gives the
 // whole bank even when it is first called from another file's static initializer.
 
@@ -67,8 +61,8 @@ std::vector<quiz::QuestionItem> questions() {
         question(21, "T", {
             shown("                   TRUE OR FALSE?"),
             both("21.A resident has the right to refuse a bath. The aide respects the refusal"),
-            shown(at(4, refusalEnd)),
-            printed(at(1, refusalEnd)),
+            shown(indented(4, refusalEnd)),
+            printed(indented(1, refusalEnd)),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseAnswer),
             screenBlankInCopy(),
@@ -179,14 +173,14 @@ std::vector<quiz::QuestionItem> questions() {
             both("     a glass of plain water. What should the aide do?"),
             shown(),
             printed(),
-            shown(at(13, thickenedA)),
-            printed(at(14, thickenedA)),
-            shown(at(13, thickenedB)),
-            printed(at(14, thickenedB)),
-            shown(at(13, thickenedC)),
-            printed(at(14, thickenedC)),
-            shown(at(13, thickenedD)),
-            printed(at(14, thickenedD)),
+            shown(indented(13, thickenedA)),
+            printed(indented(14, thickenedA)),
+            shown(indented(13, thickenedB)),
+            printed(indented(14, thickenedB)),
+            shown(indented(13, thickenedC)),
+            printed(indented(14, thickenedC)),
+            shown(indented(13, thickenedD)),
+            printed(indented(14, thickenedD)),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdAnswer),
         }),

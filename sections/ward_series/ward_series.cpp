@@ -8,6 +8,11 @@ namespace ward_series {
 
 using namespace quiz::bank;
 
+std::string sideBySide(const std::string& left, const std::string& right) {
+    const std::size_t gap = left.size() + 2 < secondColumn ? secondColumn - 1 - left.size() : 2;
+    return left + std::string(gap, ' ') + right;
+}
+
 quiz::SectionBank bankFor(Section section) {
     quiz::SectionBank b;
     b.firstNumber = section.firstNumber;

@@ -27,6 +27,11 @@ inline const std::string c8 = " Please  choose A,B,C,D,E";
 // The text of a key line before its key letter.
 inline const std::string answerIs = "CORRECT ANSWER=";
 
+// Column, counted from 1, where the right-hand option of a two-column option line begins.
+inline constexpr std::size_t secondColumn = 45;
+// Two options side by side on one line: the right-hand one begins at the second column.
+std::string sideBySide(const std::string& left, const std::string& right);
+
 // What tells one section of the series from the other.
 struct Section {
     int firstNumber;                        // first question number

@@ -15,30 +15,7 @@ using namespace quiz::bank;
 using ward_series::answerIs;
 using ward_series::p1;
 using ward_series::p2;
-
-// Width of a screen row and of a printed line.
-constexpr std::size_t rowWidth = 80;
-// Column, counted from 1, where the right-hand option of a two-column line begins.
-constexpr std::size_t secondColumn = 45;
-
-// One stored line whose parts each begin a new row: every part but the last is filled out
-// with blanks to the full row, so that the wrap after column 80 starts the next part in
-// column 1 at its own indentation.
-std::string acrossRows(std::initializer_list<std::string> parts) {
-    std::string joined;
-    std::size_t left = parts.size();
-    for (const std::string& part : parts) {
-        joined += part;
-        if (--left > 0 && part.size() < rowWidth) joined.append(rowWidth - part.size(), ' ');
-    }
-    return joined;
-}
-
-// Two options side by side: the right-hand one begins at the second column.
-std::string sideBySide(const std::string& left, const std::string& right) {
-    const std::size_t gap = left.size() + 2 < secondColumn ? secondColumn - 1 - left.size() : 2;
-    return left + std::string(gap, ' ') + right;
-}
+using ward_series::sideBySide;
 
 std::vector<quiz::QuestionItem> questions() {
     // Key lines with one blank before them. A local, not a file-scope constant, so that it
