@@ -4,62 +4,42 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <initializer_list>
 #include <ostream>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "bank.h"
+#include "bank_contents.h"
+#include "described_steps.h"
+#include "line_text.h"
+#include "question_rows.h"
+#include "question_steps.h"
 
 namespace {
 
-using quiz::Channel;
+using bank_test::blank;
+using bank_test::blankLines;
+using bank_test::carriesQuestionText;
+using bank_test::describe;
+using bank_test::exact;
+using bank_test::expectCopyRowsThenScreenBlanks;
+using bank_test::expectCopyWordedAsShown;
+using bank_test::expectOptionsDiffer;
+using bank_test::expectRows;
+using bank_test::expectScreenSteps;
+using bank_test::first;
+using bank_test::Form;
+using bank_test::joined;
+using bank_test::more;
+using bank_test::option;
+using bank_test::options;
+using bank_test::own;
+using bank_test::printable;
+using bank_test::printedLines;
+using bank_test::rows;
+using bank_test::Rows;
+using bank_test::screenLines;
 using quiz::OutputStep;
-using quiz::StepKind;
-
-// ---- reading steps -----------------------------------------------------------------
-
-// A step as "Kind" or "Line:text", with "printer " in front on the printer, so that a list
-// of steps compares as one readable value.
-std::string describe(const OutputStep& step) {
-    static const char* const kinds[] = {"Clear",        "Line",        "NoBreak",
-                                        "Zone",         "NumberLine",  "DateLine",
-                                        "TimeLine",     "EndStatement", "ColourSetup",
-                                        "ColourExit"};
-    std::string out = step.channel == Channel::Printer ? "printer " : "";
-    out += kinds[static_cast<int>(step.kind)];
-    if (step.kind == StepKind::Line) out += ":" + step.text;
-    return out;
-}
-
-std::vector<std::string> describe(const std::vector<OutputStep>& steps) {
-    std::vector<std::string> out;
-    for (const OutputStep& step : steps) out.push_back(describe(step));
-    return out;
-}
-
-std::vector<std::string> blankLines(int count) {
-    return std::vector<std::string>(static_cast<std::size_t>(count), "Line:");
-}
-
-std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> out;
-    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-bool printableAscii(const std::string& text) {
-    for (char c : text)
-        if (c < ' ' || c > '~') return false;
-    return true;
-}
-
-std::size_t indentOf(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? text.size() : first;
-}
 
 const quiz::SectionBank& bank() { return aidexam5::bank(); }
 
@@ -82,7 +62,7 @@ TEST(Aidexam5Settings, StepListsAroundThePasses) {
     EXPECT_EQ(describe(bank().passSteps), (std::vector<std::string>{"Clear", "Line:"}));
     EXPECT_TRUE(bank().otherEntrySteps.empty());
     // The greeting follows the start entry after two blank lines, with no clear.
-    EXPECT_EQ(describe(bank().greetingSteps), concat({blankLines(2), {"DateLine", "TimeLine"}}));
+    EXPECT_EQ(describe(bank().greetingSteps), joined({blankLines(2), {"DateLine", "TimeLine"}}));
     EXPECT_TRUE(bank().exitSteps.empty());
 }
 
@@ -96,7 +76,7 @@ TEST(Aidexam5Settings, StartAndGreetingTexts) {
 }
 
 TEST(Aidexam5Settings, IntroductionClearsAndEndsWithABlank) {
-    const std::vector<std::string> expected = concat({
+    const std::vector<std::string> expected = joined({
         {"Clear", "Line:Thank you for using aidexam2,this program was created for the purpose",
          "Line:  of self study which is dedicated to ENHANCE YOUR KNOWLEDGE",
          "Line:                         Thank you.",
@@ -128,30 +108,12 @@ TEST(Aidexam5Settings, CopyHeadTexts) {
 }
 
 TEST(Aidexam5Settings, EveryStepIsLiteralPrintableAscii) {
-    const quiz::SectionBank& b = bank();
-    std::vector<OutputStep> steps = {b.startLines[0], b.startLines[1]};
-    auto add = [&](const std::vector<OutputStep>& list) {
-        steps.insert(steps.end(), list.begin(), list.end());
-    };
-    for (const auto* list :
-         {&b.openingSteps, &b.passSteps, &b.otherEntrySteps, &b.greetingSteps, &b.introSteps,
-          &b.exitSteps})
-        add(*list);
-    for (const quiz::QuestionItem& q : b.questions) {
-        add(q.askSteps);
-        add(q.afterAnswerSteps);
-        add(q.copySteps);
-    }
-    for (const OutputStep& step : steps) {
-        EXPECT_TRUE(printableAscii(step.text)) << describe(step);
+    for (const OutputStep& step : bank_test::allSteps(bank())) {
+        EXPECT_TRUE(printable(step.text)) << describe(step);
         EXPECT_EQ(step.source, quiz::Source::Literal) << describe(step);
     }
-    for (const std::string* text :
-         {&b.nameQuestion, &b.nameReply, &b.continueLine, &b.gotText, &b.rightText,
-          &b.wrongText, &b.printerReminder, &b.failText, &b.passText, &b.copyQuestionLines[0],
-          &b.copyQuestionLines[1], &b.missedHeading, &b.copyGotText, &b.copyCorrectText,
-          &b.copyWrongText})
-        EXPECT_TRUE(printableAscii(*text)) << *text;
+    for (const std::string* text : bank_test::fixedTexts(bank()))
+        EXPECT_TRUE(printable(*text)) << *text;
 }
 
 TEST(Aidexam5Questions, TwentyInAscendingOrderFrom81) {
@@ -215,52 +177,6 @@ const std::string k11 = "  PLEASE TYPE T OR F -ANSWER=";
 const std::string k12 = "  PLEASE choose A,B,C,D - ANSWER=";
 const std::string k13 = "   Please type T or F -ANSWER=";
 
-// What one row of a question's screen or copy must be.
-enum class Form {
-    Exact,   // a fixed text: heading, prompt or key line
-    First,   // the question's first line, opening with the number form
-    More,    // a continuation of the question at an indentation
-    Option,  // a lettered option at an indentation
-    Blank,   // an empty line
-};
-
-struct Row {
-    Form form;
-    std::string text;         // Exact: the whole line
-    std::size_t indent = 0;   // More and Option
-    char letter = 0;          // Option
-    bool ownText = false;     // in the copy: worded apart from the screen's line
-};
-
-Row exact(std::string text) { return {Form::Exact, std::move(text)}; }
-Row first() { return {Form::First, {}}; }
-Row more(std::size_t indent) { return {Form::More, {}, indent}; }
-Row option(char letter, std::size_t indent) { return {Form::Option, {}, indent, letter}; }
-Row blank() { return {Form::Blank, {}}; }
-// The same row, worded in the copy apart from the screen.
-Row own(Row row) {
-    row.ownText = true;
-    return row;
-}
-
-using Rows = std::vector<Row>;
-
-Rows options(const std::string& letters, std::size_t indent) {
-    Rows out;
-    for (char letter : letters) out.push_back(option(letter, indent));
-    return out;
-}
-
-Rows rows(std::initializer_list<Rows> parts) {
-    Rows out;
-    for (const Rows& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-bool carriesQuestionText(Form form) {
-    return form == Form::First || form == Form::More || form == Form::Option;
-}
-
 struct QuestionCase {
     int number;
     std::string key;
@@ -274,62 +190,10 @@ struct QuestionCase {
 
 void PrintTo(const QuestionCase& c, std::ostream* os) { *os << "question " << c.number; }
 
-// What is wrong with a line against its row; empty when it fits.
-std::string misfit(const Row& row, const std::string& text, const std::string& numberForm) {
-    switch (row.form) {
-    case Form::Blank:
-        return text.empty() ? "" : "expected a blank line";
-    case Form::Exact:
-        return text == row.text ? "" : "expected \"" + row.text + "\"";
-    default:
-        break;
-    }
-    // No question line is long: each must stay on one row of 80 columns.
-    if (text.size() > 80) return "over 80 characters";
-    if (text.find_first_not_of(' ') == std::string::npos) return "no text";
-    if (text.back() == ' ') return "ends in a blank";
-    if (row.form == Form::First) {
-        if (text.rfind(numberForm, 0) != 0) return "does not open with \"" + numberForm + "\"";
-        if (text.size() == numberForm.size()) return "nothing after the number form";
-        if (text[numberForm.size()] == ' ') return "blank right after the number form";
-        return "";
-    }
-    if (indentOf(text) != row.indent) return "not at " + std::to_string(row.indent);
-    const std::string body = text.substr(row.indent);
-    const bool looksLikeOption = body.size() > 2 && body[0] >= 'A' && body[0] <= 'D' &&
-                                 body[1] == '.' && body[2] == ' ';
-    if (row.form == Form::More) return looksLikeOption ? "reads as an option" : "";
-    if (body.rfind(std::string{row.letter} + ". ", 0) != 0 || body.size() < 4 || body[3] == ' ')
-        return std::string("not option ") + row.letter + ". with its text";
-    return "";
-}
-
-void expectRows(const Rows& expected, const std::vector<std::string>& lines,
-                const std::string& numberForm, const char* where) {
-    ASSERT_EQ(lines.size(), expected.size()) << where << ": number of lines";
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(misfit(expected[i], lines[i], numberForm), "")
-            << where << " line " << i + 1 << ": \"" << lines[i] << "\"";
-}
-
 class Aidexam5Question : public testing::TestWithParam<QuestionCase> {
 protected:
     const quiz::QuestionItem& item() const {
         return bank().questions.at(static_cast<std::size_t>(GetParam().number - 81));
-    }
-    // The screen's lines after the question's opening clear.
-    std::vector<std::string> screenLines() const {
-        std::vector<std::string> out;
-        std::vector<OutputStep> steps = item().askSteps;
-        if (!steps.empty() && steps.front().kind == StepKind::Clear) steps.erase(steps.begin());
-        for (const OutputStep& step : steps) out.push_back(step.text);
-        return out;
-    }
-    std::vector<std::string> printedLines() const {
-        std::vector<std::string> out;
-        for (const OutputStep& step : item().copySteps)
-            if (step.channel == Channel::Printer) out.push_back(step.text);
-        return out;
     }
 };
 
@@ -339,30 +203,14 @@ TEST_P(Aidexam5Question, NumberAndKey) {
 }
 
 TEST_P(Aidexam5Question, ScreenOpensWithAClearButTheFirst) {
-    const std::vector<OutputStep>& steps = item().askSteps;
-    ASSERT_FALSE(steps.empty());
     // Question 81 stands under the introduction; every later one has a screen of its own.
-    const bool clears = steps.front().kind == StepKind::Clear;
-    EXPECT_EQ(clears, GetParam().number != 81);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(steps[i].channel, Channel::Screen) << describe(steps[i]);
-        if (i > 0) {
-            EXPECT_EQ(steps[i].kind, StepKind::Line) << describe(steps[i]);
-        }
-    }
+    expectScreenSteps(item(), GetParam().number != 81);
 }
 
 TEST_P(Aidexam5Question, ScreenRows) {
-    const std::vector<std::string> screen = screenLines();
+    const std::vector<std::string> screen = screenLines(item());
     expectRows(GetParam().screen, screen, GetParam().numberForm, "screen");
-    // No two options of a question say the same thing.
-    std::set<std::string> options;
-    for (std::size_t i = 0; i < GetParam().screen.size() && i < screen.size(); ++i) {
-        if (GetParam().screen[i].form == Form::Option) {
-            EXPECT_TRUE(options.insert(screen[i].substr(indentOf(screen[i]) + 3)).second)
-                << "option repeated: " << screen[i];
-        }
-    }
+    expectOptionsDiffer(GetParam().screen, screen);
 }
 
 TEST_P(Aidexam5Question, AfterAnswerBlanks) {
@@ -370,23 +218,14 @@ TEST_P(Aidexam5Question, AfterAnswerBlanks) {
 }
 
 TEST_P(Aidexam5Question, CopyRowsThenScreenBlanks) {
-    std::vector<OutputStep> screenPart;
-    for (const OutputStep& step : item().copySteps) {
-        if (step.channel == Channel::Printer) {
-            EXPECT_TRUE(screenPart.empty()) << "printer line after a screen line: " << step.text;
-            EXPECT_EQ(step.kind, StepKind::Line) << describe(step);
-        } else {
-            screenPart.push_back(step);
-        }
-    }
-    expectRows(GetParam().copy, printedLines(), GetParam().copyNumberForm, "copy");
-    EXPECT_EQ(describe(screenPart), blankLines(GetParam().copyScreenBlanks));
+    expectCopyRowsThenScreenBlanks(item(), GetParam().copy, GetParam().copyNumberForm,
+                                   GetParam().copyScreenBlanks);
 }
 
 TEST_P(Aidexam5Question, CopyWordsEachLineAsTheScreenUnlessItHasItsOwn) {
     const QuestionCase& c = GetParam();
     std::vector<std::string> shown;
-    const std::vector<std::string> screen = screenLines();
+    const std::vector<std::string> screen = screenLines(item());
     for (std::size_t i = 0; i < c.screen.size() && i < screen.size(); ++i) {
         if (!carriesQuestionText(c.screen[i].form)) continue;
         // Where the copy has a number form of its own, it replaces the screen's.
@@ -395,18 +234,7 @@ TEST_P(Aidexam5Question, CopyWordsEachLineAsTheScreenUnlessItHasItsOwn) {
         else
             shown.push_back(screen[i]);
     }
-    std::vector<std::pair<std::string, bool>> printed;
-    const std::vector<std::string> copy = printedLines();
-    for (std::size_t i = 0; i < c.copy.size() && i < copy.size(); ++i)
-        if (carriesQuestionText(c.copy[i].form)) printed.push_back({copy[i], c.copy[i].ownText});
-    ASSERT_EQ(printed.size(), shown.size()) << "question and option lines in the copy";
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (printed[i].second) {
-            EXPECT_NE(printed[i].first, shown[i]) << "copy line " << i + 1 << " has no text of its own";
-        } else {
-            EXPECT_EQ(printed[i].first, shown[i]) << "copy line " << i + 1;
-        }
-    }
+    expectCopyWordedAsShown(shown, c.copy, printedLines(item()));
 }
 
 const std::vector<QuestionCase> questionCases = [] {
