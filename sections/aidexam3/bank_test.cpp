@@ -10,51 +10,32 @@
 #include <vector>
 
 #include "bank.h"
+#include "bank_contents.h"
+#include "described_steps.h"
+#include "line_text.h"
+#include "question_rows.h"
+#include "question_steps.h"
 
 namespace {
 
+using bank_test::blank;
+using bank_test::blankLines;
+using bank_test::carriesQuestionText;
+using bank_test::describe;
+using bank_test::exact;
+using bank_test::expectCopyRowsThenScreenBlanks;
+using bank_test::expectRows;
+using bank_test::first;
+using bank_test::joined;
+using bank_test::more;
+using bank_test::options;
+using bank_test::printable;
+using bank_test::Row;
+using bank_test::rows;
+using bank_test::Rows;
 using quiz::Channel;
 using quiz::OutputStep;
 using quiz::StepKind;
-
-// A step as "Kind" or "Kind:text", with a "printer " prefix on the printer, so that a
-// whole list of steps compares as one readable value.
-std::string describe(const OutputStep& step) {
-    static const char* const names[] = {"Clear",    "Line",         "NoBreak",    "Zone",
-                                        "NumberLine", "DateLine",   "TimeLine",   "EndStatement",
-                                        "ColourSetup", "ColourExit"};
-    std::string text = step.channel == Channel::Printer ? "printer " : "";
-    text += names[static_cast<int>(step.kind)];
-    if (step.kind == StepKind::Line) text += ":" + step.text;
-    return text;
-}
-
-std::vector<std::string> describe(const std::vector<OutputStep>& steps) {
-    std::vector<std::string> out;
-    for (const OutputStep& step : steps) out.push_back(describe(step));
-    return out;
-}
-
-std::vector<std::string> blankLines(int count) {
-    return std::vector<std::string>(static_cast<std::size_t>(count), "Line:");
-}
-
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> out;
-    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-bool printable(const std::string& text) {
-    for (char c : text)
-        if (c < ' ' || c > '~') return false;
-    return true;
-}
-
-std::size_t leadingBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? text.size() : first;
-}
 
 // ---- settings and fixed texts ------------------------------------------------------
 
@@ -131,26 +112,11 @@ TEST(Aidexam3Settings, CopyHeadTexts) {
 
 TEST(Aidexam3Settings, EveryTextIsPrintableAsciiAndLiteral) {
     const quiz::SectionBank& b = aidexam3::bank();
-    std::vector<const std::vector<OutputStep>*> lists = {&b.openingSteps, &b.passSteps,
-                                                         &b.otherEntrySteps, &b.greetingSteps,
-                                                         &b.introSteps, &b.exitSteps};
-    for (const quiz::QuestionItem& q : b.questions) {
-        lists.push_back(&q.askSteps);
-        lists.push_back(&q.afterAnswerSteps);
-        lists.push_back(&q.copySteps);
-    }
-    std::vector<OutputStep> steps = {b.startLines[0], b.startLines[1]};
-    for (const auto* list : lists) steps.insert(steps.end(), list->begin(), list->end());
-    for (const OutputStep& step : steps) {
+    for (const OutputStep& step : bank_test::allSteps(b)) {
         EXPECT_TRUE(printable(step.text)) << describe(step);
         EXPECT_EQ(step.source, quiz::Source::Literal) << describe(step);
     }
-    for (const std::string* text :
-         {&b.nameQuestion, &b.nameReply, &b.continueLine, &b.gotText, &b.rightText, &b.wrongText,
-          &b.printerReminder, &b.failText, &b.passText, &b.copyQuestionLines[0],
-          &b.copyQuestionLines[1], &b.missedHeading, &b.copyGotText, &b.copyCorrectText,
-          &b.copyWrongText})
-        EXPECT_TRUE(printable(*text)) << *text;
+    for (const std::string* text : bank_test::fixedTexts(b)) EXPECT_TRUE(printable(*text)) << *text;
 }
 
 // ---- questions ---------------------------------------------------------------------
@@ -201,57 +167,11 @@ const std::string k11 = "  PLEASE CHOOSE TYPE T OR F-ANSWER=";
 const std::string k12 = "  PLEASE CHOOSE  T OR F-ANSWER=";
 const std::string k13 = "  PLEASE TYPE T OR F-ANSWER=";
 
-// What kind of line a row of a question's screen or copy is.
-enum class Row {
-    Heading,     // a fixed heading text
-    Question,    // the question's first line, opening with its number form
-    More,        // a continuation of the question at an indentation
-    Option,      // a lettered option at an indentation
-    OptionMore,  // the second line of an option at an indentation
-    Blank,       // an empty line
-    Prompt,      // a fixed prompt text
-    Key,         // a fixed key line, key included
-};
-
-struct Expected {
-    Row row;
-    std::string text;  // Heading, Prompt and Key: the exact line
-    std::size_t indent = 0;  // More, Option and OptionMore
-    char letter = 0;         // Option
-};
-
-Expected heading(std::string text) { return {Row::Heading, std::move(text)}; }
-Expected prompt(std::string text) { return {Row::Prompt, std::move(text)}; }
-Expected key(std::string text) { return {Row::Key, std::move(text)}; }
-Expected questionLine() { return {Row::Question, {}}; }
-Expected more(std::size_t indent) { return {Row::More, {}, indent}; }
-Expected option(char letter, std::size_t indent) { return {Row::Option, {}, indent, letter}; }
-Expected optionMore(std::size_t indent) { return {Row::OptionMore, {}, indent}; }
-Expected blankRow() { return {Row::Blank, {}}; }
-
-using Rows = std::vector<Expected>;
-
-Rows options(const std::string& letters, std::size_t indent) {
-    Rows rows;
-    for (char letter : letters) rows.push_back(option(letter, indent));
-    return rows;
-}
-
-Rows rows(std::initializer_list<Rows> parts) {
-    Rows out;
-    for (const Rows& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-bool isText(Row row) {
-    return row == Row::Question || row == Row::More || row == Row::Option || row == Row::OptionMore;
-}
-
 // The question and option rows of a screen, as the copy repeats them.
 Rows asOnScreen(const Rows& screen) {
     Rows out;
-    for (const Expected& e : screen)
-        if (isText(e.row)) out.push_back(e);
+    for (const Row& row : screen)
+        if (carriesQuestionText(row.form)) out.push_back(row);
     return out;
 }
 
@@ -267,45 +187,6 @@ struct QuestionCase {
 
 // Names the case in failure messages instead of dumping its bytes.
 void PrintTo(const QuestionCase& c, std::ostream* os) { *os << "question " << c.number; }
-
-// Why a line does not fit the expected row, or empty when it fits.
-std::string misfit(const Expected& e, const std::string& line, const std::string& numberForm) {
-    if (e.row == Row::Blank) return line.empty() ? "" : "expected a blank";
-    if (e.row == Row::Heading || e.row == Row::Prompt || e.row == Row::Key)
-        return line == e.text ? "" : "expected \"" + e.text + "\"";
-    if (line.size() > 80) return "longer than 80 characters";
-    const std::size_t lead = leadingBlanks(line);
-    if (lead == line.size()) return "no text";
-    switch (e.row) {
-    case Row::Question:
-        if (line.rfind(numberForm, 0) != 0) return "does not open with \"" + numberForm + "\"";
-        if (line.size() == numberForm.size() || line[numberForm.size()] == ' ')
-            return "no text right after the number form";
-        return "";
-    case Row::More:
-    case Row::OptionMore:
-        if (lead != e.indent) return "not at " + std::to_string(e.indent);
-        if (line.size() > lead + 1 && line[lead] >= 'A' && line[lead] <= 'D' && line[lead + 1] == '.')
-            return "reads as an option";
-        return "";
-    case Row::Option:
-        if (lead != e.indent) return "not at " + std::to_string(e.indent);
-        if (line.compare(lead, 3, std::string{e.letter} + ". ") != 0 || line.size() < lead + 4 ||
-            line[lead + 3] == ' ')
-            return std::string("not option ") + e.letter + ". with text";
-        return "";
-    default:
-        return "";
-    }
-}
-
-void expectRows(const Rows& expected, const std::vector<std::string>& lines,
-                const std::string& numberForm, const std::string& where) {
-    ASSERT_EQ(lines.size(), expected.size()) << where << ": number of lines";
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(misfit(expected[i], lines[i], numberForm), "")
-            << where << " line " << i + 1 << ": \"" << lines[i] << "\"";
-}
 
 std::string nameOf(const testing::TestParamInfo<QuestionCase>& info) {
     return "Question" + std::to_string(info.param.number);
@@ -352,21 +233,8 @@ TEST_P(Aidexam3Question, AfterAnswerLines) {
 }
 
 TEST_P(Aidexam3Question, CopyLines) {
-    const QuestionCase& c = GetParam();
-    const std::vector<OutputStep>& steps = item().copySteps;
-    std::vector<std::string> printed;
-    std::vector<OutputStep> screenAfter;
-    for (const OutputStep& step : steps) {
-        if (step.channel == Channel::Printer) {
-            EXPECT_TRUE(screenAfter.empty()) << "printer line after a screen line: " << step.text;
-            EXPECT_EQ(step.kind, StepKind::Line);
-            printed.push_back(step.text);
-        } else {
-            screenAfter.push_back(step);
-        }
-    }
-    expectRows(c.copy, printed, c.numberForm, "copy");
-    EXPECT_EQ(describe(screenAfter), blankLines(c.copyScreenBlanks));
+    expectCopyRowsThenScreenBlanks(item(), GetParam().copy, GetParam().numberForm,
+                                   GetParam().copyScreenBlanks);
 }
 
 TEST_P(Aidexam3Question, CopyRepeatsTheScreenWording) {
@@ -381,7 +249,7 @@ TEST_P(Aidexam3Question, CopyRepeatsTheScreenWording) {
     // Each question and option line of the copy is the same text as on the screen, in order.
     std::size_t next = 0;
     for (std::size_t i = 0; i < c.copy.size(); ++i) {
-        if (!isText(c.copy[i].row)) continue;
+        if (!carriesQuestionText(c.copy[i].form)) continue;
         while (next < shown.size() && shown[next] != printed[i]) ++next;
         EXPECT_LT(next, shown.size()) << "copy line not on the screen: \"" << printed[i] << "\"";
         ++next;
@@ -401,52 +269,52 @@ const std::vector<QuestionCase> questionCases = [] {
     auto add = [&](QuestionCase c) { cases.push_back(std::move(c)); };
     Rows s;
 
-    s = {heading(h1), questionLine(), blankRow(), prompt(p1)};
-    add({41, "T", "41.", s, 0, {questionLine(), blankRow(), key(k1 + "T")}, 2});
-    s = {heading(h2), questionLine(), more(3), prompt(p1)};
-    add({42, "T", "42.", s, 0, rows({asOnScreen(s), {key(k1 + "T")}}), 0});
-    s = {heading(h3), questionLine(), more(4), prompt(p1)};
-    add({43, "T", "43. ", s, 0, rows({asOnScreen(s), {key(k1 + "T")}}), 0});
-    s = rows({{heading(h5), questionLine()}, options("ABCD", 6), {blankRow(), prompt(p3)}});
-    add({44, "A", "44.", s, 0, rows({asOnScreen(s), {key(k2 + "A"), blankRow()}}), 0});
-    s = rows({{heading(h6), questionLine()}, options("ABC", 7), {blankRow(), prompt(p4)}});
-    add({45, "B", "45.", s, 0, rows({asOnScreen(s), {blankRow(), key(k3 + "B")}}), 0});
-    s = rows({{heading(h7), questionLine()}, options("ABC", 6), {prompt(p4)}});
-    add({46, "C", "46 ", s, 0, rows({asOnScreen(s), {key(k3 + "C")}}), 0});
-    s = rows({{heading(h8), questionLine()}, options("ABCD", 4), {prompt(p5)}});
-    add({47, "D", "47. ", s, 1, rows({asOnScreen(s), {key(k2 + "D")}}), 1});
-    s = rows({{heading(h7), questionLine()}, options("ABC", 7), {blankRow(), prompt(p6)}});
-    add({48, "C", "48.", s, 0, rows({asOnScreen(s), {blankRow(), key(k4 + "C")}}), 0});
-    s = rows({{heading(h7), questionLine()}, options("ABC", 5), {optionMore(8), prompt(p7)}});
-    add({49, "C", "49.", s, 0, rows({asOnScreen(s), {key(k3 + "C")}}), 0});
-    s = rows({{heading(h7), questionLine(), more(5)}, options("ABC", 5), {prompt(p7)}});
-    add({50, "B", " 50.", s, 0, rows({asOnScreen(s), {key(k4 + "B")}}), 0});
-    s = rows({{heading(h9), questionLine(), blankRow(), blankRow()}, options("ABCD", 13),
-              {prompt(p8)}});
+    s = {exact(h1), first(), blank(), exact(p1)};
+    add({41, "T", "41.", s, 0, {first(), blank(), exact(k1 + "T")}, 2});
+    s = {exact(h2), first(), more(3), exact(p1)};
+    add({42, "T", "42.", s, 0, rows({asOnScreen(s), {exact(k1 + "T")}}), 0});
+    s = {exact(h3), first(), more(4), exact(p1)};
+    add({43, "T", "43. ", s, 0, rows({asOnScreen(s), {exact(k1 + "T")}}), 0});
+    s = rows({{exact(h5), first()}, options("ABCD", 6), {blank(), exact(p3)}});
+    add({44, "A", "44.", s, 0, rows({asOnScreen(s), {exact(k2 + "A"), blank()}}), 0});
+    s = rows({{exact(h6), first()}, options("ABC", 7), {blank(), exact(p4)}});
+    add({45, "B", "45.", s, 0, rows({asOnScreen(s), {blank(), exact(k3 + "B")}}), 0});
+    s = rows({{exact(h7), first()}, options("ABC", 6), {exact(p4)}});
+    add({46, "C", "46 ", s, 0, rows({asOnScreen(s), {exact(k3 + "C")}}), 0});
+    s = rows({{exact(h8), first()}, options("ABCD", 4), {exact(p5)}});
+    add({47, "D", "47. ", s, 1, rows({asOnScreen(s), {exact(k2 + "D")}}), 1});
+    s = rows({{exact(h7), first()}, options("ABC", 7), {blank(), exact(p6)}});
+    add({48, "C", "48.", s, 0, rows({asOnScreen(s), {blank(), exact(k4 + "C")}}), 0});
+    s = rows({{exact(h7), first()}, options("ABC", 5), {more(8), exact(p7)}});
+    add({49, "C", "49.", s, 0, rows({asOnScreen(s), {exact(k3 + "C")}}), 0});
+    s = rows({{exact(h7), first(), more(5)}, options("ABC", 5), {exact(p7)}});
+    add({50, "B", " 50.", s, 0, rows({asOnScreen(s), {exact(k4 + "B")}}), 0});
+    s = rows({{exact(h9), first(), blank(), blank()}, options("ABCD", 13),
+              {exact(p8)}});
     add({51, "C", " 51. ", s, 0,
-         rows({{questionLine(), blankRow(), blankRow()}, options("ABCD", 13), {key(k5 + "C")}}),
+         rows({{first(), blank(), blank()}, options("ABCD", 13), {exact(k5 + "C")}}),
          0});
-    s = rows({{heading(h10), questionLine()}, options("ABC", 10), {optionMore(13), prompt(p9)}});
-    add({52, "C", " 52. ", s, 0, rows({asOnScreen(s), {prompt(p9), key(k6 + "C")}}), 0});
-    s = rows({{heading(h11), questionLine()}, options("ABC", 11), {prompt(p10)}});
-    add({53, "C", " 53. ", s, 0, rows({asOnScreen(s), {key(k3 + "C")}}), 0});
-    s = rows({{heading(h12), questionLine()}, options("ABC", 11), {blankRow(), prompt(p7)}});
+    s = rows({{exact(h10), first()}, options("ABC", 10), {more(13), exact(p9)}});
+    add({52, "C", " 52. ", s, 0, rows({asOnScreen(s), {exact(p9), exact(k6 + "C")}}), 0});
+    s = rows({{exact(h11), first()}, options("ABC", 11), {exact(p10)}});
+    add({53, "C", " 53. ", s, 0, rows({asOnScreen(s), {exact(k3 + "C")}}), 0});
+    s = rows({{exact(h12), first()}, options("ABC", 11), {blank(), exact(p7)}});
     add({54, "A", " 54.", s, 0,
-         rows({asOnScreen(s), {key(k7 + "A"), blankRow(), blankRow(), blankRow(), blankRow()}}),
+         rows({asOnScreen(s), {exact(k7 + "A"), blank(), blank(), blank(), blank()}}),
          0});
-    s = rows({{heading(h13), blankRow(), questionLine()}, options("ABCD", 3),
-              {prompt(p11), blankRow()}});
-    add({55, "B", " 55.", s, 0, rows({asOnScreen(s), {key(k8 + "B")}}), 2});
-    s = rows({{heading(h14), questionLine()}, options("ABCD", 12),
-              {prompt(p12), blankRow(), blankRow(), blankRow()}});
-    add({56, "C", " 56. ", s, 0, rows({asOnScreen(s), {key(k9 + "C")}}), 0});
-    s = rows({{heading(h14), questionLine()}, options("ABCD", 3), {prompt(p13)}});
-    add({57, "C", " 57.", s, 1, rows({asOnScreen(s), {key(k10 + "C")}}), 2});
-    s = {heading(h4), questionLine(), blankRow(), prompt(p2)};
-    add({58, "F", " 58.", s, 0, {questionLine(), blankRow(), key(k11 + "F")}, 2});
-    add({59, "F", " 59. ", s, 0, {heading(h4), questionLine(), blankRow(), key(k12 + "F")}, 0});
-    s = {heading(h4), questionLine(), more(5), prompt(p2)};
-    add({60, "F", " 60. ", s, 0, rows({asOnScreen(s), {key(k13 + "F")}}), 2});
+    s = rows({{exact(h13), blank(), first()}, options("ABCD", 3),
+              {exact(p11), blank()}});
+    add({55, "B", " 55.", s, 0, rows({asOnScreen(s), {exact(k8 + "B")}}), 2});
+    s = rows({{exact(h14), first()}, options("ABCD", 12),
+              {exact(p12), blank(), blank(), blank()}});
+    add({56, "C", " 56. ", s, 0, rows({asOnScreen(s), {exact(k9 + "C")}}), 0});
+    s = rows({{exact(h14), first()}, options("ABCD", 3), {exact(p13)}});
+    add({57, "C", " 57.", s, 1, rows({asOnScreen(s), {exact(k10 + "C")}}), 2});
+    s = {exact(h4), first(), blank(), exact(p2)};
+    add({58, "F", " 58.", s, 0, {first(), blank(), exact(k11 + "F")}, 2});
+    add({59, "F", " 59. ", s, 0, {exact(h4), first(), blank(), exact(k12 + "F")}, 0});
+    s = {exact(h4), first(), more(5), exact(p2)};
+    add({60, "F", " 60. ", s, 0, rows({asOnScreen(s), {exact(k13 + "F")}}), 2});
     return cases;
 }();
 
