@@ -11,53 +11,20 @@
 #include <vector>
 
 #include "bank.h"
+#include "bank_contents.h"
+#include "described_steps.h"
+#include "line_text.h"
 
 namespace {
 
+using bank_test::blankLines;
+using bank_test::describe;
+using bank_test::joined;
+using bank_test::leadingBlanks;
+using bank_test::printable;
 using quiz::Channel;
 using quiz::OutputStep;
 using quiz::StepKind;
-
-// A step as "Kind" or "Kind:text", with "printer " ahead of printer steps, so that a list
-// of steps compares as one readable value.
-std::string describe(const OutputStep& step) {
-    static const char* const names[] = {"Clear",    "Line",     "NoBreak",      "Zone",
-                                        "NumberLine", "DateLine", "TimeLine",   "EndStatement",
-                                        "ColourSetup", "ColourExit"};
-    std::string text = step.channel == Channel::Printer ? "printer " : "";
-    text += names[static_cast<int>(step.kind)];
-    if (step.kind == StepKind::Line || step.kind == StepKind::NoBreak ||
-        step.kind == StepKind::Zone)
-        text += ":" + step.text;
-    return text;
-}
-
-std::vector<std::string> describe(const std::vector<OutputStep>& steps) {
-    std::vector<std::string> out;
-    for (const OutputStep& step : steps) out.push_back(describe(step));
-    return out;
-}
-
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> out;
-    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-std::vector<std::string> blankLines(int count) {
-    return std::vector<std::string>(static_cast<std::size_t>(count), "Line:");
-}
-
-std::size_t leadingBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? text.size() : first;
-}
-
-bool printable(const std::string& text) {
-    for (char c : text)
-        if (c < ' ' || c > '~') return false;
-    return true;
-}
 
 // ---- settings and fixed texts ------------------------------------------------------
 
@@ -138,26 +105,11 @@ TEST(Aidexam1Settings, CopyHeadTexts) {
 
 TEST(Aidexam1Settings, EveryTextIsPrintableAsciiAndLiteral) {
     const quiz::SectionBank& b = aidexam1::bank();
-    std::vector<const std::vector<OutputStep>*> lists = {&b.openingSteps, &b.passSteps,
-                                                         &b.otherEntrySteps, &b.greetingSteps,
-                                                         &b.introSteps, &b.exitSteps};
-    for (const quiz::QuestionItem& q : b.questions) {
-        lists.push_back(&q.askSteps);
-        lists.push_back(&q.afterAnswerSteps);
-        lists.push_back(&q.copySteps);
-    }
-    std::vector<OutputStep> steps = {b.startLines[0], b.startLines[1]};
-    for (const auto* list : lists) steps.insert(steps.end(), list->begin(), list->end());
-    for (const OutputStep& step : steps) {
+    for (const OutputStep& step : bank_test::allSteps(b)) {
         EXPECT_TRUE(printable(step.text)) << describe(step);
         EXPECT_EQ(step.source, quiz::Source::Literal) << describe(step);
     }
-    for (const std::string* text :
-         {&b.nameQuestion, &b.nameReply, &b.continueLine, &b.gotText, &b.rightText, &b.wrongText,
-          &b.printerReminder, &b.failText, &b.passText, &b.copyQuestionLines[0],
-          &b.copyQuestionLines[1], &b.missedHeading, &b.copyGotText, &b.copyCorrectText,
-          &b.copyWrongText})
-        EXPECT_TRUE(printable(*text)) << *text;
+    for (const std::string* text : bank_test::fixedTexts(b)) EXPECT_TRUE(printable(*text)) << *text;
 }
 
 TEST(Aidexam1Settings, TwentyQuestionsNumberedOneToTwentyInOrder) {
