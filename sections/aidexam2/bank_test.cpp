@@ -9,9 +9,21 @@
 #include <vector>
 
 #include "aidexam2/bank.h"
+#include "line_text.h"
+#include "shown_steps.h"
 
 namespace {
 
+using bank_test::act;
+using bank_test::blankLine;
+using bank_test::leadingBlanks;
+using bank_test::printable;
+using bank_test::Shown;
+using bank_test::shownOf;
+using bank_test::StepListCase;
+using bank_test::text;
+using bank_test::TextCase;
+using bank_test::withoutIndent;
 using quiz::Channel;
 using quiz::OutputStep;
 using quiz::QuestionItem;
@@ -19,46 +31,6 @@ using quiz::Source;
 using quiz::StepKind;
 
 const quiz::SectionBank& b = aidexam2::bank();
-
-// A step reduced to what a screen or copy shows, for comparing whole step lists.
-struct Shown {
-    Channel channel;
-    StepKind kind;
-    std::string text;
-    bool operator==(const Shown&) const = default;
-};
-
-void PrintTo(const Shown& s, std::ostream* os) {
-    *os << (s.channel == Channel::Screen ? "screen " : "printer ") << static_cast<int>(s.kind)
-        << " \"" << s.text << "\"";
-}
-
-std::vector<Shown> shownOf(const std::vector<OutputStep>& steps) {
-    std::vector<Shown> out;
-    for (const OutputStep& s : steps) {
-        EXPECT_EQ(s.source, Source::Literal) << "bank steps print literal texts";
-        out.push_back({s.channel, s.kind, s.text});
-    }
-    return out;
-}
-
-Shown blankLine() { return {Channel::Screen, StepKind::Line, ""}; }
-Shown text(std::string t) { return {Channel::Screen, StepKind::Line, std::move(t)}; }
-Shown act(StepKind k) { return {Channel::Screen, k, ""}; }
-
-std::size_t leadingBlanks(const std::string& t) {
-    std::size_t n = 0;
-    while (n < t.size() && t[n] == ' ') ++n;
-    return n;
-}
-
-std::string trimmed(const std::string& t) { return t.substr(leadingBlanks(t)); }
-
-bool printable(const std::string& t) {
-    for (char c : t)
-        if (c < ' ' || c > '~') return false;
-    return true;
-}
 
 // ---- settings and fixed step lists -------------------------------------------------------
 
@@ -71,14 +43,6 @@ TEST(Aidexam2Settings, RangeRuleAndCounts) {
     EXPECT_EQ(b.screenBlanksBeforeMissedList, 2);
     EXPECT_EQ(b.screenBlanksAfterMissedList, 1);
 }
-
-struct StepListCase {
-    const char* name;
-    const std::vector<OutputStep>& actual;
-    std::vector<Shown> expected;
-};
-
-void PrintTo(const StepListCase& c, std::ostream* os) { *os << c.name << " steps"; }
 
 class Aidexam2StepLists : public ::testing::TestWithParam<StepListCase> {};
 
@@ -113,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
              text("To take this program test simply read the question and type T or F"),
              text(" or A,B,C,D on the multiple choice questions."),
              blankLine()}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    bank_test::nameOfCase<StepListCase>);
 
 TEST(Aidexam2StartLines, TakeTheTestOrLeave) {
     EXPECT_EQ(shownOf({b.startLines[0], b.startLines[1]}),
@@ -121,14 +85,6 @@ TEST(Aidexam2StartLines, TakeTheTestOrLeave) {
                                   text(" Please press  X  if you want to EXIT this program")}));
     for (const OutputStep& s : b.startLines) EXPECT_EQ(s.channel, Channel::Screen);
 }
-
-struct TextCase {
-    const char* name;
-    const std::string& actual;
-    std::string expected;
-};
-
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class Aidexam2Texts : public ::testing::TestWithParam<TextCase> {};
 
@@ -155,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"copyGotText", b.copyGotText, "   GOT,"},
         TextCase{"copyCorrectText", b.copyCorrectText, "CORRECT ANSWERS AND ,"},
         TextCase{"copyWrongText", b.copyWrongText, "WRONG ANSWERS"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    bank_test::nameOfCase<TextCase>);
 
 // ---- the questions -----------------------------------------------------------------------
 
@@ -313,7 +269,7 @@ void checkRow(const QuestionCase& c, const Expect& e, const std::string& t,
     switch (e.row) {
     case Row::Fixed:
         EXPECT_EQ(t, e.text);
-        if (e.text == S) words.push_back(trimmed(t));
+        if (e.text == S) words.push_back(withoutIndent(t));
         return;
     case Row::First:
         EXPECT_TRUE(t.starts_with(c.numberForm)) << "must begin with \"" << c.numberForm << "\"";
@@ -349,7 +305,7 @@ void checkRow(const QuestionCase& c, const Expect& e, const std::string& t,
         EXPECT_EQ(t, e.text + c.key) << "the key line names the key";
         return;
     }
-    words.push_back(trimmed(t));
+    words.push_back(withoutIndent(t));
 }
 
 // Checks that the lines are exactly the rows expected, each a literal Line of the channel;

@@ -8,11 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "line_text.h"
+#include "shown_steps.h"
 #include "ward_series.h"
 #include "wardexam1/bank.h"
 
 namespace {
 
+using bank_test::act;
+using bank_test::blankLine;
+using bank_test::leadingBlanks;
+using bank_test::printable;
+using bank_test::rightTrimmed;
+using bank_test::Shown;
+using bank_test::shownOf;
+using bank_test::StepListCase;
+using bank_test::text;
+using bank_test::TextCase;
 using quiz::Channel;
 using quiz::OutputStep;
 using quiz::QuestionItem;
@@ -21,49 +33,6 @@ using quiz::Source;
 using quiz::StepKind;
 
 const SectionBank& bank() { return wardexam1::bank(); }
-
-// A step reduced to what a screen or copy shows, for comparing whole step lists.
-struct Shown {
-    Channel channel;
-    StepKind kind;
-    std::string text;
-    bool operator==(const Shown&) const = default;
-};
-
-void PrintTo(const Shown& s, std::ostream* os) {
-    *os << (s.channel == Channel::Screen ? "screen " : "printer ") << static_cast<int>(s.kind)
-        << " \"" << s.text << "\"";
-}
-
-std::vector<Shown> shownOf(const std::vector<OutputStep>& steps) {
-    std::vector<Shown> out;
-    for (const OutputStep& s : steps) {
-        EXPECT_EQ(s.source, Source::Literal) << "bank steps print literal texts";
-        out.push_back({s.channel, s.kind, s.text});
-    }
-    return out;
-}
-
-Shown blankLine() { return {Channel::Screen, StepKind::Line, ""}; }
-Shown text(std::string t) { return {Channel::Screen, StepKind::Line, std::move(t)}; }
-Shown act(StepKind k) { return {Channel::Screen, k, ""}; }
-
-std::size_t leadingBlanks(const std::string& t) {
-    std::size_t n = 0;
-    while (n < t.size() && t[n] == ' ') ++n;
-    return n;
-}
-
-std::string rightTrimmed(std::string t) {
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
-}
-
-bool printable(const std::string& t) {
-    for (char c : t)
-        if (c < ' ' || c > '~') return false;
-    return true;
-}
 
 // ---- the series texts this program shows -------------------------------------------------
 
@@ -79,27 +48,19 @@ const std::string C7 = "Please choose A,B,C,D,E";
 const std::string C8 = " Please  choose A,B,C,D,E";
 const std::string ANSWER = "CORRECT ANSWER=";
 
-struct SeriesTextCase {
-    const char* name;
-    const std::string& actual;
-    std::string expected;
-};
-
-void PrintTo(const SeriesTextCase& c, std::ostream* os) { *os << c.name; }
-
-class Wardexam1SeriesTexts : public ::testing::TestWithParam<SeriesTextCase> {};
+class Wardexam1SeriesTexts : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(Wardexam1SeriesTexts, AreExact) { EXPECT_EQ(GetParam().actual, GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Bank, Wardexam1SeriesTexts,
-    ::testing::Values(SeriesTextCase{"p1", ward_series::p1, P1}, SeriesTextCase{"p2", ward_series::p2, P2},
-                      SeriesTextCase{"c1", ward_series::c1, C1}, SeriesTextCase{"c2", ward_series::c2, C2},
-                      SeriesTextCase{"c3", ward_series::c3, C3}, SeriesTextCase{"c4", ward_series::c4, C4},
-                      SeriesTextCase{"c5", ward_series::c5, C5}, SeriesTextCase{"c6", ward_series::c6, C6},
-                      SeriesTextCase{"c7", ward_series::c7, C7}, SeriesTextCase{"c8", ward_series::c8, C8},
-                      SeriesTextCase{"answerIs", ward_series::answerIs, ANSWER}),
-    [](const auto& p) { return std::string(p.param.name); });
+    ::testing::Values(TextCase{"p1", ward_series::p1, P1}, TextCase{"p2", ward_series::p2, P2},
+                      TextCase{"c1", ward_series::c1, C1}, TextCase{"c2", ward_series::c2, C2},
+                      TextCase{"c3", ward_series::c3, C3}, TextCase{"c4", ward_series::c4, C4},
+                      TextCase{"c5", ward_series::c5, C5}, TextCase{"c6", ward_series::c6, C6},
+                      TextCase{"c7", ward_series::c7, C7}, TextCase{"c8", ward_series::c8, C8},
+                      TextCase{"answerIs", ward_series::answerIs, ANSWER}),
+    bank_test::nameOfCase<TextCase>);
 
 // ---- settings and fixed step lists -------------------------------------------------------
 
@@ -114,34 +75,25 @@ TEST(Wardexam1Settings, RangeRuleAndCounts) {
     EXPECT_EQ(b.screenBlanksAfterMissedList, 2);
 }
 
-struct StepListCase {
-    const char* name;
-    std::vector<OutputStep> SectionBank::*field;
-    std::vector<Shown> expected;
-};
-
-void PrintTo(const StepListCase& c, std::ostream* os) { *os << c.name << " steps"; }
-
 class Wardexam1StepLists : public ::testing::TestWithParam<StepListCase> {};
 
 TEST_P(Wardexam1StepLists, MatchTheScreens) {
     const StepListCase& c = GetParam();
-    const std::vector<OutputStep>& actual = bank().*c.field;
-    EXPECT_EQ(shownOf(actual), c.expected);
-    for (const OutputStep& s : actual) EXPECT_EQ(s.channel, Channel::Screen);
+    EXPECT_EQ(shownOf(c.actual), c.expected);
+    for (const OutputStep& s : c.actual) EXPECT_EQ(s.channel, Channel::Screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bank, Wardexam1StepLists,
     ::testing::Values(
-        StepListCase{"opening", &SectionBank::openingSteps, {blankLine()}},
-        StepListCase{"pass", &SectionBank::passSteps, {blankLine(), blankLine(), act(StepKind::Clear)}},
-        StepListCase{"otherEntry", &SectionBank::otherEntrySteps, {}},
-        StepListCase{"greeting", &SectionBank::greetingSteps, {act(StepKind::Clear)}},
-        StepListCase{"exit", &SectionBank::exitSteps, {}},
+        StepListCase{"opening", bank().openingSteps, {blankLine()}},
+        StepListCase{"pass", bank().passSteps, {blankLine(), blankLine(), act(StepKind::Clear)}},
+        StepListCase{"otherEntry", bank().otherEntrySteps, {}},
+        StepListCase{"greeting", bank().greetingSteps, {act(StepKind::Clear)}},
+        StepListCase{"exit", bank().exitSteps, {}},
         StepListCase{
             "intro",
-            &SectionBank::introSteps,
+            bank().introSteps,
             {text(" WARDEXAM is a licensed vocational nurse evaluation testing program"),
              text(" based on the purpose of self study which is still dedicated"),
              text(" to enhance your knowledge as a license vocational nurse."),
@@ -158,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
              text("            CARDIOVASCAULAR SYSTEM AND HEMATOLOGY"),
              text("  EACH OF THE FOLLOWING MULTIPLE CHOICE QUESTIONS SELECT THE ONE"),
              text("                  MOST APPROPRIATE ANSWER")}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    bank_test::nameOfCase<StepListCase>);
 
 TEST(Wardexam1StartLines, TakeTheTestOrLeave) {
     const SectionBank& b = bank();
@@ -168,37 +120,29 @@ TEST(Wardexam1StartLines, TakeTheTestOrLeave) {
     for (const OutputStep& s : b.startLines) EXPECT_EQ(s.channel, Channel::Screen);
 }
 
-struct TextCase {
-    const char* name;
-    std::string SectionBank::*field;
-    std::string expected;
-};
-
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
-
 class Wardexam1Texts : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(Wardexam1Texts, AreExact) { EXPECT_EQ(bank().*GetParam().field, GetParam().expected); }
+TEST_P(Wardexam1Texts, AreExact) { EXPECT_EQ(GetParam().actual, GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Bank, Wardexam1Texts,
     ::testing::Values(
-        TextCase{"nameQuestion", &SectionBank::nameQuestion, " HELLO, What is your NAME"},
-        TextCase{"nameReply", &SectionBank::nameReply, "                Nice to meet you, "},
-        TextCase{"continueLine", &SectionBank::continueLine, " Please press the <enter> key to continue"},
-        TextCase{"gotText", &SectionBank::gotText, "    GOT,"},
-        TextCase{"rightText", &SectionBank::rightText, "CORRECT ANSWERS AND ,"},
-        TextCase{"wrongText", &SectionBank::wrongText, " WRONG ANSWERS"},
-        TextCase{"printerReminder", &SectionBank::printerReminder, "    PLEASE MAKE SURE YOUR PRINTER IS ON"},
-        TextCase{"failText", &SectionBank::failText,
+        TextCase{"nameQuestion", bank().nameQuestion, " HELLO, What is your NAME"},
+        TextCase{"nameReply", bank().nameReply, "                Nice to meet you, "},
+        TextCase{"continueLine", bank().continueLine, " Please press the <enter> key to continue"},
+        TextCase{"gotText", bank().gotText, "    GOT,"},
+        TextCase{"rightText", bank().rightText, "CORRECT ANSWERS AND ,"},
+        TextCase{"wrongText", bank().wrongText, " WRONG ANSWERS"},
+        TextCase{"printerReminder", bank().printerReminder, "    PLEASE MAKE SURE YOUR PRINTER IS ON"},
+        TextCase{"failText", bank().failText,
                  " SORRY you have FAILED this TEST,time for you to review "},
-        TextCase{"passText", &SectionBank::passText,
+        TextCase{"passText", bank().passText,
                  " CONGRATULATION YOU PASS THIS TEST,YOU SHOULD LOOK MORE FUTURE SERIES BY THE HALCORA"},
-        TextCase{"missedHeading", &SectionBank::missedHeading, " YOU MISSED THE FOLLOWING  QUESTIONS"},
-        TextCase{"copyGotText", &SectionBank::copyGotText, "     GOT,"},
-        TextCase{"copyCorrectText", &SectionBank::copyCorrectText, " CORRECT ANSWER AND ,"},
-        TextCase{"copyWrongText", &SectionBank::copyWrongText, "WRONG ANSWERS"}),
-    [](const auto& p) { return std::string(p.param.name); });
+        TextCase{"missedHeading", bank().missedHeading, " YOU MISSED THE FOLLOWING  QUESTIONS"},
+        TextCase{"copyGotText", bank().copyGotText, "     GOT,"},
+        TextCase{"copyCorrectText", bank().copyCorrectText, " CORRECT ANSWER AND ,"},
+        TextCase{"copyWrongText", bank().copyWrongText, "WRONG ANSWERS"}),
+    bank_test::nameOfCase<TextCase>);
 
 TEST(Wardexam1CopyQuestion, YesOrNo) {
     EXPECT_EQ(bank().copyQuestionLines[0], " Would you like a COPY of this TEST,  YES OR NO ?");

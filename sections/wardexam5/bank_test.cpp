@@ -9,11 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "wardexam5/bank.h"
+#include "line_text.h"
+#include "shown_steps.h"
 #include "ward_series.h"
+#include "wardexam5/bank.h"
 
 namespace {
 
+using bank_test::act;
+using bank_test::blankLine;
+using bank_test::leadingBlanks;
+using bank_test::printable;
+using bank_test::Shown;
+using bank_test::shownOf;
+using bank_test::StepListCase;
+using bank_test::text;
+using bank_test::TextCase;
+using bank_test::trimmed;
 using quiz::Channel;
 using quiz::OutputStep;
 using quiz::QuestionItem;
@@ -24,51 +36,6 @@ using quiz::StepKind;
 const quiz::SectionBank& bank() { return wardexam5::bank(); }
 
 constexpr std::size_t width = 80;
-
-// A step reduced to what a screen or copy shows, for comparing whole step lists.
-struct Shown {
-    Channel channel;
-    StepKind kind;
-    std::string text;
-    bool operator==(const Shown&) const = default;
-};
-
-void PrintTo(const Shown& s, std::ostream* os) {
-    *os << (s.channel == Channel::Screen ? "screen " : "printer ") << static_cast<int>(s.kind)
-        << " \"" << s.text << "\"";
-}
-
-std::vector<Shown> shownOf(const std::vector<OutputStep>& steps) {
-    std::vector<Shown> out;
-    for (const OutputStep& s : steps) {
-        EXPECT_EQ(s.source, Source::Literal) << "bank steps print literal texts";
-        out.push_back({s.channel, s.kind, s.text});
-    }
-    return out;
-}
-
-Shown blankLine() { return {Channel::Screen, StepKind::Line, ""}; }
-Shown text(std::string t) { return {Channel::Screen, StepKind::Line, std::move(t)}; }
-Shown act(StepKind k) { return {Channel::Screen, k, ""}; }
-
-std::size_t leadingBlanks(const std::string& t) {
-    std::size_t n = 0;
-    while (n < t.size() && t[n] == ' ') ++n;
-    return n;
-}
-
-std::string trimmed(const std::string& t) {
-    const std::size_t from = leadingBlanks(t);
-    std::size_t to = t.size();
-    while (to > from && t[to - 1] == ' ') --to;
-    return t.substr(from, to - from);
-}
-
-bool printable(const std::string& t) {
-    for (char c : t)
-        if (c < ' ' || c > '~') return false;
-    return true;
-}
 
 // The screen rows a stored line fills at 80 columns.
 std::vector<std::string> rowsOf(const std::string& t) {
@@ -89,12 +56,6 @@ TEST(Wardexam5Settings, RangeRuleAndCounts) {
     EXPECT_EQ(bank().screenBlanksBeforeMissedList, 0);
     EXPECT_EQ(bank().screenBlanksAfterMissedList, 2);
 }
-
-struct StepListCase {
-    const char* name;
-    const std::vector<OutputStep>& actual;
-    std::vector<Shown> expected;
-};
 
 class Wardexam5StepLists : public ::testing::TestWithParam<StepListCase> {};
 
@@ -130,19 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
              text("                      ORTHOPEDIC NURSING"),
              text("  EACH OF THE FOLLOWING MULTIPLE CHOICE QUESTIONS SELECT THE ONE"),
              text("                  MOST APPROPRIATE ANSWER")}}),
-    [](const auto& named) { return std::string(named.param.name); });
+    bank_test::nameOfCase<StepListCase>);
 
 TEST(Wardexam5StartLines, TakeTheTestOrLeave) {
     EXPECT_EQ(shownOf({bank().startLines[0], bank().startLines[1]}),
               (std::vector<Shown>{text("Please press <enter> if you want to take this TEST"),
                                   text(" Please press X if you want to EXIT this program")}));
 }
-
-struct TextCase {
-    const char* name;
-    const std::string& actual;
-    std::string expected;
-};
 
 class Wardexam5Texts : public ::testing::TestWithParam<TextCase> {};
 
@@ -180,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"c7", ward_series::c7, "Please choose A,B,C,D,E"},
         TextCase{"c8", ward_series::c8, " Please  choose A,B,C,D,E"},
         TextCase{"answerIs", ward_series::answerIs, "CORRECT ANSWER="}),
-    [](const auto& named) { return std::string(named.param.name); });
+    bank_test::nameOfCase<TextCase>);
 
 // ---- the questions -----------------------------------------------------------------------
 
