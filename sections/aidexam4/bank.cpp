@@ -118,24 +118,24 @@ quiz::SectionBank build() {
             shown(chooseABCPrompt),
             keyLine(chooseABCKey),
         }),
-        // C: bent knees let the leg muscles lift and a load held close keeps the back straight; bending at the waist or lifting at arm's length strains the back.
+        // C: bent knees let the leg muscles lift and a load held close keeps the back straight; feet close together give a narrow, unsteady base, and twisting while lifting strains the back.
         question(66, "C", {
             shown(chooseABCHeading),
             both("66 .Which shows good body mechanics when the aide lifts a box from the floor?"),
-            both("      A. Bend at the waist and keep the legs straight"),
-            both("      B. Hold the box out at arm's length to lift it"),
+            both("      A. Keep the feet close together and the back straight"),
+            both("      B. Bend the knees and twist as the box comes up"),
             shown("      C. Bend the knees and keep the box close to the body"),
             printed("      C. Bend at the knees and hold the box close to the body"),
             shown(chooseABCPrompt),
             keyLine(chooseABCKey),
         }),
-        // D: well-fitting shoes with non-skid soles grip the floor; socks, open-backed slippers and smooth soles slip.
+        // D: well-fitting shoes with non-skid soles stay on and grip the floor; shoes a size too large and backless clogs slip off the foot and trip, and felt soles slide.
         question(67, "D", {
             shown(chooseABCDHeading),
             both("67. Which footwear is safest for a resident who walks in the hallway?"),
-            both("    A. Socks worn without shoes"),
-            both("    B. Loose slippers with open backs"),
-            both("    C. Shoes with smooth leather soles"),
+            both("    A. Roomy shoes a size larger than the feet"),
+            both("    B. Backless clogs with rubber soles"),
+            both("    C. Closed-back slippers with felt soles"),
             both("    D. Well-fitting shoes with non-skid soles"),
             shown(chooseABCDPrompt),
             blankAfterAnswer(),
@@ -165,14 +165,14 @@ quiz::SectionBank build() {
             shown(chooseABCDClosePrompt),
             keyLine(chooseABCDCloseKey),
         }),
-        // C: the same scale at the same time of day (and in like clothing) makes weights comparable; another scale or a meal in between changes the reading.
+        // C: the same scale at the same time of day (and in like clothing) makes weights comparable; scales differ even when zeroed, weight changes through the day, and clothes add weight.
         question(70, "C", {
             shown(chooseABCDHeading),
             both(" 70.A resident is weighed each week. To compare weights, the aide weighs him:"),
-            both("     A. On whichever scale is closest that day"),
-            both("     B. Before breakfast one week, after it the next"),
+            both("     A. On any scale that was set at zero before use"),
+            both("     B. At any time of day, in a gown and without shoes"),
             both("     C. On the same scale at the same time of day"),
-            both("     D. In shoes one week and in bare feet the next"),
+            both("     D. In whatever clothes he happens to have on"),
             shown(chooseABCDClosePrompt),
             keyLine(chooseABCDCloseKey),
         }),
