@@ -94,39 +94,39 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C,D  - TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C,D  -ANSWER="),
         }),
-        // D: residents choose their own clothing, schedule and food; choices made for the staff's convenience take that right away.
+        // D: the resident makes the choice; choosing for the resident, however kindly, or by the unit's routine or the family's word, takes that right away.
         question(85, "D", {
             shown(" Multiple choice question,choose answer A,B,C,D-  TYPE THE LETTER"),
             shown("85.Which action of the aide respects a resident's right to make choices?"),
             printed("85.Which action by the aide honors a resident's right to make choices?"),
-            shown("    A. Picking out the clothes the aide thinks look best"),
-            printed("    A. Choosing the outfit that the aide likes best"),
-            both("    B. Setting bath times to suit the staff schedule"),
-            shown("    C. Serving every resident the same breakfast"),
-            printed("    C. Giving all the residents the same breakfast"),
-            both("    D. Letting the resident choose what to wear each day"),
+            shown("    A. Picking out a matching outfit to save the resident effort"),
+            printed("    A. Choosing a matching outfit to spare the resident the effort"),
+            both("    B. Bathing the resident at the time set for the whole unit"),
+            shown("    C. Serving the breakfast the family says the resident likes"),
+            printed("    C. Bringing the breakfast that the family says the resident likes"),
+            both("    D. Asking the resident which outfit to wear today"),
             shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseABCDCloseKey),
         }),
-        // C: the care plan says what care is given and how often; the aide follows it and reports to the nurse when it cannot be followed.
+        // C: the care plan says what care is given and how often; adding walks or skipping them changes it, which is the nurse's call, so the aide follows it and reports.
         question(86, "C", {
             shown(" Multiple choice question,choose answer A,B,C -TYPE THE LETTER"),
             shown("86.The care plan says to walk a resident twice a day. What does the aide do?"),
             printed("86.A resident's care plan calls for a walk twice a day. What does the aide do?"),
-            both("      A. Walk the resident only when he asks to go"),
-            both("      B. Decide each day whether a walk is needed"),
+            both("      A. Walk him three times a day for extra exercise"),
+            both("      B. Walk him only once on days when he seems tired"),
             both("      C. Walk him twice a day, as the plan states"),
             shown(" PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C-ANSWER="),
         }),
-        // D: chest pain with shortness of breath can be a heart attack; the aide stays and gets the nurse at once. Walking him or waiting loses time.
+        // D: chest pain with shortness of breath can be a heart attack; the aide stays and calls the nurse at once. Resting or vital signs first lose time; going off leaves him alone.
         question(87, "D", {
             shown(chooseABCDHeading),
             shown("87.A resident says he has chest pain and is short of breath. The aide should:"),
             printed("87.A resident reports chest pain and trouble breathing. The aide should:"),
-            both("    A. Have him rest and check on him in an hour"),
-            both("    B. Bring him a glass of cold water to sip"),
-            both("    C. Walk him to the lounge for some fresh air"),
+            both("    A. Have him rest in bed and check on him in 15 minutes"),
+            both("    B. Take his vital signs first, then tell the nurse"),
+            both("    C. Hurry to the nurses' station to get the nurse"),
             both("    D. Stay with him and call the nurse at once"),
             shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
             blankAfterAnswer(),
@@ -146,13 +146,13 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C -ANSWER="),
         }),
-        // D: urine left on the skin breaks it down; the resident is cleaned and dried and the linen changed at once. Cutting fluids risks dehydration.
+        // D: urine left on the skin breaks it down, so it is cleaned and dried and the linen changed at once; powder or a thicker brief leaves urine on it; cutting fluids dehydrates.
         question(89, "D", {
             shown(chooseABCDHeading),
             both("89.A resident has been incontinent of urine. What should the aide do?"),
-            both("    A. Leave the wet brief on until the next check"),
-            both("    B. Lay a dry pad on top of the wet one"),
-            both("    C. Limit the resident's fluids for the day"),
+            both("    A. Dust the skin with powder to soak up the wetness"),
+            both("    B. Put on a thicker brief so it holds more urine"),
+            both("    C. Offer fewer drinks so the resident stays dry"),
             both("    D. Clean and dry the skin and change linen at once"),
             shown(chooseABCDClosePrompt),
             keyLine(chooseABCDCloseKey),
@@ -217,13 +217,13 @@ quiz::SectionBank build() {
             printed(),
             printed(),
         }),
-        // B: a wandering resident is kept safe by going along and redirecting; locking a resident in a room is a restraint.
+        // B: a wandering resident is kept safe by going along and redirecting; a resident with dementia cannot follow reasons, and arguing only upsets him.
         question(95, "B", {
             shown("           PLEASE CHOOSE A OR B"),
             shown(),
             both(" 95.A resident with dementia who wanders keeps trying to leave by the exit"),
             both("    door. What should the aide do?"),
-            both("   A. Lock the resident in the room until the urge passes"),
+            both("   A. Explain firmly why he must stay inside the building"),
             both("   B. Walk with the resident and gently guide him from the door"),
             shown(),
             shown("   PLEASE SELECT A OR B -HIT THE <ENTER KEY>"),
@@ -244,15 +244,15 @@ quiz::SectionBank build() {
             shown(),
             keyLine(typeTOrFKey),
         }),
-        // C: the body is bathed, positioned on its back and kept covered, with the same respect as in life; lying face down marks the face.
+        // C: the body is bathed gently and kept covered, as in life; the cause of death stays private, valuables go through the nurse, and a pillow keeps blood from the face.
         question(97, "C", {
             shown("Multiple choice question,choose answer  A,B,C,D"),
-            shown(" 97.Which action shows respect for the body during post-mortem care?"),
-            printed("97.Which action treats the body with dignity during post-mortem care?"),
-            both("     A. Talking about the death with residents in the hall"),
-            both("     B. Leaving the body uncovered until the funeral staff arrive"),
+            shown(" 97.Which action shows respect for the resident during post-mortem care?"),
+            printed("97.Which action treats the resident with dignity during post-mortem care?"),
+            both("     A. Telling the roommate the cause of death to ease worry"),
+            both("     B. Handing the rings to a visitor to keep for the family"),
             both("     C. Bathing the body gently and keeping it covered for privacy"),
-            both("     D. Laying the body face down on the bed until it is moved"),
+            both("     D. Laying the body flat without a pillow so it lies straight"),
             shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
             blankAfterAnswer(),
             keyLine("  PLEASE choose A,B,C,D - ANSWER="),
