@@ -155,14 +155,14 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdAnswer),
         }),
-        // Fowler's raises the head of the bed 45 to 60 degrees; supine, prone and lateral lie flat.
+        // Fowler's is 45 to 60 degrees; semi-Fowler's is 30 to 45, high Fowler's 60 to 90, low Fowler's 15 to 30.
         question(9, "A", {
             shown(chooseAbcdHeading),
             both(" 9. The head of the bed is raised 45 to 60 degrees. What is this position?"),
             both("                  a. Fowler's position"),
-            both("                  b. Supine position"),
-            both("                  c. Prone position"),
-            both("                  d. Lateral position"),
+            both("                  b. Semi-Fowler's position"),
+            both("                  c. High Fowler's position"),
+            both("                  d. Low Fowler's position"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdAnswer),
         }),
@@ -212,13 +212,13 @@ std::vector<quiz::QuestionItem> questions() {
             shown(chooseAbcCommaPrompt),
             keyLine(chooseAbcCommaAnswer),
         }),
-        // Protect the resident and tell the nurse at once (A, C); waiting for the shift's end (B) is wrong.
+        // Protect the resident and tell the nurse at once (A, C); hearing the coworker out first (B) delays it.
         question(14, "3", {
             shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
             shown(indented(1, abuseQuestion)),
             printed(abuseQuestion),
             both("           A. Make sure the resident is safe from further harm"),
-            both("           B. Wait until the end of the shift to tell anyone"),
+            both("           B. Hear the coworker's side before telling the nurse"),
             both("           C. Tell the nurse at once what was seen"),
             both(selectLine),
             both("           1. A and B"),
@@ -227,7 +227,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(" PLEASE choose 1,2,3,-TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose 1,2,3,-ANSWER="),
         }),
-        // Stay and call the nurse, let the limbs move, clear hard objects (A, C); nothing in the mouth (B).
+        // Stay and call the nurse, let the limbs move, clear hard objects (A, C); nothing by mouth until fully awake (B).
         question(15, "2", {
             shown(" Multiple choice, the following statements may be answered by"),
             shown("    one or more lettered answers. type the number of the answer"),
@@ -236,8 +236,8 @@ std::vector<quiz::QuestionItem> questions() {
             shown("    Decide which of the statements below are correct."),
             printed(" PLEASE choose 1,2 -TYPE THE LETTER then HIT the <enter> key."),
             both("   A. Stay with the resident and call for the nurse"),
-            both("   B. Put a padded tongue blade between the teeth"),
-            both("      so the resident cannot bite the tongue"),
+            both("   B. Offer sips of water as soon as the jerking stops"),
+            both("      to soothe the resident's dry mouth and throat"),
             both("   C. Let the arms and legs move freely, without holding them"),
             shown("      and keep hard objects away from the resident"),
             both(selectLine),
@@ -263,14 +263,14 @@ std::vector<quiz::QuestionItem> questions() {
             both("            2. B, C and D"),
             both("            3. A, B and D"),
         }),
-        // The lowest bed and a call light within reach guard against falls and unanswered needs.
+        // Lowest bed against falls, call light within reach against unanswered needs; B, C, D fail one or both.
         question(17, "A", {
             shown("Multiple choice question,choose answer  A,B,C,D"),
             both(" 17.Before leaving a resident's room, the aide should:"),
-            both("            A. Lower the bed and place the call light within reach"),
-            both("            B. Leave the bed raised and the call light on the table"),
-            both("            C. Lower the bed and hang the call light on the wall"),
-            both("            D. Raise the bed and put the call light in the drawer"),
+            both("            A. Put the bed all the way down and the call light within reach"),
+            both("            B. Put the bed at working height and the call light within reach"),
+            both("            C. Put the bed all the way down and the call light on the dresser"),
+            both("            D. Put the bed at working height and the call light on the dresser"),
             shown("  PLEASE choose A,B,C,D"),
             blankAfterAnswer(),
             keyLine("  PLEASE choose A,B,C,D-ANSWER="),
