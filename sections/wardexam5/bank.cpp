@@ -22,12 +22,12 @@ std::vector<quiz::QuestionItem> questions() {
     // is ready whenever the bank is first built, even from another file's static set-up.
     const std::string answerIsIndented = " " + answerIs;
     return {
-        // Palms spread the load; fingertips, edges or a pinch dent wet plaster, and dents press on the skin.
+        // Palms spread the load; fingertips, curled fingers, the rim or the heel alone dent or crack wet plaster.
         question(81, "A", {
             both("81. How should the nurse lift a leg in a new plaster cast that is still wet?"),
-            both(sideBySide("    A. With the flat palms of the hands", "D. By the toes of the casted leg")),
-            both(sideBySide("    B. With the fingertips, lightly", "E. With a firm pinching grip")),
-            both("    C. By the edges of the cast"),
+            both(sideBySide("    A. With the flat palms of the hands", "D. With the fingers curled under it")),
+            both(sideBySide("    B. With the fingertips, lightly", "E. By the heel of the cast alone")),
+            both("    C. By the padded rim, where the stockinette folds over"),
             shown(p1),
             printed(ward_series::c1),
             keyLine(answerIs),
@@ -47,15 +47,15 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Traction pulls only while its weights hang free; resting weights or a foot on the bed end lose it.
+        // Traction pulls only if weights hang free; lifted or resting weights, knots or covers on ropes end it.
         question(83, "D", {
             both("83. Which finding shows that a client's traction is set up correctly?"),
             shown(),
-            both("    A. The weights rest on the floor beneath the pulley"),
-            both("    B. The weights are propped on the bed frame for comfort"),
-            both("    C. The client's foot presses against the foot of the bed"),
+            both("    A. The weights are lifted each time the client moves up in bed"),
+            both("    B. The weights rest against the foot of the bed to keep them still"),
+            both("    C. The knots in the rope rest snugly against the pulley"),
             both("    D. The weights hang freely, clear of the floor and bed"),
-            both("    E. The rope runs over the side rail instead of the pulley"),
+            both("    E. The blanket lies over the ropes to keep the client warm"),
             shown(),
             shown(p2),
             printed(ward_series::c2),
@@ -165,12 +165,12 @@ std::vector<quiz::QuestionItem> questions() {
             shown(p2),
             keyLine(answerIsIndented),
         }),
-        // Cool air eases the itch with nothing put inside; objects break the skin, lotion and powder cake.
+        // Cool air eases itch, nothing put inside; warm air can burn, a swab breaks skin, lotion and powder cake.
         question(91, "A", {
             both("91. The skin under a client's cast itches. What should the nurse advise?"),
             shown(),
             both(sideBySide("    A. Blow cool air in with a hair dryer", "D. Shake baby powder into the cast")),
-            both(sideBySide("    B. Slide a ruler in to scratch", "E. Scratch with a bent coat hanger")),
+            both(sideBySide("    B. Blow warm air in with a hair dryer", "E. Slip a soft cotton swab inside")),
             both("    C. Pour a little lotion into the cast"),
             shown(),
             shown(p2),
@@ -237,16 +237,16 @@ std::vector<quiz::QuestionItem> questions() {
             printed(ward_series::c7),
             keyLine(answerIsIndented),
         }),
-        // Water flushes out uric acid; organ meats and beer are rich in purines; fasting and seafood raise it.
+        // Water flushes out uric acid; organ meats, beer, sardines, soda and fasting raise it; dairy lowers it.
         question(96, "D", {
             both(acrossRows({"96. A client with gout asks how to lower the chance of another attack. Which",
                              "    advice should the nurse reinforce?"})),
             shown(),
-            both(acrossRows({"    A. Eat liver and other organ meats often for protein",
-                             "    B. Drink less water so that the kidneys do not work as hard",
-                             "    C. Choose sardines and shellfish as the main protein"})),
+            both(acrossRows({"    A. Drink fruit juice and sweet soda often to get more fluids",
+                             "    B. Cut down on milk and yogurt, which raise uric acid",
+                             "    C. Choose sardines and anchovies as the main protein"})),
             both("    D. Drink plenty of water and limit organ meats and beer"),
-            both("    E. Skip meals for a day or two when a joint starts to ache"),
+            both("    E. Fast for a day or two when a joint begins to ache"),
             shown(),
             shown(p2),
             printed(ward_series::c7),
@@ -269,15 +269,15 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Phantom limb pain is real nerve pain, treated as ordered; calling it imagined (A) leaves it untreated.
+        // Phantom limb pain is real pain, treated as ordered; not mere sensation (A); it can last months (B).
         question(98, "C", {
             both(acrossRows({"98. A client whose left leg was amputated says the missing foot is burning and",
                              "    aching. What is the best reply by the nurse?"})),
             shown(),
-            both("    A. \"The foot is gone, so the pain is only in your mind.\""),
-            both("    B. \"Look at your leg, and you will see nothing is there.\""),
+            both("    A. \"That is phantom sensation, and it is not true pain.\""),
+            both("    B. \"Phantom pain is common, and it goes away in a day or two.\""),
             both("    C. \"That pain is real. I will get the medicine ordered for it.\""),
-            both("    D. \"That feeling means your nerves have healed completely.\""),
+            both("    D. \"Let us wait and see if it still burns in a few hours.\""),
             both("    E. \"Try not to think about it, and the pain will fade.\""),
             shown(),
             shown(p2),
@@ -299,16 +299,16 @@ std::vector<quiz::QuestionItem> questions() {
             printed(),
             screenBlankInCopy(),
         }),
-        // Rest, ice, compression and elevation limit a fresh sprain's swelling; heat and massage add to it.
+        // RICE limits a sprain's swelling; heat, a dangling foot or late ice add to it, and bare ice harms skin.
         question(100, "D", {
             both(acrossRows({"100. A client sprained an ankle an hour ago, and it is swollen and painful.",
                              "     Which care should the nurse advise for the first day or two?"})),
             shown(),
-            both("    A. Soak the ankle in warm water to ease the pain"),
-            both("    B. Walk on the ankle as usual to keep it from stiffening"),
-            both("    C. Massage the ankle firmly to move the swelling away"),
+            both("    A. Rest it, soak it in warm water, wrap it and raise it"),
+            both("    B. Rest it and hold ice right on the skin for an hour"),
+            both("    C. Ice it, wrap it loosely and let the foot hang down"),
             both("    D. Rest it, apply ice in a cloth, wrap it and raise it"),
-            both("    E. Let the foot hang down to keep the blood flowing to it"),
+            both("    E. Rest it, raise it and wait two days before using ice"),
             shown(),
             shown(p2),
             printed(ward_series::c7),
