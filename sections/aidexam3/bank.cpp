@@ -137,14 +137,14 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseABCSpacedKey),
         }),
-        // C: a clean catch is cleansed first and taken from the middle of the stream, so the first urine flushes germs away; a 24-hour collection is another test.
+        // C: clean first, then catch the midstream once the first urine has flushed germs away; the first urine or urine poured from a bedpan is not a clean catch.
         question(49, "C", {
             shown(chooseABCHeading),
             both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
-            both("     A. Catch the first of the stream in the cup, before cleaning the area"),
-            both("     B. Save all the urine passed during the next 24 hours in a container"),
-            both("     C. Clean the area, pass a little urine into the toilet, then catch"),
-            both("        the midstream urine in the cup"),
+            both("     A. Clean the area, then catch the first urine of the stream in the cup"),
+            both("     B. Have the resident void into a clean bedpan, then pour some into the cup"),
+            both("     C. Clean the area, let a little urine pass, then catch the"),
+            both("        midstream urine in the cup"),
             shown(chooseABCPromptClose),
             keyLine(chooseABCKey),
         }),
@@ -172,12 +172,12 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C,D-TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C,D-ANSWER="),
         }),
-        // C: a drooping face and slurred speech are stroke signs; the nurse must know at once and when they began. A drink risks choking with a weak swallow.
+        // C: a drooping face and slurred speech are stroke signs; the nurse must know at once and when they began. Waiting to see if they pass or worsen loses time.
         question(52, "C", {
             shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
             both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
-            both("          A. Let the resident lie down and check again in an hour"),
-            both("          B. Give the resident a drink of water to ease the speech"),
+            both("          A. Let the resident rest, as such signs often pass in minutes"),
+            both("          B. Ask the resident to smile and speak, and report if they worsen"),
             both("          C. Report it to the nurse at once and note the time the"),
             both("             signs began"),
             both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
@@ -193,13 +193,13 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C,-TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseABCKey),
         }),
-        // A: meeting the need behind the getting up (toileting, activity, company) is a restraint alternative; tying or locking in are restraints.
+        // A: meeting the need behind the getting up (toileting, activity, company) is a restraint alternative; an alarm alone only warns, and a lap tray that keeps him seated is a restraint.
         question(54, "A", {
             shown(" Multiple choice question choose A,B,C,- Then TYPE the LETTER"),
             both(" 54.A confused resident keeps trying to get up alone. What should the aide try?"),
             both("           A. Offer toileting, a walk and frequent visits"),
-            both("           B. Tie the resident to the chair with a sheet"),
-            both("           C. Lock the room door so the resident stays in"),
+            both("           B. Rely on a bed alarm alone to alert the staff"),
+            both("           C. Keep the resident seated behind a lap tray"),
             shown(),
             shown(chooseABCPromptClose),
             keyLine("   PLEASE SELECT A,B,C - ANSWER="),
@@ -237,14 +237,14 @@ quiz::SectionBank build() {
             shown(),
             keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
         }),
-        // C: fluids soften the stool and fiber adds bulk; less fluid, bed rest and a low-fiber diet all make constipation worse.
+        // C: fluids soften the stool and fiber adds bulk; the bowel comes to depend on a daily laxative, and holding the urge or milk and cheese make constipation worse.
         question(57, "C", {
             shown(chooseABCDHeading),
             both(" 57.Which measure helps prevent constipation in a resident?"),
-            both("   A. Limiting fluids between meals"),
-            both("   B. Resting in bed most of the day"),
+            both("   A. A mild laxative taken every day"),
+            both("   B. Holding back the urge until a set time"),
             both("   C. Plenty of fluids and high-fiber foods"),
-            both("   D. A diet of white bread and cheese"),
+            both("   D. Extra milk and cheese at each meal"),
             shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
             blankAfterAnswer(),
             keyLine("  PLEASE choose A,B,C,D - ANSWER="),
