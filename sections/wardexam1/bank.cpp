@@ -51,17 +51,17 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Digoxin slows the heart and can make beats irregular, so the apical pulse is counted for a full minute; a radial or oximeter count misses beats that do not reach the wrist.
+        // Digoxin slows the heart and can make beats irregular, so the apical pulse is counted for a full minute; a radial or oximeter count misses beats that do not reach the wrist, and a half-minute count doubled (C) misses irregular ones.
         question(3, "A", {
             both("3. How should the nurse check the pulse before giving a dose of digoxin?"),
             shown(),
-            both("    A. Listen over the apex of the heart with a stethoscope"),
-            both("       and count the beats for one full minute"),
+            both("    A. Listen at the apex of the heart with a stethoscope"),
+            both("       for one full minute"),
             both("    B. Feel the radial pulse at the wrist for 15 seconds"),
             both("       and multiply the count by four"),
-            both("    C. Read the pulse rate shown on the client's pulse oximeter"),
-            both("    D. Feel the radial pulse for 30 seconds and double the count"),
-            both("    E. Count the carotid pulse in the neck for 30 seconds and double it"),
+            both("    C. Listen at the apex of the heart for 30 seconds and double the count"),
+            both("    D. Feel the radial pulse at the wrist for one full minute"),
+            both("    E. Read the pulse rate on the pulse oximeter after 5 minutes of rest"),
             shown(),
             shown(p2),
             printed(ward_series::c2),
@@ -110,17 +110,17 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Chest pain that is no better or worse five minutes after the first tablet may be a heart attack, and 911 is called then; the tablet dissolves under the tongue, and a burning or tingling there is expected.
+        // Chest pain that is no better or worse five minutes after the first tablet may be a heart attack, and 911 is called then; a swallowed tablet is lost in the gut, three at once can drop the blood pressure, dosing until the pain goes or waiting 30 minutes delays care, and a client with chest pain does not drive.
         question(7, "C", {
             both("7. A client with angina has sublingual nitroglycerin 0.4 mg tablets. What should"),
             both("   the nurse reinforce about taking them when chest pain starts?"),
-            both("    A. Swallow one tablet whole with a full glass of water when the pain starts"),
+            both("    A. Swallow one tablet whole with water, then lie down until the pain passes"),
             shown(),
-            both("    B. Take a second tablet right away if the first one burns under the tongue"),
-            both(acrossRows({"    C. Place one tablet under the tongue; if the pain is not better or is worse",
-                             "       after 5 minutes, call 911 at once"})),
-            both("    D. Wait until the pain has lasted 30 minutes before taking the first tablet"),
-            both("    E. Take three tablets together so that the pain goes away faster"),
+            both("    B. Place one tablet under the tongue every 15 minutes until the pain is gone"),
+            both(acrossRows({"    C. Place one tablet under the tongue; call 911 if the pain is not better",
+                             "       after 5 minutes"})),
+            both("    D. Chew three tablets at once, and call 911 if the pain lasts 30 minutes"),
+            both("    E. Place one tablet under the tongue and drive to the clinic if pain goes on"),
             shown(),
             shown(p2),
             printed(ward_series::c5),
@@ -140,15 +140,15 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-        // Women, like men, most often have chest pain, but they are more likely to have fatigue, nausea, shortness of breath and back or jaw pain; A is the classic picture in both, B and E point to the pleura or pericardium.
+        // Women, like men, most often have chest pain, but they are more likely to have fatigue, nausea, shortness of breath and back or jaw pain; A is the classic picture in both, B and E point to the pleura or pericardium, D to a torn aorta.
         question(9, "C", {
             both("9. Which heart attack signs are women more likely than men to have?"),
             shown(),
-            both("    A. Crushing chest pain that spreads down the left arm"),
-            both("    B. Sharp chest pain that gets worse with each deep breath"),
+            both("    A. Crushing pressure in the center of the chest spreading down the left arm"),
+            both("    B. Sharp chest pain that gets worse with each deep breath or cough"),
             both("    C. Unusual tiredness, nausea and shortness of breath,"),
-            both("       with pain in the back or jaw"),
-            both("    D. A slow pulse with warm, dry and flushed skin"),
+            both("       with back or jaw pain"),
+            both("    D. Sudden tearing chest pain that goes straight through to the back"),
             both("    E. Chest pain that eases when the client sits up and leans forward"),
             shown(),
             shown(p2),
@@ -212,15 +212,15 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Sitting first and rising slowly gives the blood pressure time to adjust; rising fast, heat and less fluid all deepen the drop, and skipped doses leave the blood pressure untreated.
+        // Sitting first and rising slowly gives the blood pressure time to adjust; rising straight from lying, walking off at once, straining with a held breath and cutting fluids all deepen the drop.
         question(14, "A", {
             both("14. How can a client who gets dizzy on standing up keep from falling?"),
             shown(),
             both("    A. Sit on the edge of the bed for a moment, then stand up slowly"),
-            both("    B. Stand up quickly so that the dizzy feeling passes sooner"),
-            both("    C. Skip the blood pressure medicine on any day the dizziness occurs"),
-            both("    D. Take a long, hot shower first thing after getting out of bed"),
-            both("    E. Drink less water during the day to keep the blood pressure up"),
+            both("    B. Go straight from lying to standing while holding on to the bed rail"),
+            both("    C. Stand up slowly, then walk briskly at once to get the blood moving"),
+            both("    D. Take a deep breath and hold it while pushing up hard to stand"),
+            both("    E. Drink less fluid so that fewer trips to the bathroom are needed at night"),
             shown(),
             shown(p2),
             printed(ward_series::c6),
@@ -253,7 +253,7 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-        // Rubbing the leg can break the clot loose into the lungs; a pillow under the knee, a hanging leg or a tight band above the knee all slow the blood in the veins further.
+        // Rubbing the leg can break the clot loose into the lungs, and so can the squeezing of a compression device on that leg; a pillow under the knee or a leg kept below the heart slows the blood in the veins further.
         question(17, "A", {
             shown(),
             both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
@@ -261,20 +261,20 @@ std::vector<quiz::QuestionItem> questions() {
             both("    A. Avoid rubbing or massaging the calf of the affected leg"),
             both("    B. Massage the calf gently several times a day to ease the cramping"),
             both("    C. Keep a pillow under the knee so that the leg stays bent"),
-            both("    D. Let the leg hang down over the side of the bed for long periods"),
-            both("    E. Wrap a tight elastic bandage just above the knee of the leg"),
+            both("    D. Keep the leg lower than the heart to help the blood reach the foot"),
+            both("    E. Put a sequential compression device on the affected leg"),
             shown(),
             shown(p2),
             printed(ward_series::c7),
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // At any sign of a reaction the blood is stopped first, so that no more of it enters, and the vein is kept open with normal saline; slowing it or giving a drug while it runs still lets the reaction grow.
+        // At any sign of a reaction the blood is stopped first, so that no more of it enters, and the vein is kept open with normal saline through new tubing, so that the blood left in the old line does not go in; slowing it or giving a drug while it runs still lets the reaction grow.
         question(18, "A", {
             both(acrossRows({"18. Ten minutes into a transfusion of red blood cells, a client has chills, back",
                              "    pain and itching. What should the nurse do first?"})),
             shown(),
-            both("    A. Stop the transfusion and keep the IV line open with normal saline"),
+            both("    A. Stop the transfusion; keep the IV open with normal saline in new tubing"),
             both(acrossRows({"    B. Slow the transfusion to half its rate and check the vital signs again",
                              "       in 15 minutes"})),
             both(acrossRows({"    C. Give the ordered antihistamine and let the rest of the unit run in at the",
@@ -287,15 +287,15 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Fluids thin the blood, oxygen keeps more cells from sickling and pain relief is given on time; cold, fluid limits and exertion bring on more sickling.
+        // Fluids thin the blood, oxygen keeps more cells from sickling and pain relief is given on time; ice packs and fluid limits bring on more sickling, and iron pills do nothing for a crisis and add to iron overload.
         question(19, "E", {
             shown(),
             both(acrossRows({"19. A client is admitted in sickle cell crisis with severe joint pain. Which",
                              "    care does the nurse expect to be part of the plan?"})),
             shown(),
-            both(sideBySide("    A. Ice packs on the painful joints", "D. Brisk walks in the hall")),
-            both(sideBySide("    B. Fluids limited to 1 liter a day", "E. Fluids, oxygen and pain relief")),
-            both("    C. A cool room with a fan running"),
+            both(sideBySide("    A. Oxygen, iron pills and ice packs", "D. Iron pills, rest and less fluid")),
+            both(sideBySide("    B. Ice packs, rest and pain relief", "E. Fluids, oxygen and pain relief")),
+            both("    C. Fluids, rest and iron pills"),
             shown(),
             shown(p2),
             printed(ward_series::c8),
@@ -303,13 +303,13 @@ std::vector<quiz::QuestionItem> questions() {
             printed(),
             screenBlankInCopy(),
         }),
-        // Hand hygiene is the first defense for a client with too few neutrophils; flowers, visitors with colds, a roommate with pneumonia and rectal thermometers all carry germs or injure the mucosa.
+        // Hand hygiene is the first defense for a client with too few neutrophils; flowers in water, undercooked meat and eggs and an infected roommate all bring germs, and rectal thermometers injure the mucosa.
         question(20, "D", {
             both("20. Which precaution belongs in the care of a client with severe neutropenia?"),
             shown(),
-            both("    A. Fresh flowers in a vase at the bedside to cheer the client"),
-            both("    B. Visits from family members who have colds, if they wear masks"),
-            both("    C. A shared room with a client who has pneumonia, for company"),
+            both("    A. Fresh flowers at the bedside, with the water changed every day"),
+            both("    B. Rare meat and soft-cooked eggs for extra protein to fight infection"),
+            both("    C. A roommate whose infection is being treated with antibiotics"),
             both("    D. Careful hand hygiene by everyone who enters the client's room"),
             both("    E. Rectal temperatures every four hours to detect a fever early"),
             shown(),
