@@ -46,4 +46,25 @@ void LineColumn::printNumberLine(float value) {
     endLine();
 }
 
+bool LineColumn::performPrintForm(const OutputStep& step) {
+    switch (step.kind) {
+    case StepKind::Line:
+        print(step.text);
+        endLine();
+        return true;
+    case StepKind::NoBreak:
+        print(step.text);
+        return true;
+    case StepKind::Zone:
+        print(step.text);
+        advanceZone();
+        return true;
+    case StepKind::NumberLine:
+        printNumberLine(step.value);
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace quiz

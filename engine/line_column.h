@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "output_step.h"
+
 namespace quiz {
 
 // Width of a line on the screen and on paper.
@@ -28,6 +30,8 @@ public:
     void advanceZone();
     // Prints the value in the number form, then ends the line.
     void printNumberLine(float value);
+    // Carries out a Line, NoBreak, Zone or NumberLine step; false for any other kind.
+    bool performPrintForm(const OutputStep& step);
 
     // Column where the next character goes, from 1; 81 after a full line.
     int column() const { return column_; }

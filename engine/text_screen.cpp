@@ -5,24 +5,11 @@
 namespace quiz {
 
 void TextScreen::perform(const OutputStep& step) {
+    if (performPrintForm(step)) return;
     switch (step.kind) {
     case StepKind::Clear:
         emitClear();
         lineEndedByDevice();
-        break;
-    case StepKind::Line:
-        print(step.text);
-        endLine();
-        break;
-    case StepKind::NoBreak:
-        print(step.text);
-        break;
-    case StepKind::Zone:
-        print(step.text);
-        advanceZone();
-        break;
-    case StepKind::NumberLine:
-        printNumberLine(step.value);
         break;
     case StepKind::DateLine:
         print(dateText(now()));
@@ -31,8 +18,6 @@ void TextScreen::perform(const OutputStep& step) {
     case StepKind::TimeLine:
         print(timeText(now()));
         endLine();
-        break;
-    case StepKind::EndStatement:
         break;
     case StepKind::ColourSetup:
         setStartOption(0);
@@ -43,6 +28,9 @@ void TextScreen::perform(const OutputStep& step) {
     case StepKind::ColourExit:
         setDisplayMode(0, 1, std::nullopt);
         setColours(4, 3, 5);
+        break;
+    default:
+        // The print forms are done above; EndStatement marks printer statements only.
         break;
     }
 }
