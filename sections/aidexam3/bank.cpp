@@ -141,7 +141,7 @@ quiz::SectionBank build() {
         question(49, "C", {
             shown(chooseABCHeading),
             both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
-            both("     A. Clean the area, then catch the very first urine of the stream in the cup"),
+            both("     A. Clean the area, then catch the first urine of the stream in the cup"),
             both("     B. Clean the area, have the resident void in a bedpan, then fill the cup"),
             both("     C. Clean the area, let some urine pass, then catch"),
             both("        the middle part of the stream"),

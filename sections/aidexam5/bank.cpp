@@ -108,14 +108,14 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseABCDCloseKey),
         }),
-        // C: the care plan says what care is given and how often; adding walks or skipping them changes it, which is the nurse's call, so the aide follows it and reports.
+        // C: the aide follows the care plan as written and reports changes; extra walks change the plan, which is the nurse's call, and dizziness is a change to stop for and report.
         question(86, "C", {
             shown(" Multiple choice question,choose answer A,B,C -TYPE THE LETTER"),
             shown("86.The care plan says to walk a resident twice a day. What does the aide do?"),
             printed("86.A resident's care plan calls for a walk twice a day. What does the aide do?"),
-            both("      A. Walk him a third time on days when he feels strong"),
-            both("      B. Skip a walk when he seems tired and tell the nurse later"),
-            both("      C. Walk him twice a day and tell the nurse of any change"),
+            both("      A. Walk him twice a day, even when he says he feels dizzy"),
+            both("      B. Add a third walk on good days to build up his strength"),
+            both("      C. Follow the plan and tell the nurse of any change in him"),
             shown(" PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C-ANSWER="),
         }),
