@@ -115,7 +115,7 @@ quiz::SectionBank build() {
             printed("86.A resident's care plan calls for a walk twice a day. What does the aide do?"),
             both("      A. Walk him twice a day, even when he says he feels dizzy"),
             both("      B. Add a third walk on good days to build up his strength"),
-            both("      C. Follow the plan and tell the nurse of any change in him"),
+            both("      C. Walk him as scheduled and tell the nurse of any change in him"),
             shown(" PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C-ANSWER="),
         }),
