@@ -35,8 +35,8 @@ struct OutputStep {
 
 // A screen Line with the given text; the empty text makes a blank line.
 OutputStep screenLine(std::string text = {});
-// A screen step of a kind that carries nothing (Clear, DateLine, ColourSetup, ...).
-OutputStep screenStep(StepKind kind);
+// A screen step of the given kind with a literal text (none for Clear, DateLine, ...).
+OutputStep screenStep(StepKind kind, std::string text = {});
 // A printer Line with the given text.
 OutputStep printerLine(std::string text = {});
 

@@ -10,10 +10,6 @@ using quiz::testing::MemoryScreen;
 
 namespace {
 
-OutputStep step(StepKind kind, std::string text = {}) {
-    return {quiz::Channel::Screen, kind, std::move(text), quiz::Source::Literal, 0.0f};
-}
-
 OutputStep number(float value) {
     return {quiz::Channel::Screen, StepKind::NumberLine, {}, quiz::Source::Literal, value};
 }
@@ -28,7 +24,7 @@ TEST(NumberForm, SignPlaceDigitsAndTrailingBlank) {
 
 TEST(NumberLine, StandsOnARowOfItsOwn) {
     MemoryScreen screen;
-    screen.perform(step(StepKind::NoBreak, "before"));
+    screen.perform(quiz::screenStep(StepKind::NoBreak, "before"));
     screen.perform(number(20));
     screen.perform(number(0));
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{"before 20 ", " 0 ", ""}));
@@ -50,8 +46,8 @@ TEST(Zone, NextTextStartsAtTheNextZoneStart) {
     };
     for (const auto& c : cases) {
         MemoryScreen screen;
-        screen.perform(step(StepKind::Zone, c.name));
-        screen.perform(step(StepKind::Line, "GOT,"));
+        screen.perform(quiz::screenStep(StepKind::Zone, c.name));
+        screen.perform(quiz::screenStep(StepKind::Line, "GOT,"));
         const std::string row = screen.rows()[0];
         EXPECT_EQ(row.find("GOT,"), static_cast<std::size_t>(c.textColumn - 1)) << c.name.size();
         EXPECT_EQ(row.substr(0, c.name.size()), c.name);
@@ -62,8 +58,8 @@ TEST(Zone, NextTextStartsAtTheNextZoneStart) {
 
 TEST(Zone, PastTheLastZoneTheTextGoesToTheNextRow) {
     MemoryScreen screen;
-    screen.perform(step(StepKind::Zone, std::string(72, 'n')));
-    screen.perform(step(StepKind::Line, "GOT,"));
+    screen.perform(quiz::screenStep(StepKind::Zone, std::string(72, 'n')));
+    screen.perform(quiz::screenStep(StepKind::Line, "GOT,"));
     EXPECT_EQ(screen.rows()[0], std::string(72, 'n'));
     EXPECT_EQ(screen.rows()[1], "GOT,");
 }
@@ -71,23 +67,23 @@ TEST(Zone, PastTheLastZoneTheTextGoesToTheNextRow) {
 TEST(Wrap, TextBreaksAfterTheEightiethCharacter) {
     MemoryScreen screen;
     const std::string text = std::string(80, 'a') + std::string(21, 'b');
-    screen.perform(step(StepKind::Line, text));
-    screen.perform(step(StepKind::Line, "next"));
+    screen.perform(quiz::screenStep(StepKind::Line, text));
+    screen.perform(quiz::screenStep(StepKind::Line, "next"));
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{std::string(80, 'a'), std::string(21, 'b'), "next", ""}));
 }
 
 TEST(Wrap, AFullRowFollowedByALineEndTakesOneRow) {
     MemoryScreen screen;
-    screen.perform(step(StepKind::Line, std::string(80, 'a')));
-    screen.perform(step(StepKind::Line, "next"));
+    screen.perform(quiz::screenStep(StepKind::Line, std::string(80, 'a')));
+    screen.perform(quiz::screenStep(StepKind::Line, "next"));
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{std::string(80, 'a'), "next", ""}));
 }
 
 TEST(Wrap, TextsPrintedWithoutBreakShareTheRowAndWrapTogether) {
     MemoryScreen screen;
-    screen.perform(step(StepKind::NoBreak, std::string(50, 'a')));
-    screen.perform(step(StepKind::NoBreak, std::string(40, 'b')));
-    screen.perform(step(StepKind::Line));
+    screen.perform(quiz::screenStep(StepKind::NoBreak, std::string(50, 'a')));
+    screen.perform(quiz::screenStep(StepKind::NoBreak, std::string(40, 'b')));
+    screen.perform(quiz::screenStep(StepKind::Line));
     EXPECT_EQ(screen.rows(),
               (std::vector<std::string>{std::string(50, 'a') + std::string(30, 'b'), std::string(10, 'b'), ""}));
 }
@@ -95,7 +91,7 @@ TEST(Wrap, TextsPrintedWithoutBreakShareTheRowAndWrapTogether) {
 TEST(Wrap, PaddedOptionsEachBeginARowAtTheirIndentation) {
     // Options filled out with blanks to 80 columns stand one under another.
     MemoryScreen screen;
-    screen.perform(step(StepKind::Line, quiz::bank::acrossRows({"     A. first", "     B. second", "     C. third"})));
+    screen.perform(quiz::screenStep(StepKind::Line, quiz::bank::acrossRows({"     A. first", "     B. second", "     C. third"})));
     ASSERT_EQ(screen.rows().size(), 4u);
     EXPECT_EQ(screen.rows()[0].substr(0, 13), "     A. first");
     EXPECT_EQ(screen.rows()[1].substr(0, 14), "     B. second");

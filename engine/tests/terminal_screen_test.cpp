@@ -15,10 +15,6 @@ using quiz::TerminalScreen;
 
 namespace {
 
-OutputStep step(StepKind kind, std::string text = {}) {
-    return {quiz::Channel::Screen, kind, std::move(text), quiz::Source::Literal, 0.0f};
-}
-
 // Two pipes: what the test types goes in, what the screen writes comes out.
 struct Pipes {
     int in[2];
@@ -45,8 +41,8 @@ struct Pipes {
 TEST(TerminalScreen, GathersOutputUntilTheNextRead) {
     Pipes p;
     TerminalScreen screen(p.in[0], p.out[1]);
-    screen.perform(step(StepKind::Line, "first"));
-    screen.perform(step(StepKind::NoBreak, "prompt"));
+    screen.perform(quiz::screenStep(StepKind::Line, "first"));
+    screen.perform(quiz::screenStep(StepKind::NoBreak, "prompt"));
     EXPECT_EQ(p.written(), "");
     p.type("answer\n");
     EXPECT_EQ(screen.readLine(), "answer");
@@ -59,10 +55,10 @@ TEST(TerminalScreen, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
     Pipes p;
     {
         TerminalScreen screen(p.in[0], p.out[1]);
-        screen.perform(step(StepKind::Line, std::string(80, 'a') + "b"));
-        screen.perform(step(StepKind::Line, std::string(80, 'c')));
-        screen.perform(step(StepKind::Zone, "Jo"));
-        screen.perform(step(StepKind::Line, "GOT,"));
+        screen.perform(quiz::screenStep(StepKind::Line, std::string(80, 'a') + "b"));
+        screen.perform(quiz::screenStep(StepKind::Line, std::string(80, 'c')));
+        screen.perform(quiz::screenStep(StepKind::Zone, "Jo"));
+        screen.perform(quiz::screenStep(StepKind::Line, "GOT,"));
     }
     EXPECT_EQ(p.written(), std::string(80, 'a') + "\r\nb\r\n" + std::string(80, 'c') + "\r\nJo" +
                                std::string(12, ' ') + "GOT,\r\n");
@@ -98,7 +94,7 @@ TEST(TerminalScreen, ClearBeforeAnyColourSetIsTheTerminalsOwnErase) {
     Pipes p;
     {
         TerminalScreen screen(p.in[0], p.out[1]);
-        screen.perform(step(StepKind::Clear));
+        screen.perform(quiz::screenStep(StepKind::Clear));
     }
     EXPECT_EQ(p.written(), "\x1b[H\x1b[2J");
 }
@@ -116,10 +112,10 @@ TEST(TerminalScreen, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackgrou
     Pipes p;
     {
         TerminalScreen screen(p.in[0], slave);
-        screen.perform(step(StepKind::ColourSetup));
-        screen.perform(step(StepKind::Clear));
-        screen.perform(step(StepKind::Line, "top"));
-        screen.perform(step(StepKind::ColourExit));
+        screen.perform(quiz::screenStep(StepKind::ColourSetup));
+        screen.perform(quiz::screenStep(StepKind::Clear));
+        screen.perform(quiz::screenStep(StepKind::Line, "top"));
+        screen.perform(quiz::screenStep(StepKind::ColourExit));
     }
     close(slave);
     std::string out;

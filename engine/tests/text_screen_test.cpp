@@ -9,15 +9,11 @@ using quiz::testing::MemoryScreen;
 
 namespace {
 
-OutputStep step(StepKind kind, std::string text = {}) {
-    return {quiz::Channel::Screen, kind, std::move(text), quiz::Source::Literal, 0.0f};
-}
-
 TEST(ScreenSettings, ColourSetupAndExitCallTheSettingsInOrder) {
     MemoryScreen screen;
-    screen.perform(step(StepKind::ColourSetup));
-    screen.perform(step(StepKind::Clear));
-    screen.perform(step(StepKind::ColourExit));
+    screen.perform(quiz::screenStep(StepKind::ColourSetup));
+    screen.perform(quiz::screenStep(StepKind::Clear));
+    screen.perform(quiz::screenStep(StepKind::ColourExit));
     EXPECT_EQ(screen.events(),
               (std::vector<std::string>{"setStartOption 0", "setWidth 80", "setDisplayMode 0 0 0",
                                         "setColours 4 3 5", "Clear", "setDisplayMode 0 1",
@@ -26,17 +22,17 @@ TEST(ScreenSettings, ColourSetupAndExitCallTheSettingsInOrder) {
 
 TEST(ScreenClear, StartsAFreshScreenAtTheTopLeft) {
     MemoryScreen screen;
-    screen.perform(step(StepKind::NoBreak, "old"));
-    screen.perform(step(StepKind::Clear));
+    screen.perform(quiz::screenStep(StepKind::NoBreak, "old"));
+    screen.perform(quiz::screenStep(StepKind::Clear));
     EXPECT_EQ(screen.column(), 1);
-    screen.perform(step(StepKind::Line, "new"));
+    screen.perform(quiz::screenStep(StepKind::Line, "new"));
     EXPECT_EQ(screen.screens().size(), 2u);
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{"new", ""}));
 }
 
 TEST(ScreenRead, MarkerFollowsAPromptOnTheSameRowAndTheEntryComesBackAsTyped) {
     MemoryScreen screen({"maria", ""});
-    screen.perform(step(StepKind::NoBreak, " HELLO, What is your NAME"));
+    screen.perform(quiz::screenStep(StepKind::NoBreak, " HELLO, What is your NAME"));
     EXPECT_EQ(screen.readLine(), "maria");
     EXPECT_EQ(screen.column(), 1);
     EXPECT_EQ(screen.readLine(), "");
@@ -60,8 +56,8 @@ TEST(DateAndTime, MonthDayYearAndTwentyFourHourTime) {
     EXPECT_EQ(quiz::timeText(t), "21:04:03");
 
     MemoryScreen screen;
-    screen.perform(step(StepKind::DateLine));
-    screen.perform(step(StepKind::TimeLine));
+    screen.perform(quiz::screenStep(StepKind::DateLine));
+    screen.perform(quiz::screenStep(StepKind::TimeLine));
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{"03-07-2026", "14:05:09", ""}));
 }
 
