@@ -9,7 +9,6 @@
 
 #include "terminal_screen.h"
 
-using quiz::OutputStep;
 using quiz::StepKind;
 using quiz::TerminalScreen;
 

@@ -3,7 +3,6 @@
 #include "memory_channels.h"
 #include "text_screen.h"
 
-using quiz::OutputStep;
 using quiz::StepKind;
 using quiz::testing::MemoryScreen;
 
