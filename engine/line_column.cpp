@@ -1,14 +1,8 @@
 #include "line_column.h"
 
-#include <cmath>
-
 namespace quiz {
 
-std::string numberForm(float value) {
-    const long whole = std::lround(value);
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
-    return (whole < 0 ? "-" : " ") + digits + " ";
-}
+std::string numberForm(int value) { return " " + std::to_string(value) + " "; }
 
 void LineColumn::print(std::string_view text) {
     while (!text.empty()) {
@@ -29,6 +23,11 @@ void LineColumn::endLine() {
     column_ = 1;
 }
 
+void LineColumn::printLine(std::string_view text) {
+    print(text);
+    endLine();
+}
+
 void LineColumn::advanceZone() {
     // The next zone start strictly after the column, so a text that fills its zone
     // exactly is still followed by a blank; past the last zone the line ends.
@@ -41,30 +40,9 @@ void LineColumn::advanceZone() {
     column_ = nextStart;
 }
 
-void LineColumn::printNumberLine(float value) {
+void LineColumn::printNumberLine(int value) {
     print(numberForm(value));
     endLine();
-}
-
-bool LineColumn::performPrintForm(const OutputStep& step) {
-    switch (step.kind) {
-    case StepKind::Line:
-        print(step.text);
-        endLine();
-        return true;
-    case StepKind::NoBreak:
-        print(step.text);
-        return true;
-    case StepKind::Zone:
-        print(step.text);
-        advanceZone();
-        return true;
-    case StepKind::NumberLine:
-        printNumberLine(step.value);
-        return true;
-    default:
-        return false;
-    }
 }
 
 }  // namespace quiz

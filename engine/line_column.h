@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "output_step.h"
-
 namespace quiz {
 
 // Width of a line on the screen and on paper.
@@ -12,8 +10,8 @@ inline constexpr int lineWidth = 80;
 // Width of a print zone.
 inline constexpr int zoneWidth = 14;
 
-// A count or question number as printed: a sign place, the digits, a trailing blank.
-std::string numberForm(float value);
+// A count or question number as printed: a blank where a sign would stand, the digits, a blank.
+std::string numberForm(int value);
 
 // The print forms shared by the screen and the printer: an 80-column line whose text
 // breaks after its 80th character, 14-column print zones and the number form. Each channel
@@ -26,12 +24,12 @@ public:
     void print(std::string_view text);
     // Ends the current line; a line that was exactly full takes one row, not two.
     void endLine();
+    // Prints the text, then ends the line.
+    void printLine(std::string_view text);
     // Moves on to the next zone start with blanks, or to a new line past the last zone.
     void advanceZone();
     // Prints the value in the number form, then ends the line.
-    void printNumberLine(float value);
-    // Carries out a Line, NoBreak, Zone or NumberLine step; false for any other kind.
-    bool performPrintForm(const OutputStep& step);
+    void printNumberLine(int value);
 
     // Column where the next character goes, from 1; 81 after a full line.
     int column() const { return column_; }

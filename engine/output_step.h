@@ -1,43 +1,74 @@
 #pragma once
 
-#include <string>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string_view>
 
 namespace quiz {
 
-// Which device a step goes to.
-enum class Channel { Screen, Printer };
-
-// The print forms and console actions a step can carry out.
-enum class StepKind {
-    Clear,         // blank the screen in the current background colour, cursor home
-    Line,          // the text, then a line end
-    NoBreak,       // the text, no line end
-    Zone,          // the text, then on to the next 14-column print zone
-    NumberLine,    // a number in the number form, then a line end
-    DateLine,      // today's date, then a line end
-    TimeLine,      // the time of day, then a line end
-    EndStatement,  // closes a printer statement; the printed line stays open
-    ColourSetup,   // width, text mode and red on cyan
-    ColourExit,    // text mode with colour and red on cyan, on leaving
+// The sixteen colours of the PC text palette, by their palette numbers.
+enum class PcColour : std::uint8_t {
+    Black, Blue, Green, Cyan, Red, Magenta, Brown, LightGrey,
+    DarkGrey, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White,
 };
 
-// Where a step's printed value comes from.
-enum class Source { Literal, StudentName, RightCount, WrongCount, QuestionNumber };
+// The colours of later text and of every cell a clear blanks.
+struct ScreenColours {
+    PcColour foreground = PcColour::LightGrey;  // the text
+    PcColour background = PcColour::Black;      // the cells behind it
+};
 
-// One action on the screen or the printer; every screen and printout is a list of these.
+// The console actions a bank's screen steps can carry out.
+enum class StepKind : std::uint8_t {
+    Clear,     // blank the screen in the current background colour, cursor home
+    Line,      // the text, then a line end
+    DateLine,  // today's date, then a line end
+    TimeLine,  // the time of day, then a line end
+    Colours,   // later text and clears in the step's colours
+};
+
+// One action on the screen; the fixed screens of a bank are lists of these.
 struct OutputStep {
-    Channel channel = Channel::Screen;   // the device the step goes to
-    StepKind kind = StepKind::Line;      // what the step does
-    std::string text;                    // what Line, NoBreak and Zone print for a literal source
-    Source source = Source::Literal;     // where the printed value comes from
-    float value = 0.0f;                  // what NumberLine prints for a literal source
+    StepKind kind = StepKind::Line;  // what the step does
+    std::string_view text;           // what a Line prints
+    ScreenColours colours;           // what a Colours step sets
 };
 
-// A screen Line with the given text; the empty text makes a blank line.
-OutputStep screenLine(std::string text = {});
-// A screen step of the given kind with a literal text (none for Clear, DateLine, ...).
-OutputStep screenStep(StepKind kind, std::string text = {});
-// A printer Line with the given text.
-OutputStep printerLine(std::string text = {});
+// A list of steps held by value, so that a bank is one constant without storage of its own
+// elsewhere. Its capacity is that of the longest introduction any bank has, with room.
+class StepList {
+public:
+    // Most steps one list holds.
+    static constexpr std::size_t capacity = 32;
+
+    constexpr StepList() = default;
+    // The steps in order.
+    constexpr StepList(std::initializer_list<OutputStep> steps) {
+        for (const OutputStep& step : steps) push(step);
+    }
+
+    // Adds a step at the end.
+    constexpr void push(const OutputStep& step) {
+        if (size_ == capacity) throw std::length_error("StepList: too many steps");
+        steps_[size_++] = step;
+    }
+    // Adds the steps of another list at the end.
+    constexpr void append(const StepList& more) {
+        for (const OutputStep& step : more) push(step);
+    }
+
+    constexpr const OutputStep* begin() const { return steps_.data(); }
+    constexpr const OutputStep* end() const { return steps_.data() + size_; }
+    constexpr std::size_t size() const { return size_; }
+    constexpr bool empty() const { return size_ == 0; }
+    constexpr const OutputStep& operator[](std::size_t i) const { return steps_[i]; }
+
+private:
+    std::array<OutputStep, capacity> steps_{};
+    std::size_t size_ = 0;
+};
 
 }  // namespace quiz

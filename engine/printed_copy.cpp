@@ -2,33 +2,48 @@
 
 namespace quiz {
 
-void printCopy(Channels& channels, const SectionBank& bank, const ScoreTally& tally,
-               const std::string& studentName) {
-    PassValues values{studentName, &tally, 0.0f};
-    auto print = [&](StepKind kind, std::string text = {}, Source source = Source::Literal) {
-        channels.perform({Channel::Printer, kind, std::move(text), source, 0.0f}, values);
-    };
-    auto screenBlanks = [&](int count) {
-        for (int i = 0; i < count; ++i) channels.perform(screenLine());
+void printCopy(TextScreen& screen, PrinterChannel& printer, const SectionBank& bank, const ScoreTally& tally,
+               std::string_view studentName) {
+    auto screenBlanks = [&screen](int count) {
+        for (int i = 0; i < count; ++i) screen.endLine();
     };
 
-    if (tally.wrong() > 0.0f) print(StepKind::Line, bank.missedHeading);
+    if (tally.wrong() > 0) printer.printLine(bank.missedHeading);
     screenBlanks(bank.screenBlanksBeforeMissedList);
-    for (int n = bank.firstNumber; n <= bank.lastNumber; ++n) {
-        if (tally.missed(n) != 1.0f) continue;
-        values.questionNumber = static_cast<float>(n);
-        print(StepKind::NumberLine, {}, Source::QuestionNumber);
-    }
+    for (int n = bank.firstNumber; n <= bank.lastNumber; ++n)
+        if (tally.missed(n)) printer.printNumberLine(n);
     screenBlanks(bank.screenBlanksAfterMissedList);
-    print(StepKind::Zone, {}, Source::StudentName);
-    print(StepKind::EndStatement);
-    print(StepKind::Line, bank.copyGotText);
-    print(StepKind::NumberLine, {}, Source::RightCount);
-    print(StepKind::Line, bank.copyCorrectText);
-    print(StepKind::NumberLine, {}, Source::WrongCount);
-    print(StepKind::Line, bank.copyWrongText);
-    for (const QuestionItem& question : bank.questions) channels.perform(question.copySteps, values);
-    channels.printer.finishJob();
+    // The name and the "got" text share one printed line, the text from the next zone on.
+    printer.print(studentName);
+    printer.advanceZone();
+    printer.printLine(bank.copyGotText);
+    printer.printNumberLine(tally.right());
+    printer.printLine(bank.copyCorrectText);
+    printer.printNumberLine(tally.wrong());
+    printer.printLine(bank.copyWrongText);
+    for (const QuestionItem& question : bank.questions) {
+        int blanksAfter = 0;
+        for (const QuestionLine& line : question.lines()) {
+            switch (line.place) {
+            case Place::ScreenAndCopy:
+            case Place::Copy:
+                printer.printLine(line.text);
+                break;
+            case Place::KeyLine:
+                printer.print(line.text);
+                printer.printLine(question.key());
+                break;
+            case Place::ScreenAfterCopy:
+                ++blanksAfter;
+                break;
+            case Place::Screen:
+            case Place::AfterAnswer:
+                break;
+            }
+        }
+        screenBlanks(blanksAfter);
+    }
+    printer.finishJob();
 }
 
 }  // namespace quiz

@@ -1,19 +1,59 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "output_step.h"
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
+#include <string_view>
 
 namespace quiz {
 
-// One question of a section: its screen, its key and its part of the printed copy.
-struct QuestionItem {
-    float number = 0.0f;                      // the number the student sees; indexes its missed flag
-    std::vector<OutputStep> askSteps;         // everything shown before the answer is read
-    std::string key;                          // the one entry that counts as right
-    std::vector<OutputStep> afterAnswerSteps; // shown after the answer is read, before it is judged
-    std::vector<OutputStep> copySteps;        // printer lines, then any blank screen lines, for the copy
+// Where one line of a question goes.
+enum class Place : std::uint8_t {
+    ScreenAndCopy,    // on the question's screen and, in the same place, in the copy
+    Screen,           // on the screen only
+    Copy,             // in the copy only
+    KeyLine,          // in the copy: the text followed by the question's key
+    AfterAnswer,      // a blank screen line under the typed answer, before it is judged
+    ScreenAfterCopy,  // a blank screen line written after the question's copy lines
+};
+
+// One line of a question.
+struct QuestionLine {
+    Place place = Place::ScreenAndCopy;  // where the line goes
+    std::string_view text;               // what it says
+};
+
+// One question of a section: its number, its key and its lines in the order written; the
+// screen and the copy each take their lines in that order.
+class QuestionItem {
+public:
+    // Most lines one question holds.
+    static constexpr std::size_t capacity = 24;
+
+    constexpr QuestionItem() = default;
+    // The question with the number the student sees, the one entry that counts as right and
+    // its lines.
+    constexpr QuestionItem(int number, std::string_view key, std::initializer_list<QuestionLine> lines)
+        : number_(number), key_(key) {
+        if (lines.size() > capacity) throw std::length_error("QuestionItem: too many lines");
+        for (const QuestionLine& line : lines) lines_[count_++] = line;
+    }
+
+    // The number the student sees; it also indexes the question's missed flag.
+    constexpr int number() const { return number_; }
+    // The one entry that counts as right.
+    constexpr std::string_view key() const { return key_; }
+    // Every line of the question in the order written.
+    constexpr std::span<const QuestionLine> lines() const { return {lines_.data(), count_}; }
+
+private:
+    int number_ = 0;
+    std::string_view key_;
+    std::array<QuestionLine, capacity> lines_{};
+    std::size_t count_ = 0;
 };
 
 }  // namespace quiz

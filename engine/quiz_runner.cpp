@@ -5,7 +5,7 @@
 
 namespace quiz {
 
-QuizRunner::QuizRunner(TextScreen& screen, PrinterChannel& printer) : channels_{screen, printer} {}
+QuizRunner::QuizRunner(TextScreen& screen, PrinterChannel& printer) : screen_(screen), printer_(printer) {}
 
 int QuizRunner::run(const SectionBank& bank) {
     State state = State::Opening;
@@ -21,41 +21,40 @@ int QuizRunner::run(const SectionBank& bank) {
 QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
     switch (state) {
     case State::Opening:
-        channels_.perform(bank.openingSteps);
+        screen_.perform(bank.openingSteps);
         return State::PassStart;
     case State::PassStart:
         tally_.reset(bank.firstNumber, bank.lastNumber);
-        channels_.perform(bank.passSteps);
+        screen_.perform(bank.passSteps);
         return State::StartScreen;
     case State::StartScreen:
         return startScreen(bank);
     case State::Greeting:
-        channels_.perform(bank.greetingSteps);
-        channels_.screen.perform({Channel::Screen, StepKind::NoBreak, bank.nameQuestion});
+        screen_.perform(bank.greetingSteps);
+        screen_.print(bank.nameQuestion);
         return State::NameEntry;
     case State::NameEntry:
-        studentName_ = channels_.screen.readLine();
-        channels_.screen.perform({Channel::Screen, StepKind::NoBreak, bank.nameReply});
-        channels_.screen.perform({Channel::Screen, StepKind::NoBreak, studentName_});
-        channels_.screen.perform(screenLine("."));
-        channels_.screen.perform(screenLine(bank.continueLine));
-        channels_.screen.readLine();
+        studentName_ = screen_.readLine();
+        screen_.print(bank.nameReply);
+        screen_.print(studentName_);
+        screen_.printLine(".");
+        screen_.printLine(bank.continueLine);
+        screen_.readLine();
         return State::Introduction;
     case State::Introduction:
-        channels_.perform(bank.introSteps);
+        screen_.perform(bank.introSteps);
         return State::Question;
     case State::Question:
-        for (const QuestionItem& question : bank.questions) askQuestion(question);
+        askQuestions(bank);
         return State::Result;
     case State::Result:
-        return showResultScreen(channels_.screen, bank, tally_, studentName_) == CopyChoice::Copy
-                   ? State::Copying
-                   : State::PassStart;
+        return showResultScreen(screen_, bank, tally_, studentName_) == CopyChoice::Copy ? State::Copying
+                                                                                          : State::PassStart;
     case State::Copying:
-        printCopy(channels_, bank, tally_, studentName_);
+        printCopy(screen_, printer_, bank, tally_, studentName_);
         return State::PassStart;
     case State::Leaving:
-        channels_.perform(bank.exitSteps);
+        screen_.perform(bank.exitSteps);
         return State::Ended;
     case State::Ended:
         break;
@@ -64,11 +63,11 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
 }
 
 QuizRunner::State QuizRunner::startScreen(const SectionBank& bank) {
-    for (const OutputStep& line : bank.startLines) channels_.perform(line);
-    const std::string entry = channels_.screen.readLine();
+    for (std::string_view line : bank.startLines) screen_.printLine(line);
+    const std::string entry = screen_.readLine();
     if (entry.empty()) return State::Greeting;
     if (entry == "X") return State::Leaving;
-    channels_.perform(bank.otherEntrySteps);
+    screen_.perform(bank.otherEntrySteps);
     switch (bank.otherEntryRule) {
     case OtherEntryRule::Greeting:
         return State::Greeting;
@@ -80,14 +79,22 @@ QuizRunner::State QuizRunner::startScreen(const SectionBank& bank) {
     return State::StartScreen;
 }
 
-void QuizRunner::askQuestion(const QuestionItem& question) {
-    channels_.perform(question.askSteps);
-    const std::string answer = channels_.screen.readLine();
-    channels_.perform(question.afterAnswerSteps);
-    if (answer == question.key)
-        tally_.recordRight(question.number);
-    else
-        tally_.recordWrong(question.number);
+void QuizRunner::askQuestions(const SectionBank& bank) {
+    bool first = true;
+    for (const QuestionItem& question : bank.questions) {
+        // The first question stands under the introduction; every later one has a screen of its own.
+        if (!first) screen_.clear();
+        first = false;
+        for (const QuestionLine& line : question.lines())
+            if (line.place == Place::ScreenAndCopy || line.place == Place::Screen) screen_.printLine(line.text);
+        const std::string answer = screen_.readLine();
+        for (const QuestionLine& line : question.lines())
+            if (line.place == Place::AfterAnswer) screen_.endLine();
+        if (answer == question.key())
+            tally_.recordRight(question.number());
+        else
+            tally_.recordWrong(question.number());
+    }
 }
 
 }  // namespace quiz

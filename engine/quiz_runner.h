@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "channels.h"
+#include "printer_channel.h"
 #include "score_tally.h"
 #include "section_bank.h"
+#include "text_screen.h"
 
 namespace quiz {
 
@@ -33,9 +34,10 @@ public:
 private:
     State step(const SectionBank& bank, State state);
     State startScreen(const SectionBank& bank);
-    void askQuestion(const QuestionItem& question);
+    void askQuestions(const SectionBank& bank);
 
-    Channels channels_;
+    TextScreen& screen_;
+    PrinterChannel& printer_;
     ScoreTally tally_;
     std::string studentName_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "score_tally.h"
 #include "section_bank.h"
@@ -15,10 +15,10 @@ enum class CopyChoice {
 };
 
 // The choice an entry at the copy question makes: only "N" skips the copy.
-CopyChoice copyChoiceFor(const std::string& entry);
+CopyChoice copyChoiceFor(std::string_view entry);
 
 // Shows the counts, the verdict and the copy question, and reads the choice.
 CopyChoice showResultScreen(TextScreen& screen, const SectionBank& bank, const ScoreTally& tally,
-                            const std::string& studentName);
+                            std::string_view studentName);
 
 }  // namespace quiz

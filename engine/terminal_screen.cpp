@@ -23,7 +23,9 @@ void writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::string colourSequence(std::int16_t foreground, std::int16_t background) {
+std::string colourSequence(ScreenColours colours) {
+    const int foreground = static_cast<int>(colours.foreground);
+    const int background = static_cast<int>(colours.background);
     const int fg = (foreground & 8 ? 90 : 30) + ecmaColour[foreground & 7];
     const int bg = (background & 8 ? 100 : 40) + ecmaColour[background & 7];
     return "\x1b[" + std::to_string(fg) + ";" + std::to_string(bg) + "m";
@@ -39,19 +41,8 @@ void TerminalScreen::flush() {
     gathered_.clear();
 }
 
-void TerminalScreen::setStartOption(std::int16_t) {}
-
-void TerminalScreen::setWidth(std::int16_t) {
-    // The screen keeps its own 80 columns whatever the terminal's width.
-}
-
-void TerminalScreen::setDisplayMode(std::int16_t, std::int16_t, std::optional<std::int16_t>) {
-    // A terminal is always in a colour text mode.
-}
-
-void TerminalScreen::setColours(std::int16_t foreground, std::int16_t background, std::int16_t) {
-    // The border has no terminal counterpart.
-    gathered_ += colourSequence(foreground, background);
+void TerminalScreen::setColours(ScreenColours colours) {
+    gathered_ += colourSequence(colours);
     coloured_ = true;
 }
 

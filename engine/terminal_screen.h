@@ -22,13 +22,8 @@ public:
     // Writes out everything gathered so far.
     void flush();
 
-    void setStartOption(std::int16_t value) override;
-    void setWidth(std::int16_t columns) override;
-    void setDisplayMode(std::int16_t mode, std::int16_t colourSwitch,
-                        std::optional<std::int16_t> activePage) override;
-    void setColours(std::int16_t foreground, std::int16_t background, std::int16_t border) override;
-
 protected:
+    void setColours(ScreenColours colours) override;
     void emitText(std::string_view text) override;
     void emitLineEnd() override;
     void emitClear() override;
@@ -45,6 +40,6 @@ private:
 };
 
 // The SGR sequence for a foreground and background of the PC text palette.
-std::string colourSequence(std::int16_t foreground, std::int16_t background);
+std::string colourSequence(ScreenColours colours);
 
 }  // namespace quiz

@@ -5,34 +5,32 @@
 namespace quiz {
 
 void TextScreen::perform(const OutputStep& step) {
-    if (performPrintForm(step)) return;
     switch (step.kind) {
     case StepKind::Clear:
-        emitClear();
-        lineEndedByDevice();
+        clear();
+        break;
+    case StepKind::Line:
+        printLine(step.text);
         break;
     case StepKind::DateLine:
-        print(dateText(now()));
-        endLine();
+        printLine(dateText(now()));
         break;
     case StepKind::TimeLine:
-        print(timeText(now()));
-        endLine();
+        printLine(timeText(now()));
         break;
-    case StepKind::ColourSetup:
-        setStartOption(0);
-        setWidth(80);
-        setDisplayMode(0, 0, 0);
-        setColours(4, 3, 5);
-        break;
-    case StepKind::ColourExit:
-        setDisplayMode(0, 1, std::nullopt);
-        setColours(4, 3, 5);
-        break;
-    default:
-        // The print forms are done above; EndStatement marks printer statements only.
+    case StepKind::Colours:
+        setColours(step.colours);
         break;
     }
+}
+
+void TextScreen::perform(const StepList& steps) {
+    for (const OutputStep& step : steps) perform(step);
+}
+
+void TextScreen::clear() {
+    emitClear();
+    lineEndedByDevice();
 }
 
 std::string TextScreen::readLine() {
@@ -40,7 +38,7 @@ std::string TextScreen::readLine() {
     std::optional<std::string> entry = readEntry();
     lineEndedByDevice();
     if (!entry) throw InputEnded{};
-    return *entry;
+    return std::move(*entry);
 }
 
 std::tm TextScreen::now() const {

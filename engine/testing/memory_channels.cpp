@@ -12,24 +12,9 @@ void MemoryScreen::type(std::initializer_list<std::string> typed) {
     typed_.insert(typed_.end(), typed.begin(), typed.end());
 }
 
-void MemoryScreen::setStartOption(std::int16_t value) {
-    events_.push_back("setStartOption " + std::to_string(value));
-}
-
-void MemoryScreen::setWidth(std::int16_t columns) {
-    events_.push_back("setWidth " + std::to_string(columns));
-}
-
-void MemoryScreen::setDisplayMode(std::int16_t mode, std::int16_t colourSwitch,
-                                  std::optional<std::int16_t> activePage) {
-    std::string event = "setDisplayMode " + std::to_string(mode) + " " + std::to_string(colourSwitch);
-    if (activePage) event += " " + std::to_string(*activePage);
-    events_.push_back(event);
-}
-
-void MemoryScreen::setColours(std::int16_t foreground, std::int16_t background, std::int16_t border) {
-    events_.push_back("setColours " + std::to_string(foreground) + " " + std::to_string(background) +
-                      " " + std::to_string(border));
+void MemoryScreen::setColours(ScreenColours colours) {
+    events_.push_back("Colours " + std::to_string(static_cast<int>(colours.foreground)) + " on " +
+                      std::to_string(static_cast<int>(colours.background)));
 }
 
 void MemoryScreen::emitText(std::string_view text) { screens_.back().back() += text; }

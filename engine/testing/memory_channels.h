@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <ctime>
 #include <deque>
 #include <optional>
@@ -27,18 +26,13 @@ public:
     const std::vector<std::vector<std::string>>& screens() const { return screens_; }
     // The rows of the screen shown now.
     const std::vector<std::string>& rows() const { return screens_.back(); }
-    // The settings and clears performed, as "Clear", "setColours 4 3 5" and so on.
+    // The colour settings and clears performed, as "Clear" and "Colours 4 on 3".
     const std::vector<std::string>& events() const { return events_; }
     // Number of lines read so far.
     int reads() const { return reads_; }
 
-    void setStartOption(std::int16_t value) override;
-    void setWidth(std::int16_t columns) override;
-    void setDisplayMode(std::int16_t mode, std::int16_t colourSwitch,
-                        std::optional<std::int16_t> activePage) override;
-    void setColours(std::int16_t foreground, std::int16_t background, std::int16_t border) override;
-
 protected:
+    void setColours(ScreenColours colours) override;
     void emitText(std::string_view text) override;
     void emitLineEnd() override;
     void emitClear() override;

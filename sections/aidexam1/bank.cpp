@@ -1,8 +1,6 @@
 #include "bank.h"
 
-#include <string>
-#include <vector>
-
+#include "aide_series.h"
 #include "bank_text.h"
 
 namespace aidexam1 {
@@ -10,66 +8,33 @@ namespace aidexam1 {
 namespace {
 
 using namespace quiz::bank;
-
-// The shared texts are character arrays, fixed at compile time, so that bank() gives the
-// whole bank even when it is first called from another file's static initializer.
-
-// Headings shared by several questions.
-constexpr char typeTOrFHeading[] = "TRUE OR FALSE ?";
-constexpr char chooseAbcdHeading[] =
-    " Multiple choice question,choose answer A,B,C,D -TYPE THE LETTER";
-constexpr char chooseAbcThenHeading[] =
-    " Multiple choice question choose A,B,C,then TYPE the letter";
-
-// Prompts shared by several questions.
-constexpr char trueOrFalsePrompt[] =
-    "    TRUE OR FALSE - TYPE THE LETTER and then HIT the <enter> key.";
-constexpr char typeTOrFPrompt[] = "  PLEASE TYPE T OR F THEN HIT THE <ENTER> KEY.";
-constexpr char chooseAbcPrompt[] =
-    " PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key.";
-constexpr char chooseAbcdPrompt[] =
-    " PLEASE choose A,B,C,D-TYPE THE LETTER then HIT the <enter> key.";
-constexpr char chooseAbcCommaPrompt[] =
-    " PLEASE choose A,B,C,-TYPE THE LETTER then HIT the <enter> key.";
+using namespace aide_series;
 
 // The line between the statements and the combinations, on the screen and in the copy.
-constexpr char selectLine[] = "   PLEASE SELECT .";
-
-// Key lines shared by several questions, before the key.
-constexpr char trueOrFalseAnswer[] = "    TRUE OR FALSE - ANSWER=";
-constexpr char typeTOrFAnswer[] = "  PLEASE TYPE T OR F -ANSWER=";
-constexpr char chooseAbcAnswer[] = " PLEASE choose A,B,C- ANSWER=";
-constexpr char chooseAbcdAnswer[] = " PLEASE choose A,B,C,D-ANSWER=";
-constexpr char chooseAbcCommaAnswer[] = " PLEASE choose A,B,C,-ANSWER=";
-
-// Texts the result screen and the copy share.
-constexpr char got[] = "   GOT,";
-constexpr char correctAnswers[] = "CORRECT ANSWERS AND ,";
-constexpr char wrongAnswers[] = "WRONG ANSWERS";
+constexpr Text selectLine = "   PLEASE SELECT .";
 
 // Question 4: its options stand one column further left in the copy.
-constexpr char fireA[] = "a. Pull the nearest fire alarm, then go back into the room";
-constexpr char fireB[] = "b. Take the fire extinguisher from the hallway";
-constexpr char fireB2[] = "and put out the flames";
-constexpr char fireC[] = "c. Close the door of the room";
-constexpr char fireC2[] = "to keep the smoke and flames inside";
-constexpr char fireD[] = "d. Move the resident out of the room";
-constexpr char fireD2[] = "to a safe place away from the fire";
+constexpr Text fireA = "a. Pull the nearest fire alarm, then go back into the room";
+constexpr Text fireB = "b. Take the fire extinguisher from the hallway";
+constexpr Text fireB2 = "and put out the flames";
+constexpr Text fireC = "c. Close the door of the room";
+constexpr Text fireC2 = "to keep the smoke and flames inside";
+constexpr Text fireD = "d. Move the resident out of the room";
+constexpr Text fireD2 = "to a safe place away from the fire";
 
 // Questions 10 and 14: the copy prints the question line without its leading blank.
-constexpr char brakesQuestion[] =
+constexpr Text brakesQuestion =
     "10.Before helping a resident move from the bed into a wheelchair, the aide:";
-constexpr char abuseQuestion[] = "14.An aide sees a coworker slap a resident. What should the aide do?";
+constexpr Text abuseQuestion = "14.An aide sees a coworker slap a resident. What should the aide do?";
 
-std::vector<quiz::QuestionItem> questions() {
-    return askedInOrder({
+constexpr quiz::QuestionItem questions[] = {
         // Privacy is a resident right: door closed and curtain pulled before care that exposes the body.
         question(1, "T", {
             shown("                   TRUE OR FALSE?"),
             both(" 1. Before helping a resident onto a bedpan, the aide closes the door and pulls"),
             both("    the privacy curtain around the bed."),
             shown(trueOrFalsePrompt),
-            keyLine(trueOrFalseAnswer),
+            keyLine(trueOrFalseSpacedKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
@@ -79,7 +44,7 @@ std::vector<quiz::QuestionItem> questions() {
             both(" 2. A resident asks the aide for a pain pill from the nurse's cart. The aide may"),
             both("    hand the resident one pill when the nurse is busy."),
             shown(trueOrFalsePrompt),
-            keyLine(trueOrFalseAnswer),
+            keyLine(trueOrFalseSpacedKey),
         }),
         // The normal adult pulse is 60 to 100 a minute; 112 at rest is fast and is reported.
         question(3, "F", {
@@ -87,25 +52,25 @@ std::vector<quiz::QuestionItem> questions() {
             both(" 3. A pulse of 112 beats a minute at rest is normal for an adult resident, so"),
             both("    the aide writes it down and reports nothing."),
             shown(trueOrFalsePrompt),
-            keyLine(trueOrFalseAnswer),
+            keyLine(trueOrFalseSpacedKey),
         }),
         // Rescue first (rescue, alarm, confine, extinguish); the alarm in (a) comes only second.
         question(4, "D", {
             shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
             both(" 4.A fire starts beside a resident's bed. What should the aide do first?"),
-            shown(indented(6, fireA)),
-            printed(indented(5, fireA)),
-            shown(indented(6, fireB)),
-            shown(indented(9, fireB2)),
-            printed(indented(5, fireB)),
-            printed(indented(8, fireB2)),
-            shown(indented(6, fireC)),
-            shown(indented(9, fireC2)),
-            printed(indented(5, fireC)),
-            printed(indented(8, fireC2)),
-            shown(indented(6, fireD)),
-            shown(indented(9, fireD2)),
-            printed(indented(5, fireD)),
+            shown(indented<6, fireA>),
+            printed(indented<5, fireA>),
+            shown(indented<6, fireB>),
+            shown(indented<9, fireB2>),
+            printed(indented<5, fireB>),
+            printed(indented<8, fireB2>),
+            shown(indented<6, fireC>),
+            shown(indented<9, fireC2>),
+            printed(indented<5, fireC>),
+            printed(indented<8, fireC2>),
+            shown(indented<6, fireD>),
+            shown(indented<9, fireD2>),
+            printed(indented<5, fireD>),
             shown(),
             shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
             keyLine("PLEASE CHOOSE A,B,C,D -ANSWER="),
@@ -119,17 +84,17 @@ std::vector<quiz::QuestionItem> questions() {
             both("           c. Back and forth across the area"),
             shown(),
             shown(chooseAbcPrompt),
-            keyLine(chooseAbcAnswer),
+            keyLine(chooseAbcSpacedKey),
         }),
         // The weak arm is dressed first, while the strong arm can still bend to help.
         question(6, "B", {
-            shown(" Multiple choice question,choose answer A,B,C -TYPE THE LETTER"),
+            shown(chooseAbcHeading),
             both(" 6.A resident has a weak left arm. Which sleeve does the aide put on first?"),
             both("            a. The sleeve of the right arm"),
             both("            b. The sleeve of the left arm"),
             both("            c. Both sleeves at the same time"),
             shown(chooseAbcPrompt),
-            keyLine(chooseAbcAnswer),
+            keyLine(chooseAbcSpacedKey),
         }),
         // Hands are rubbed with soap for at least 20 seconds; shorter friction leaves germs behind.
         question(7, "D", {
@@ -141,7 +106,7 @@ std::vector<quiz::QuestionItem> questions() {
             both("             d. 20 seconds"),
             shown(chooseAbcdPrompt),
             blankAfterAnswer(),
-            keyLine(chooseAbcdAnswer),
+            keyLine(chooseAbcdKey),
             screenBlankInCopy(),
         }),
         // Below the bladder stops backflow; the floor (b) is below it too but soils the bag.
@@ -153,7 +118,7 @@ std::vector<quiz::QuestionItem> questions() {
             both("                 c. On the mattress next to the resident's hip"),
             both("                 d. Hung on the side rail, above the bladder"),
             shown(chooseAbcdPrompt),
-            keyLine(chooseAbcdAnswer),
+            keyLine(chooseAbcdKey),
         }),
         // Fowler's is 45 to 60 degrees; semi-Fowler's is 30 to 45, high Fowler's 60 to 90, low Fowler's 15 to 30.
         question(9, "A", {
@@ -164,19 +129,19 @@ std::vector<quiz::QuestionItem> questions() {
             both("                  c. High Fowler's position"),
             both("                  d. Low Fowler's position"),
             shown(chooseAbcdPrompt),
-            keyLine(chooseAbcdAnswer),
+            keyLine(chooseAbcdKey),
         }),
         // Locked brakes keep the chair from rolling away as the resident moves into it.
         question(10, "D", {
             shown(chooseAbcdHeading),
-            shown(indented(1, brakesQuestion)),
+            shown(indented<1, brakesQuestion>),
             printed(brakesQuestion),
             both("                   a. Leaves the brakes off so the chair can move"),
             both("                   b. Parks the chair at the foot of the bed"),
             both("                   c. Takes off the resident's shoes and socks"),
             both("                   d. Locks both brakes of the wheelchair"),
             shown(chooseAbcdPrompt),
-            keyLine(chooseAbcdAnswer),
+            keyLine(chooseAbcdKey),
         }),
         // Dementia: one short step at a time is followed; longer or louder requests add confusion.
         question(11, "D", {
@@ -189,33 +154,33 @@ std::vector<quiz::QuestionItem> questions() {
             both("                    c. Write all the steps on a card to read alone"),
             both("                    d. Give one short, simple step at a time"),
             shown(chooseAbcdPrompt),
-            keyLine(chooseAbcdAnswer),
+            keyLine(chooseAbcdKey),
         }),
         // Side-lying lets fluid run out of the mouth instead of into the airway.
         question(12, "C", {
-            shown(chooseAbcThenHeading),
+            shown(chooseAbcThenTypeHeading),
             both(" 12. For mouth care, how does the aide position an unconscious resident?"),
             both("          a. Flat on the back, with the head straight"),
             both("          b. Propped upright, with the head tipped back"),
             both("          c. On the side, so fluid drains from the mouth"),
             shown(chooseAbcCommaPrompt),
             blankAfterAnswer(),
-            keyLine(chooseAbcCommaAnswer),
+            keyLine(chooseAbcCommaKey),
         }),
         // Sitting up straight lets food go down the right way; lying flat or on the side invites choking.
         question(13, "B", {
-            shown(chooseAbcThenHeading),
+            shown(chooseAbcThenTypeHeading),
             both(" 13. How is a resident who eats in bed positioned for a meal?"),
             both("           a. Lying flat, with the head on one pillow"),
             both("           b. Sitting up straight, with the back supported"),
             both("           c. Lying on one side, with the bed kept flat"),
             shown(chooseAbcCommaPrompt),
-            keyLine(chooseAbcCommaAnswer),
+            keyLine(chooseAbcCommaKey),
         }),
         // Protect the resident and tell the nurse at once (A, C); hearing the coworker out first (B) delays it.
         question(14, "3", {
             shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
-            shown(indented(1, abuseQuestion)),
+            shown(indented<1, abuseQuestion>),
             printed(abuseQuestion),
             both("           A. Make sure the resident is safe from further harm"),
             both("           B. Hear the coworker's side before telling the nurse"),
@@ -265,7 +230,7 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // Lowest bed against falls, call light within reach against unanswered needs; B, C, D fail one or both.
         question(17, "A", {
-            shown("Multiple choice question,choose answer  A,B,C,D"),
+            shown(chooseAbcdWideHeading),
             both(" 17.Before leaving a resident's room, the aide should:"),
             both("            A. Put the bed all the way down and the call light within reach"),
             both("            B. Put the bed at working height and the call light within reach"),
@@ -279,94 +244,80 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // One fluid ounce is 30 mL, not 15 mL (15 mL is a tablespoon).
         question(18, "F", {
-            shown(typeTOrFHeading),
+            shown(trueOrFalseHeading),
             both(" 18.On the intake and output record, one fluid ounce is recorded as 15 mL."),
             shown(),
             shown(),
             shown(typeTOrFPrompt),
-            keyLine(typeTOrFAnswer),
+            keyLine(typeTOrFSpacedKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
         // Food, drink or smoke changes the mouth's temperature; the aide waits 15 minutes.
         question(19, "F", {
-            both(typeTOrFHeading),
+            both(trueOrFalseHeading),
             both(" 19. The aide may take an oral temperature right after a resident drinks coffee."),
             shown(),
             shown(typeTOrFPrompt),
-            keyLine(typeTOrFAnswer),
+            keyLine(typeTOrFSpacedKey),
             screenBlankInCopy(),
         }),
         // Range-of-motion exercise stops at pain and the pain is reported; forcing a joint injures it.
         question(20, "F", {
-            shown(typeTOrFHeading),
+            shown(trueOrFalseHeading),
             both(" 20. If a joint hurts during range-of-motion exercise, the aide keeps moving it."),
             shown(typeTOrFPrompt),
-            keyLine(typeTOrFAnswer),
+            keyLine(typeTOrFSpacedKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-    });
-}
+};
+
+constexpr quiz::SectionBank theBank{
+    .firstNumber = 1,
+    .lastNumber = 20,
+    .openingSteps = blanks(3),
+    .passSteps = steps(colours(redOnCyan), clear(), blank(), clear(), blank()),
+    .startLines = {pressEnterToTake, "Please press X if you want to EXIT this program"},
+    .otherEntryRule = quiz::OtherEntryRule::AskAgain,
+    .greetingSteps = steps(clear()),
+    .nameQuestion = " HELLO, What is your NAME",
+    .nameReply = "NICE TO MEET YOU, ",
+    .continueLine = " Press the <ENTER> key to continue",
+    .introSteps = steps(clear(),
+                        lines(" NURSE AIDE COMPETENCY EVALUATION PROGRAM SERIES ONE OF FIVE.",
+                              " Thank you for using aidexam2,"),
+                        blanks(3),
+                        lines("               PROUDLY MADE IN  BRENWICK,CALIFORNIA",
+                              "        For the purpose of self study and  dedicated to",
+                              "                 ENHANCEMENT OF KNOWLEDGE",
+                              "                         Thank you."),
+                        dateLine(), timeLine(), blank(),
+                        lines("                 START WITH CAPS LOCK ON.",
+                              "To take this program test simply read the question and type T or F",
+                              " OR A,B,C,D on the mutiple choice questions."),
+                        blank()),
+    .questions = questions,
+    .gotText = got,
+    .rightText = correctAnswers,
+    .wrongText = wrongAnswers,
+    .printerReminder = printerReminder,
+    .blanksBeforeVerdict = 4,
+    .failText = failedTimeForReview,
+    .passText = passedTryNext,
+    .blanksAfterVerdict = 0,
+    .copyQuestionLines = {" Would you like a COPY of this TEST, Yes or No ?", " Please type Y or N"},
+    .missedHeading = " YOU MISSED THE FOLLOWING QUESTIONS.",
+    .copyGotText = got,
+    .copyCorrectText = correctAnswers,
+    .copyWrongText = wrongAnswers,
+    .screenBlanksBeforeMissedList = 0,
+    .screenBlanksAfterMissedList = 1,
+    .exitSteps = steps(colours(redOnCyan), clear()),
+};
 
 }  // namespace
 
-const quiz::SectionBank& bank() {
-    static const quiz::SectionBank b = [] {
-        quiz::SectionBank s;
-        s.firstNumber = 1;
-        s.lastNumber = 20;
-        s.openingSteps = blanks(3);
-        s.passSteps = {colourSetup(), clear(), blank(), clear(), blank()};
-        s.startLines = {line(" Please press <ENTER> if you want to take this TEST"),
-                        line("Please press X if you want to EXIT this program")};
-        s.otherEntryRule = quiz::OtherEntryRule::AskAgain;
-        s.greetingSteps = {clear()};
-        s.nameQuestion = " HELLO, What is your NAME";
-        s.nameReply = "NICE TO MEET YOU, ";
-        s.continueLine = " Press the <ENTER> key to continue";
-        s.introSteps = join({
-            {clear()},
-            lines({
-                " NURSE AIDE COMPETENCY EVALUATION PROGRAM SERIES ONE OF FIVE.",
-                " Thank you for using aidexam2,",
-            }),
-            blanks(3),
-            lines({
-                "               PROUDLY MADE IN  BRENWICK,CALIFORNIA",
-                "        For the purpose of self study and  dedicated to",
-                "                 ENHANCEMENT OF KNOWLEDGE",
-                "                         Thank you.",
-            }),
-            {dateLine(), timeLine(), blank()},
-            lines({
-                "                 START WITH CAPS LOCK ON.",
-                "To take this program test simply read the question and type T or F",
-                " OR A,B,C,D on the mutiple choice questions.",
-            }),
-            {blank()},
-        });
-        s.questions = questions();
-        s.gotText = got;
-        s.rightText = correctAnswers;
-        s.wrongText = wrongAnswers;
-        s.printerReminder = " PLEASE MAKE SURE YOUR PRINTER IS ON.";
-        s.blanksBeforeVerdict = 4;
-        s.failText = " SORRY you have FAILED this TEST,TIME for REVIEW";
-        s.passText =
-            "CONGRATULATION you have PASS this TEST,you should try the NEXT TEST             SERIES.";
-        s.blanksAfterVerdict = 0;
-        s.copyQuestionLines = {" Would you like a COPY of this TEST, Yes or No ?", " Please type Y or N"};
-        s.missedHeading = " YOU MISSED THE FOLLOWING QUESTIONS.";
-        s.copyGotText = got;
-        s.copyCorrectText = correctAnswers;
-        s.copyWrongText = wrongAnswers;
-        s.screenBlanksBeforeMissedList = 0;
-        s.screenBlanksAfterMissedList = 1;
-        s.exitSteps = {colourExit(), clear()};
-        return s;
-    }();
-    return b;
-}
+const quiz::SectionBank& bank() { return theBank; }
 
 }  // namespace aidexam1

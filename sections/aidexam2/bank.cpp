@@ -1,8 +1,6 @@
 #include "bank.h"
 
-#include <string>
-#include <vector>
-
+#include "aide_series.h"
 #include "bank_text.h"
 
 namespace aidexam2 {
@@ -10,61 +8,28 @@ namespace aidexam2 {
 namespace {
 
 using namespace quiz::bank;
-
-// The shared texts are character arrays, fixed at compile time, so that bank() gives the
-// whole bank even when it is first called from another file's static initializer.
+using namespace aide_series;
 
 // Headings shared by several questions.
-constexpr char trueOrFalseHeading[] = "TRUE OR FALSE ?";
-constexpr char chooseAbcHeading[] =
+constexpr Text chooseAbcTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
-constexpr char chooseAbcDashHeading[] =
-    " Multiple choice question,choose answer A,B,C -TYPE THE LETTER";
-constexpr char chooseAbcdHeading[] =
-    " Multiple choice question,choose answer A,B,C,D -TYPE THE LETTER";
-constexpr char chooseThenTypeHeading[] =
-    " Multiple choice question choose A,B,C,then TYPE the letter";
-
-// Prompts shared by several questions.
-constexpr char trueOrFalsePrompt[] =
-    "    TRUE OR FALSE - TYPE THE LETTER and then HIT the <enter> key.";
-constexpr char typeTOrFPrompt[] = "  PLEASE TYPE T OR F THEN HIT THE <ENTER> KEY.";
-constexpr char chooseAbcPrompt[] =
-    " PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key.";
-constexpr char chooseAbcdPrompt[] =
-    " PLEASE choose A,B,C,D-TYPE THE LETTER then HIT the <enter> key.";
-constexpr char chooseAbcCommaPrompt[] =
-    " PLEASE choose A,B,C,-TYPE THE LETTER then HIT the <enter> key.";
-
-// Key lines shared by several questions, before the key.
-constexpr char trueOrFalseAnswer[] = "    TRUE OR FALSE - ANSWER=";
-constexpr char chooseAbcSpacedAnswer[] = " PLEASE choose A,B,C- ANSWER=";
-constexpr char chooseAbcAnswer[] = " PLEASE choose A,B,C-ANSWER=";
-constexpr char chooseAbcdAnswer[] = " PLEASE choose A,B,C,D-ANSWER=";
-constexpr char typeTOrFAnswer[] = "  PLEASE TYPE T OR F-ANSWER=";
-
-// Texts the result screen and the copy share.
-constexpr char got[] = "   GOT,";
-constexpr char correctAnswers[] = "CORRECT ANSWERS AND ,";
-constexpr char wrongAnswers[] = "WRONG ANSWERS";
 
 // Lines whose copy is indented differently from the screen.
-constexpr char refusalEnd[] = "and reports it to the nurse.";
-constexpr char thickenedA[] = "A. Give the plain water, since water is harmless";
-constexpr char thickenedB[] = "B. Give the plain water through a straw, in small sips";
-constexpr char thickenedC[] = "C. Offer a drink thickened as ordered and tell the nurse";
-constexpr char thickenedD[] = "D. Give a cup of ice chips, since ice is not a drink";
+constexpr Text refusalEnd = "and reports it to the nurse.";
+constexpr Text thickenedA = "A. Give the plain water, since water is harmless";
+constexpr Text thickenedB = "B. Give the plain water through a straw, in small sips";
+constexpr Text thickenedC = "C. Offer a drink thickened as ordered and tell the nurse";
+constexpr Text thickenedD = "D. Give a cup of ice chips, since ice is not a drink";
 
-std::vector<quiz::QuestionItem> questions() {
-    return askedInOrder({
+constexpr quiz::QuestionItem questions[] = {
         // A resident may refuse any care; the aide respects the choice and tells the nurse, who follows up.
         question(21, "T", {
             shown("                   TRUE OR FALSE?"),
             both("21.A resident has the right to refuse a bath. The aide respects the refusal"),
-            shown(indented(4, refusalEnd)),
-            printed(indented(1, refusalEnd)),
+            shown(indented<4, refusalEnd>),
+            printed(indented<1, refusalEnd>),
             shown(trueOrFalsePrompt),
-            keyLine(trueOrFalseAnswer),
+            keyLine(trueOrFalseSpacedKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
@@ -75,7 +40,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(),
             shown(trueOrFalsePrompt),
             printed(),
-            keyLine(trueOrFalseAnswer),
+            keyLine(trueOrFalseSpacedKey),
         }),
         // The normal adult rate at rest is 12 to 20 breaths a minute; 28 is fast and is reported to the nurse.
         question(23, "F", {
@@ -83,11 +48,11 @@ std::vector<quiz::QuestionItem> questions() {
             both("23. A resident at rest who breathes 28 times a minute has a normal adult rate"),
             both("    of breathing, and the aide has nothing to report."),
             shown(trueOrFalsePrompt),
-            keyLine(trueOrFalseAnswer),
+            keyLine(trueOrFalseSpacedKey),
         }),
         // The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so a foot is no safe test, and oil makes the tub slippery.
         question(24, "A", {
-            shown(chooseAbcHeading),
+            shown(chooseAbcTwoBlanksHeading),
             both("24.What should the aide do before helping a resident into a tub bath?"),
             both("      A. Measure the water temperature with a bath thermometer"),
             both("      B. Pour bath oil into the water to keep the skin from drying"),
@@ -100,28 +65,28 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // Resident information is shared only with the care team and only where others cannot hear; a post without the name can still identify the resident.
         question(25, "C", {
-            shown(chooseAbcHeading),
+            shown(chooseAbcTwoBlanksHeading),
             both("25.Where may the aide share information about a resident's care?"),
             both("           A. In the elevator, if speaking quietly"),
             both("           B. On social media, if the name is left out"),
             both("           C. In a private area, with the care team"),
             shown(),
             shown(chooseAbcPrompt),
-            keyLine(chooseAbcSpacedAnswer),
+            keyLine(chooseAbcSpacedKey),
         }),
         // A resident's belongings are the resident's own: the aide asks before touching, moving or throwing anything away.
         question(26, "B", {
-            shown(chooseAbcDashHeading),
+            shown(chooseAbcHeading),
             both("26.The aide wants to tidy a resident's bedside drawer. What comes first?"),
             both("      A. Throw away the items that look old or broken"),
             both("      B. Ask the resident for permission to sort it"),
             both("      C. Move the extra items to a storage closet"),
             shown(chooseAbcPrompt),
-            keyLine(chooseAbcSpacedAnswer),
+            keyLine(chooseAbcSpacedKey),
         }),
         // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; extra cream or a careful hand does not make a blade safe.
         question(27, "B", {
-            shown(chooseAbcDashHeading),
+            shown(chooseAbcHeading),
             both("27. A resident who takes a blood thinner needs a shave. Which razor is used?"),
             both("   A. A new disposable safety razor, used slowly with plenty of shaving cream"),
             both("   B. An electric razor, used on dry skin"),
@@ -129,7 +94,7 @@ std::vector<quiz::QuestionItem> questions() {
             both("   C. A straight razor held at a low angle by a trained staff member"),
             shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
             blankAfterAnswer(),
-            keyLine(chooseAbcAnswer),
+            keyLine(chooseAbcKey),
             screenBlankInCopy(),
         }),
         // A small nail wound can become a serious infection in diabetes, so the aide reports the nails and leaves the cutting to the nurse or foot specialist; soaking softens and injures the skin.
@@ -142,7 +107,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(),
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
             printed(),
-            keyLine(" PLEASE choose A,B,C -ANSWER="),
+            keyLine(chooseAbcSpacedDashKey),
         }),
         // Protective equipment goes on gown, mask or respirator, goggles or face shield, and gloves last, so the gloves cover the gown's cuffs and stay clean.
         question(29, "B", {
@@ -153,7 +118,7 @@ std::vector<quiz::QuestionItem> questions() {
             both("       C. Mask, goggles, gloves, gown"),
             both("       D. Goggles, gloves, gown, mask"),
             shown(chooseAbcdPrompt),
-            keyLine(chooseAbcdAnswer),
+            keyLine(chooseAbcdKey),
         }),
         // People change their breathing when they know it is being counted, so the aide keeps the fingers on the wrist after the pulse; talking upsets the count too.
         question(30, "D", {
@@ -164,7 +129,7 @@ std::vector<quiz::QuestionItem> questions() {
             both("     C. Ask the resident to take slow, deep breaths to count"),
             both("     D. Keep the fingers on the wrist as if taking the pulse"),
             shown(chooseAbcdPrompt),
-            keyLine(chooseAbcdAnswer),
+            keyLine(chooseAbcdKey),
         }),
         // Thin liquids, ice chips included once they melt, can be breathed into the lungs by a resident who swallows poorly; only liquids thickened as ordered are given, and a straw makes sips larger and faster.
         question(31, "C", {
@@ -173,37 +138,37 @@ std::vector<quiz::QuestionItem> questions() {
             both("     a glass of plain water. What should the aide do?"),
             shown(),
             printed(),
-            shown(indented(13, thickenedA)),
-            printed(indented(14, thickenedA)),
-            shown(indented(13, thickenedB)),
-            printed(indented(14, thickenedB)),
-            shown(indented(13, thickenedC)),
-            printed(indented(14, thickenedC)),
-            shown(indented(13, thickenedD)),
-            printed(indented(14, thickenedD)),
+            shown(indented<13, thickenedA>),
+            printed(indented<14, thickenedA>),
+            shown(indented<13, thickenedB>),
+            printed(indented<14, thickenedB>),
+            shown(indented<13, thickenedC>),
+            printed(indented<14, thickenedC>),
+            shown(indented<13, thickenedD>),
+            printed(indented<14, thickenedD>),
             shown(chooseAbcdPrompt),
-            keyLine(chooseAbcdAnswer),
+            keyLine(chooseAbcdKey),
         }),
         // Encouraging fluids means offering drinks often and keeping them within reach; older residents may not feel thirst until they are already short of fluid.
         question(32, "C", {
-            shown(chooseThenTypeHeading),
+            shown(chooseAbcThenTypeHeading),
             both(" 32. The care plan says to encourage fluids. What should the aide do?"),
             both("          A. Offer fluids only with meals and snacks"),
             both("          B. Wait until the resident asks for a drink"),
             both("          C. Offer fluids often and keep water in reach"),
             shown(chooseAbcCommaPrompt),
             blankAfterAnswer(),
-            keyLine(" PLEASE choose A,B,C,-ANSWER="),
+            keyLine(chooseAbcCommaKey),
         }),
         // The gait belt goes around the waist over clothing, snug with room for the flat fingers; a loose belt slides, and one under the arms pulls at the shoulders.
         question(33, "C", {
-            shown(chooseThenTypeHeading),
+            shown(chooseAbcThenTypeHeading),
             both(" 33. How is a gait belt put on before the aide helps a resident walk?"),
             both("           A. Around the chest, under the arms, snug"),
             both("           B. Around the hips, over clothing, loose"),
             both("           C. Around the waist, over clothing, snug"),
             shown(chooseAbcCommaPrompt),
-            keyLine(chooseAbcAnswer),
+            keyLine(chooseAbcKey),
         }),
         // Facing the resident in good light lets the face and lips be read, and a slow, clear, lower voice suits age-related hearing loss; shouting distorts the words, so A and C are true and B is false.
         question(34, "2", {
@@ -251,7 +216,7 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // Residents have the right to private mail: it is handed over unopened, and the aide opens or reads it only when the resident asks.
         question(37, "C", {
-            shown("Multiple choice question,choose answer  A,B,C,D"),
+            shown(chooseAbcdWideHeading),
             both(" 37.A letter arrives for a resident. What should the aide do with it?"),
             both("            A. Open it first and read it aloud to the resident"),
             both("            B. Keep it for the family to open at their next visit"),
@@ -269,7 +234,7 @@ std::vector<quiz::QuestionItem> questions() {
             both(" 38.Shaking, sweating and sudden confusion can be signs of low blood sugar."),
             shown(),
             shown(typeTOrFPrompt),
-            keyLine(typeTOrFAnswer),
+            keyLine(typeTOrFKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
@@ -287,65 +252,54 @@ std::vector<quiz::QuestionItem> questions() {
             both(" 40. Dentures are cleaned with hot water and brushed over an empty sink with no"),
             both("     towel or water in it."),
             shown(typeTOrFPrompt),
-            keyLine(typeTOrFAnswer),
+            keyLine(typeTOrFKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-    });
-}
+};
+
+constexpr quiz::SectionBank theBank{
+    .firstNumber = 21,
+    .lastNumber = 40,
+    .openingSteps = steps(blank(), colours(redOnCyan), clear(), blank()),
+    .passSteps = steps(clear(), blank()),
+    .startLines = {" Please Press <ENTER> If you want to take this TEST", pressXToExit},
+    .otherEntryRule = quiz::OtherEntryRule::Greeting,
+    .otherEntrySteps = blanks(4),
+    .greetingSteps = steps(blank(), dateLine(), timeLine()),
+    .nameQuestion = "                    HELLO, What is your NAME",
+    .nameReply = "                    Nice to meet you, ",
+    .continueLine = " Press the <ENTER>key to continue",
+    .introSteps = steps(clear(),
+                        lines("Thank you for using aidexam2,this program was created for the purpose",
+                              "  of self study which is dedicated to ENHANCE YOUR KNOWLEDGE",
+                              "                         Thank you.",
+                              "                  START with CAPS lock on   "),
+                        blanks(8),
+                        lines("                START WITH CAPS LOCK ON.",
+                              "To take this program test simply read the question and type T or F",
+                              " or A,B,C,D on the multiple choice questions."),
+                        blank()),
+    .questions = questions,
+    .gotText = got,
+    .rightText = correctAnswers,
+    .wrongText = wrongAnswers,
+    .printerReminder = printerReminder,
+    .blanksBeforeVerdict = 4,
+    .failText = " SORRY you have FAILED this TEST, TIME for you  to review ",
+    .passText = "CONGRATULATION you have PASS this TEST, You should try the next TEST  SERIES.",
+    .blanksAfterVerdict = 0,
+    .copyQuestionLines = {copyQuestion, "Please type Y OR N"},
+    .missedHeading = missedHeading,
+    .copyGotText = got,
+    .copyCorrectText = correctAnswers,
+    .copyWrongText = wrongAnswers,
+    .screenBlanksBeforeMissedList = 2,
+    .screenBlanksAfterMissedList = 1,
+};
 
 }  // namespace
 
-const quiz::SectionBank& bank() {
-    static const quiz::SectionBank b = [] {
-        quiz::SectionBank s;
-        s.firstNumber = 21;
-        s.lastNumber = 40;
-        s.openingSteps = {blank(), colourSetup(), clear(), blank()};
-        s.passSteps = {clear(), blank()};
-        s.startLines = {line(" Please Press <ENTER> If you want to take this TEST"),
-                        line(" Please press  X  if you want to EXIT this program")};
-        s.otherEntryRule = quiz::OtherEntryRule::Greeting;
-        s.otherEntrySteps = blanks(4);
-        s.greetingSteps = {blank(), dateLine(), timeLine()};
-        s.nameQuestion = "                    HELLO, What is your NAME";
-        s.nameReply = "                    Nice to meet you, ";
-        s.continueLine = " Press the <ENTER>key to continue";
-        s.introSteps = join({
-            {clear()},
-            lines({
-                "Thank you for using aidexam2,this program was created for the purpose",
-                "  of self study which is dedicated to ENHANCE YOUR KNOWLEDGE",
-                "                         Thank you.",
-                "                  START with CAPS lock on   ",
-            }),
-            blanks(8),
-            lines({
-                "                START WITH CAPS LOCK ON.",
-                "To take this program test simply read the question and type T or F",
-                " or A,B,C,D on the multiple choice questions.",
-            }),
-            {blank()},
-        });
-        s.questions = questions();
-        s.gotText = got;
-        s.rightText = correctAnswers;
-        s.wrongText = wrongAnswers;
-        s.printerReminder = " PLEASE MAKE SURE YOUR PRINTER IS ON.";
-        s.blanksBeforeVerdict = 4;
-        s.failText = " SORRY you have FAILED this TEST, TIME for you  to review ";
-        s.passText = "CONGRATULATION you have PASS this TEST, You should try the next TEST  SERIES.";
-        s.blanksAfterVerdict = 0;
-        s.copyQuestionLines = {"Would you like a COPY of this TEST yes or no ?", "Please type Y OR N"};
-        s.missedHeading = "YOU MISSED THE FOLLOWING QUESTIONS.";
-        s.copyGotText = got;
-        s.copyCorrectText = correctAnswers;
-        s.copyWrongText = wrongAnswers;
-        s.screenBlanksBeforeMissedList = 2;
-        s.screenBlanksAfterMissedList = 1;
-        return s;
-    }();
-    return b;
-}
+const quiz::SectionBank& bank() { return theBank; }
 
 }  // namespace aidexam2

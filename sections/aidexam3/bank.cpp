@@ -1,7 +1,6 @@
 #include "bank.h"
 
-#include <string>
-
+#include "aide_series.h"
 #include "bank_text.h"
 
 namespace aidexam3 {
@@ -9,50 +8,13 @@ namespace aidexam3 {
 namespace {
 
 using namespace quiz::bank;
+using namespace aide_series;
 
 // Texts that several questions share.
-const std::string trueOrFalsePrompt =
-    "    TRUE OR FALSE - TYPE THE LETTER and then HIT the <enter> key.";
-const std::string trueOrFalseKey = "    TRUE OR FALSE -ANSWER=";
-const std::string trueOrFalseHeading = "TRUE OR FALSE ?";
-const std::string typeTOrFPrompt = "  PLEASE TYPE T OR F THEN HIT THE <ENTER> KEY.";
-const std::string chooseABCHeading =
-    " Multiple choice question,choose answer A,B,C -TYPE THE LETTER";
-const std::string chooseABCDHeading = "Multiple choice question,choose answer  A,B,C,D";
-const std::string chooseABCPrompt = " PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key.";
-const std::string chooseABCPromptClose =
+constexpr Text chooseABCPromptClose =
     " PLEASE choose A,B,C-TYPE THE LETTER then HIT the <enter> key.";
-const std::string chooseABCDKey = " PLEASE choose A,B,C,D -ANSWER=";
-const std::string chooseABCKey = " PLEASE choose A,B,C-ANSWER=";
-const std::string chooseABCSpacedKey = " PLEASE choose A,B,C -ANSWER=";
 
-quiz::SectionBank build() {
-    quiz::SectionBank b;
-    b.firstNumber = 41;
-    b.lastNumber = 60;
-    b.openingSteps = blanks(3);
-    b.passSteps = {clear(), blank()};
-    b.startLines = {line(" PLEASE PRESS <ENTER> IF YOU WANT TO TAKE THIS TEST"),
-                    line(" PLEASE PRESS  X  IF YOU WANT TO EXIT THIS PROGRAM")};
-    b.otherEntryRule = quiz::OtherEntryRule::AskAgain;
-    b.greetingSteps = join({blanks(3), {dateLine(), timeLine()}});
-    b.nameQuestion = "                    HELLO, WHAT IS YOUR NAME";
-    b.nameReply = "                    NICE TO MEET YOU, ";
-    b.continueLine = "press the ENTER key to continue";
-    b.introSteps = join({
-        {clear()},
-        lines({"Thank you for using aidexam2,this program was created for the purpose",
-               "  of self study which is dedicated to ENHANCE YOUR KNOWLEDGE",
-               "                         Thank you.",
-               "                  START WITH CAPS LOCK ON   "}),
-        blanks(8),
-        lines({"                START WITH CAPS LOCK ON.",
-               "To take this program test simply read the question and type T or F",
-               " or A,B,C,D on the mutiple choice questions."}),
-        {blank()},
-    });
-
-    b.questions = askedInOrder({
+constexpr quiz::QuestionItem questions[] = {
         // True: oxygen feeds fire, so any spark or flame near it can start a fire that spreads fast.
         question(41, "T", {
             shown("                   TRUE OR FALSE?"),
@@ -89,7 +51,7 @@ quiz::SectionBank build() {
             both("      D. Mask or respirator"),
             shown(),
             shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
-            keyLine(chooseABCDKey),
+            keyLine(chooseAbcdSpacedKey),
             printed(),
         }),
         // B: an arm above the heart reads falsely low and an arm hanging below it reads falsely high; supported at heart level gives the true reading.
@@ -100,18 +62,18 @@ quiz::SectionBank build() {
             both("       B. Supported at the level of the heart"),
             both("       C. Hanging down below the level of the heart"),
             both(""),
-            shown(chooseABCPrompt),
-            keyLine(chooseABCKey),
+            shown(chooseAbcPrompt),
+            keyLine(chooseAbcKey),
         }),
         // C: the radial artery runs along the thumb side of the wrist; the inner elbow is the brachial pulse.
         question(46, "C", {
-            shown(chooseABCHeading),
+            shown(chooseAbcHeading),
             both("46 The aide feels for a resident's radial pulse at which spot?"),
             both("      A. The inner side of the elbow"),
             both("      B. The little-finger side of the wrist"),
             both("      C. The thumb side of the wrist"),
-            shown(chooseABCPrompt),
-            keyLine(chooseABCKey),
+            shown(chooseAbcPrompt),
+            keyLine(chooseAbcKey),
         }),
         // D: the armpit is outside the body and reads lowest; the rectal site reads highest.
         question(47, "D", {
@@ -123,45 +85,45 @@ quiz::SectionBank build() {
             both("    D. Axillary (underarm)"),
             shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
             blankAfterAnswer(),
-            keyLine(chooseABCDKey),
+            keyLine(chooseAbcdSpacedKey),
             screenBlankInCopy(),
         }),
         // C: the fracture pan is flat at one end and slides under a resident who cannot lift the hips; a commode needs the resident out of bed.
         question(48, "C", {
-            shown(chooseABCHeading),
+            shown(chooseAbcHeading),
             both("48.Which item is used for toileting in bed when a resident cannot lift the hips?"),
             both("       A. A regular bedpan"),
             both("       B. A bedside commode"),
             both("       C. A fracture pan"),
             both(""),
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
-            keyLine(chooseABCSpacedKey),
+            keyLine(chooseAbcSpacedDashKey),
         }),
         // C: clean first, then catch the midstream once the first urine has flushed germs away; the first urine or urine poured from a bedpan is not a clean catch.
         question(49, "C", {
-            shown(chooseABCHeading),
+            shown(chooseAbcHeading),
             both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
             both("     A. Clean the area, then catch the first urine of the stream in the cup"),
             both("     B. Clean the area, have the resident void in a bedpan, then fill the cup"),
             both("     C. Clean the area, let some urine pass, then catch"),
             both("        the middle part of the stream"),
             shown(chooseABCPromptClose),
-            keyLine(chooseABCKey),
+            keyLine(chooseAbcKey),
         }),
         // B: Sims' position is on the left side with the upper knee bent toward the chest; on the back with the head raised is Fowler's.
         question(50, "B", {
-            shown(chooseABCHeading),
+            shown(chooseAbcHeading),
             both(" 50.A resident is placed in the Sims' position before an enema. How is the"),
             both("     resident lying?"),
             both("     A. On the back, with the head of the bed raised to 45 degrees"),
             both("     B. On the left side, with the upper knee drawn up toward the chest"),
             both("     C. Face down on the abdomen, with the head turned to one side"),
             shown(chooseABCPromptClose),
-            keyLine(chooseABCSpacedKey),
+            keyLine(chooseAbcSpacedDashKey),
         }),
         // C: the walker goes ahead first so it can carry weight, then the resident steps into it, weaker leg first.
         question(51, "C", {
-            shown(" Multiple choice question,choose answer A,B,C,D -TYPE THE LETTER"),
+            shown(chooseAbcdHeading),
             both(" 51. A resident walks with a standard walker. What does the resident do first?"),
             both(""),
             both(""),
@@ -169,8 +131,8 @@ quiz::SectionBank build() {
             both("             B. Step forward with the stronger leg"),
             both("             C. Move the walker a short step ahead"),
             both("             D. Slide both feet forward together"),
-            shown(" PLEASE choose A,B,C,D-TYPE THE LETTER then HIT the <enter> key."),
-            keyLine(" PLEASE choose A,B,C,D-ANSWER="),
+            shown(chooseAbcdPrompt),
+            keyLine(chooseAbcdKey),
         }),
         // C: a drooping face and slurred speech are stroke signs; the nurse must know at once and when they began. Waiting to see if they pass or worsen loses time.
         question(52, "C", {
@@ -185,13 +147,13 @@ quiz::SectionBank build() {
         }),
         // C: pressure over bony parts cuts off blood flow within hours; a resident who cannot move is turned at least every two hours.
         question(53, "C", {
-            shown(" Multiple choice question choose A,B,C,then TYPE the letter"),
+            shown(chooseAbcThenTypeHeading),
             both(" 53. How often should a resident who cannot move in bed be repositioned?"),
             both("           A. At least every eight hours"),
             both("           B. At least every four hours"),
             both("           C. At least every two hours"),
-            shown(" PLEASE choose A,B,C,-TYPE THE LETTER then HIT the <enter> key."),
-            keyLine(chooseABCKey),
+            shown(chooseAbcCommaPrompt),
+            keyLine(chooseAbcKey),
         }),
         // A: meeting the need behind the getting up (toileting, activity, company) is a restraint alternative; an alarm alone only warns, and a lap tray that keeps him seated is a restraint.
         question(54, "A", {
@@ -225,7 +187,7 @@ quiz::SectionBank build() {
         }),
         // C: withdrawal from people and activities once enjoyed is a sign of depression; the other choices are ordinary, healthy behaviour.
         question(56, "C", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdWideHeading),
             both(" 56. Which change in a resident is a possible sign of depression to report?"),
             both("            A. Asking for a second helping at dinner"),
             both("            B. Joining the weekly bingo game"),
@@ -239,7 +201,7 @@ quiz::SectionBank build() {
         }),
         // C: fluids soften the stool and fiber adds bulk; the bowel comes to depend on a daily laxative, and holding the urge or milk and cheese make constipation worse.
         question(57, "C", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdWideHeading),
             both(" 57.Which measure helps prevent constipation in a resident?"),
             both("   A. A mild laxative taken every day"),
             both("   B. Holding back the urge until a set time"),
@@ -275,36 +237,44 @@ quiz::SectionBank build() {
             both(" 60. In the stages of grief, acceptance usually comes first and denial comes"),
             both("     last."),
             shown(typeTOrFPrompt),
-            keyLine("  PLEASE TYPE T OR F-ANSWER="),
+            keyLine(typeTOrFKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-    });
+};
 
-    b.gotText = "   GOT,";
-    b.rightText = "CORRECT ANSWERS AND ,";
-    b.wrongText = "WRONG ANSWERS";
-    b.printerReminder = " PLEASE MAKE SURE YOUR PRINTER IS ON.";
-    b.blanksBeforeVerdict = 4;
-    b.failText = " SORRY you have FAILED this TEST,TIME for REVIEW";
-    b.passText =
-        "CONGRATULATION you have PASS this TEST,you should try the NEXT TEST             SERIES.";
-    b.blanksAfterVerdict = 0;
-    b.copyQuestionLines = {"Would you like a COPY of this TEST yes or no ?", "PLEASE TYPE Y OR N"};
-    b.missedHeading = "YOU MISSED THE FOLLOWING QUESTIONS.";
-    b.copyGotText = "   GOT,";
-    b.copyCorrectText = "CORRECT ANSWERS AND ,";
-    b.copyWrongText = "WRONG ANSWERS";
-    b.screenBlanksBeforeMissedList = 0;
-    b.screenBlanksAfterMissedList = 0;
-    return b;
-}
+constexpr quiz::SectionBank theBank{
+    .firstNumber = 41,
+    .lastNumber = 60,
+    .openingSteps = blanks(3),
+    .passSteps = steps(clear(), blank()),
+    .startLines = {" PLEASE PRESS <ENTER> IF YOU WANT TO TAKE THIS TEST", " PLEASE PRESS  X  IF YOU WANT TO EXIT THIS PROGRAM"},
+    .otherEntryRule = quiz::OtherEntryRule::AskAgain,
+    .greetingSteps = steps(blanks(3), dateLine(), timeLine()),
+    .nameQuestion = nameQuestion,
+    .nameReply = nameReply,
+    .continueLine = continueLine,
+    .introSteps = introduction,
+    .questions = questions,
+    .gotText = got,
+    .rightText = correctAnswers,
+    .wrongText = wrongAnswers,
+    .printerReminder = printerReminder,
+    .blanksBeforeVerdict = 4,
+    .failText = failedTimeForReview,
+    .passText = passedTryNext,
+    .blanksAfterVerdict = 0,
+    .copyQuestionLines = {copyQuestion, typeYOrN},
+    .missedHeading = missedHeading,
+    .copyGotText = got,
+    .copyCorrectText = correctAnswers,
+    .copyWrongText = wrongAnswers,
+    .screenBlanksBeforeMissedList = 0,
+    .screenBlanksAfterMissedList = 0,
+};
 
 }  // namespace
 
-const quiz::SectionBank& bank() {
-    static const quiz::SectionBank b = build();
-    return b;
-}
+const quiz::SectionBank& bank() { return theBank; }
 
 }  // namespace aidexam3

@@ -1,7 +1,6 @@
 #include "bank.h"
 
-#include <string>
-
+#include "aide_series.h"
 #include "bank_text.h"
 
 namespace aidexam4 {
@@ -9,64 +8,13 @@ namespace aidexam4 {
 namespace {
 
 using namespace quiz::bank;
-
-// Headings that several questions share.
-const std::string chooseABCHeading =
-    " Multiple choice question,choose answer A,B,C -TYPE THE LETTER";
-const std::string chooseABCDHeading =
-    " Multiple choice question,choose answer A,B,C,D -TYPE THE LETTER";
-const std::string chooseThenTypeHeading = " Multiple choice question choose A,B,C,then TYPE the letter";
-const std::string chooseAnswerABCDHeading = "Multiple choice question,choose answer  A,B,C,D";
-const std::string trueOrFalseHeading = "TRUE OR FALSE ?";
+using namespace aide_series;
 
 // Prompts that several questions share.
-const std::string trueOrFalsePrompt =
-    "    TRUE OR FALSE - TYPE THE LETTER and then HIT the <enter> key.";
-const std::string chooseABCPrompt = " PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key.";
-const std::string chooseABCDPrompt =
+constexpr Text chooseABCDPrompt =
     " PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key.";
-const std::string chooseABCDClosePrompt =
-    " PLEASE choose A,B,C,D-TYPE THE LETTER then HIT the <enter> key.";
-const std::string chooseABCCommaPrompt =
-    " PLEASE choose A,B,C,-TYPE THE LETTER then HIT the <enter> key.";
-const std::string typeTOrFPrompt = "  PLEASE TYPE T OR F THEN HIT THE <ENTER> KEY.";
 
-// Key-line texts that several questions share; the key follows them.
-const std::string trueOrFalseKey = "    TRUE OR FALSE -ANSWER=";
-const std::string chooseABCDKey = " PLEASE choose A,B,C,D -ANSWER=";
-const std::string chooseABCKey = " PLEASE choose A,B,C-ANSWER=";
-const std::string chooseABCDCloseKey = " PLEASE choose A,B,C,D-ANSWER=";
-const std::string chooseABCCommaKey = " PLEASE choose A,B,C,-ANSWER=";
-const std::string typeTOrFKey = "  PLEASE TYPE T OR F-ANSWER=";
-
-quiz::SectionBank build() {
-    quiz::SectionBank b;
-    b.firstNumber = 61;
-    b.lastNumber = 80;
-    // The red-on-cyan set-up runs once per launch; later passes keep its colours.
-    b.openingSteps = {blank(), colourSetup(), clear(), blank()};
-    b.passSteps = {clear(), blank()};
-    b.startLines = {line(" Please press <ENTER> if you want to take this TEST"),
-                    line(" Please press  X  if you want to EXIT this program")};
-    b.otherEntryRule = quiz::OtherEntryRule::AskAgain;
-    b.greetingSteps = {dateLine(), timeLine()};
-    b.nameQuestion = "                    HELLO, WHAT IS YOUR NAME";
-    b.nameReply = "                    NICE TO MEET YOU, ";
-    b.continueLine = "Press the ENTER key to continue";
-    b.introSteps = join({
-        {clear()},
-        lines({"Thank you for using aidexam2,this program was created for the purpose",
-               "  of self study which is dedicated to ENHANCE YOUR KNOWLEDGE",
-               "                         Thank you.",
-               "                  START WITH CAPS LOCK ON   "}),
-        blanks(8),
-        lines({"                START WITH CAPS LOCK ON.",
-               "To take this program test simply read the question and type T or F",
-               " or A,B,C,D on the mutiple choice questions."}),
-        {blank()},
-    });
-
-    b.questions = askedInOrder({
+constexpr quiz::QuestionItem questions[] = {
         // True: questions about a resident's condition go to the nurse, who has the information and the authority to share it.
         question(61, "T", {
             shown("                   TRUE OR FALSE?"),
@@ -105,7 +53,7 @@ quiz::SectionBank build() {
             both(""),
             shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
             printed(),
-            keyLine(chooseABCDKey),
+            keyLine(chooseAbcdSpacedKey),
         }),
         // C: pull the pin, aim at the base of the fire, squeeze the handle, sweep side to side; the extinguisher cannot be aimed or discharged before the pin is out.
         question(65, "C", {
@@ -115,23 +63,23 @@ quiz::SectionBank build() {
             both("       B. Squeeze, aim, pull, sweep"),
             both("       C. Pull, aim, squeeze, sweep"),
             both(""),
-            shown(chooseABCPrompt),
-            keyLine(chooseABCKey),
+            shown(chooseAbcPrompt),
+            keyLine(chooseAbcKey),
         }),
         // C: bent knees let the leg muscles lift and a load held close keeps the back straight; feet close together give a narrow, unsteady base, and twisting while lifting strains the back.
         question(66, "C", {
-            shown(chooseABCHeading),
+            shown(chooseAbcHeading),
             both("66 .Which shows good body mechanics when the aide lifts a box from the floor?"),
             both("      A. Keep the feet close together and the back straight"),
             both("      B. Bend the knees and twist as the box comes up"),
             shown("      C. Bend the knees and keep the box close to the body"),
             printed("      C. Bend at the knees and hold the box close to the body"),
-            shown(chooseABCPrompt),
-            keyLine(chooseABCKey),
+            shown(chooseAbcPrompt),
+            keyLine(chooseAbcKey),
         }),
         // D: well-fitting shoes with non-skid soles stay on and grip the floor; shoes a size too large and backless clogs slip off the foot and trip, and felt soles slide.
         question(67, "D", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdHeading),
             both("67. Which footwear is safest for a resident who walks in the hallway?"),
             both("    A. Roomy shoes a size larger than the feet"),
             both("    B. Backless clogs with rubber soles"),
@@ -139,46 +87,46 @@ quiz::SectionBank build() {
             both("    D. Well-fitting shoes with non-skid soles"),
             shown(chooseABCDPrompt),
             blankAfterAnswer(),
-            keyLine(chooseABCDKey),
+            keyLine(chooseAbcdSpacedKey),
             screenBlankInCopy(),
         }),
         // B: glasses go into their case in the bedside drawer, where they are neither scratched (lenses down) nor lost or broken (under a pillow).
         question(68, "B", {
-            shown(chooseABCHeading),
+            shown(chooseAbcHeading),
             both("68.Where are a resident's eyeglasses kept when the resident takes them off?"),
             both("       A. Lens side down on the overbed table"),
             both("       B. In their case in the bedside drawer"),
             both("       C. Wrapped in a tissue under the pillow"),
             both(""),
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
-            keyLine(" PLEASE choose A,B,C -ANSWER="),
+            keyLine(chooseAbcSpacedDashKey),
         }),
         // D: moisture left between the toes softens the skin and invites fungus and breakdown; lotion goes on the feet but never between the toes.
         question(69, "D", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdHeading),
             both("69.After washing and rinsing a resident's feet, what should the aide do next?"),
             both("       A. Rub lotion in between the toes"),
             both("       B. Leave the feet damp to soften the skin"),
             both("       C. Put on socks while the feet are still damp"),
             shown("       D. Dry the feet well, also between the toes"),
             printed("       D. Pat the feet dry, taking care between the toes"),
-            shown(chooseABCDClosePrompt),
-            keyLine(chooseABCDCloseKey),
+            shown(chooseAbcdPrompt),
+            keyLine(chooseAbcdKey),
         }),
         // C: the same scale at the same time of day (and in like clothing) makes weights comparable; scales differ even when zeroed, weight changes through the day, and clothes add weight.
         question(70, "C", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdHeading),
             both(" 70.A resident is weighed each week. To compare weights, the aide weighs him:"),
             both("     A. On any scale that was set at zero before use"),
             both("     B. At any time of day, in a gown and without shoes"),
             both("     C. On the same scale at the same time of day"),
             both("     D. In whatever clothes he happens to have on"),
-            shown(chooseABCDClosePrompt),
-            keyLine(chooseABCDCloseKey),
+            shown(chooseAbcdPrompt),
+            keyLine(chooseAbcdKey),
         }),
         // C: the tubing is cleaned from the meatus outward, away from the body, so germs are carried away from the urethra, never toward it.
         question(71, "C", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdHeading),
             both(" 71. In catheter care, in which direction does the aide clean the tubing?"),
             both(""),
             both(""),
@@ -187,29 +135,29 @@ quiz::SectionBank build() {
             both("             B. Back and forth along the first few inches"),
             both("             C. Away from the body, starting at the meatus"),
             both("             D. In small circles, moving up toward the meatus"),
-            shown(chooseABCDClosePrompt),
-            keyLine(chooseABCDCloseKey),
+            shown(chooseAbcdPrompt),
+            keyLine(chooseAbcdKey),
         }),
         // C: naming where each food lies by the hours of a clock lets a blind resident eat without help; feeding takes away independence.
         question(72, "C", {
-            shown(chooseThenTypeHeading),
+            shown(chooseAbcThenTypeHeading),
             both(" 72. How can the aide help a blind resident find the food on the meal tray?"),
             both("          A. Feed each bite to the resident without talking"),
             both("          B. Have the resident touch each food with the fingers"),
             both("          C. Tell where each food is by the numbers of a clock"),
-            shown(chooseABCCommaPrompt),
+            shown(chooseAbcCommaPrompt),
             blankAfterAnswer(),
-            keyLine(chooseABCCommaKey),
+            keyLine(chooseAbcCommaKey),
         }),
         // C: coughing while eating is a sign of a swallowing problem and aspiration; the meal stops and the nurse is told. Thin liquid adds to the risk.
         question(73, "C", {
-            shown(chooseThenTypeHeading),
+            shown(chooseAbcThenTypeHeading),
             both(" 73. A resident coughs after almost every bite during a meal. The aide should:"),
             both("        A. Feed the resident faster so the meal ends sooner"),
             both("        B. Give extra sips of thin liquid after each bite"),
             both("        C. Stop the meal and report the coughing to the nurse"),
-            shown(chooseABCCommaPrompt),
-            keyLine(chooseABCCommaKey),
+            shown(chooseAbcCommaPrompt),
+            keyLine(chooseAbcCommaKey),
         }),
         // D: raised full-length rails keep a resident from getting out of bed at will, so they restrict movement and are a restraint; the other items restrict nothing.
         question(74, "D", {
@@ -222,7 +170,7 @@ quiz::SectionBank build() {
             both(""),
             shown(chooseABCDPrompt),
             printed(),
-            keyLine(chooseABCDKey),
+            keyLine(chooseAbcdSpacedKey),
         }),
         // True: residents who cannot or do not say they hurt show pain by their faces, sounds and guarding; the aide reports these signs.
         question(75, "T", {
@@ -237,7 +185,7 @@ quiz::SectionBank build() {
         }),
         // B: doing as much as possible for oneself keeps strength and dignity; the aide allows time and helps only where needed.
         question(76, "B", {
-            shown(chooseAnswerABCDHeading),
+            shown(chooseAbcdWideHeading),
             both(" 76. A resident who had a stroke is slow to button a shirt. The aide should:"),
             both("            A. Button the shirt for the resident to save time"),
             both("            B. Allow extra time and help only where needed"),
@@ -248,7 +196,7 @@ quiz::SectionBank build() {
         }),
         // C: a resident who cannot see needs to hear who is there before anything else; a silent touch or entry startles.
         question(77, "C", {
-            shown(chooseAnswerABCDHeading),
+            shown(chooseAbcdWideHeading),
             both(" 77.When entering the room of a resident who is blind, the aide should first:"),
             both("            A. Touch the resident's arm before saying anything"),
             both("            B. Walk in quietly so the resident is not disturbed"),
@@ -289,33 +237,40 @@ quiz::SectionBank build() {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-    });
+};
 
-    b.gotText = "   GOT,";
-    b.rightText = "CORRECT ANSWERS AND ,";
-    b.wrongText = "WRONG ANSWERS";
-    b.printerReminder = " PLEASE MAKE SURE YOUR PRINTER IS ON.";
-    b.blanksBeforeVerdict = 4;
-    b.failText = " SORRY you have FAILED this TEST,TIME FOR REVIEW";
-    // Thirteen blanks carry "SERIES." past the 80th column onto the next row.
-    b.passText =
-        "CONGRATULATION you have PASS this TEST,you should try the next TEST             SERIES.";
-    b.blanksAfterVerdict = 0;
-    b.copyQuestionLines = {"Would you like a COPY of this TEST Yes or No ?", "PLEASE TYPE Y OR N"};
-    b.missedHeading = "YOU MISSED THE FOLLOWING QUESTIONS.";
-    b.copyGotText = "   GOT,";
-    b.copyCorrectText = "CORRECT ANSWERS AND ,";
-    b.copyWrongText = "WRONG ANSWERS";
-    b.screenBlanksBeforeMissedList = 2;
-    b.screenBlanksAfterMissedList = 1;
-    return b;
-}
+constexpr quiz::SectionBank theBank{
+    .firstNumber = 61,
+    .lastNumber = 80,
+    .openingSteps = steps(blank(), colours(redOnCyan), clear(), blank()),
+    .passSteps = steps(clear(), blank()),
+    .startLines = {pressEnterToTake, pressXToExit},
+    .otherEntryRule = quiz::OtherEntryRule::AskAgain,
+    .greetingSteps = steps(dateLine(), timeLine()),
+    .nameQuestion = nameQuestion,
+    .nameReply = nameReply,
+    .continueLine = "Press the ENTER key to continue",
+    .introSteps = introduction,
+    .questions = questions,
+    .gotText = got,
+    .rightText = correctAnswers,
+    .wrongText = wrongAnswers,
+    .printerReminder = printerReminder,
+    .blanksBeforeVerdict = 4,
+    .failText = failedForReview,
+    .passText = "CONGRATULATION you have PASS this TEST,you should try the next TEST             SERIES.",
+    .blanksAfterVerdict = 0,
+    .copyQuestionLines = {"Would you like a COPY of this TEST Yes or No ?", typeYOrN},
+    .missedHeading = missedHeading,
+    .copyGotText = got,
+    .copyCorrectText = correctAnswers,
+    .copyWrongText = wrongAnswers,
+    .screenBlanksBeforeMissedList = 2,
+    .screenBlanksAfterMissedList = 1,
+};
 
 }  // namespace
 
-const quiz::SectionBank& bank() {
-    static const quiz::SectionBank b = build();
-    return b;
-}
+const quiz::SectionBank& bank() { return theBank; }
 
 }  // namespace aidexam4

@@ -1,7 +1,6 @@
 #include "bank.h"
 
-#include <string>
-
+#include "aide_series.h"
 #include "bank_text.h"
 
 namespace aidexam5 {
@@ -9,52 +8,9 @@ namespace aidexam5 {
 namespace {
 
 using namespace quiz::bank;
+using namespace aide_series;
 
-// Headings that several questions share.
-const std::string chooseABCDHeading =
-    " Multiple choice question,choose answer A,B,C,D -TYPE THE LETTER";
-const std::string trueOrFalseHeading = "TRUE OR FALSE ?";
-
-// Prompts that several questions share.
-const std::string trueOrFalsePrompt =
-    "    TRUE OR FALSE - TYPE THE LETTER and then HIT the <enter> key.";
-const std::string chooseABCDClosePrompt =
-    " PLEASE choose A,B,C,D-TYPE THE LETTER then HIT the <enter> key.";
-const std::string typeTOrFPrompt = "  PLEASE TYPE T OR F THEN HIT THE <ENTER> KEY.";
-
-// Key-line texts that several questions share; the key follows them.
-const std::string trueOrFalseKey = "    TRUE OR FALSE -ANSWER=";
-const std::string chooseABCDCloseKey = " PLEASE choose A,B,C,D-ANSWER=";
-const std::string typeTOrFKey = "  PLEASE TYPE T OR F -ANSWER=";
-
-quiz::SectionBank build() {
-    quiz::SectionBank b;
-    b.firstNumber = 81;
-    b.lastNumber = 100;
-    // The red-on-cyan set-up runs once per launch; later passes keep its colours.
-    b.openingSteps = {blank(), colourSetup(), clear(), blank()};
-    b.passSteps = {clear(), blank()};
-    b.startLines = {line(" Please press <ENTER> if you want to take this TEST"),
-                    line(" Please press  X  if you want to EXIT this PROGRAM")};
-    b.otherEntryRule = quiz::OtherEntryRule::AskAgain;
-    b.greetingSteps = join({blanks(2), {dateLine(), timeLine()}});
-    b.nameQuestion = "                    HELLO, WHAT IS YOUR NAME";
-    b.nameReply = "                    NICE TO MEET YOU, ";
-    b.continueLine = "press the ENTER key to continue";
-    b.introSteps = join({
-        {clear()},
-        lines({"Thank you for using aidexam2,this program was created for the purpose",
-               "  of self study which is dedicated to ENHANCE YOUR KNOWLEDGE",
-               "                         Thank you.",
-               "                  START WITH CAPS LOCK ON   "}),
-        blanks(8),
-        lines({"                START WITH CAPS LOCK ON.",
-               "To take this program test simply read the question and type T or F",
-               " or A,B,C,D on the mutiple choice questions."}),
-        {blank()},
-    });
-
-    b.questions = askedInOrder({
+constexpr quiz::QuestionItem questions[] = {
         // False: under standard precautions all blood and body fluids are treated as infectious, whether or not an infection is known.
         question(81, "F", {
             shown("                   TRUE OR FALSE?"),
@@ -84,7 +40,7 @@ quiz::SectionBank build() {
         }),
         // C: MRSA spreads by touch, from the wound and the things around it, so contact precautions (gown and gloves) are used; it is not carried in droplets or air.
         question(84, "C", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdHeading),
             both("84. An MRSA wound drains more than a dressing can hold. Which precautions apply?"),
             both("  A. Airborne precautions"),
             both("  B. Droplet precautions"),
@@ -106,22 +62,22 @@ quiz::SectionBank build() {
             printed("    C. Bringing the breakfast that the family says the resident likes"),
             both("    D. Asking the resident which outfit to wear today"),
             shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
-            keyLine(chooseABCDCloseKey),
+            keyLine(chooseAbcdKey),
         }),
         // C: the aide follows the care plan as written and reports changes; extra walks change the plan, which is the nurse's call, and dizziness is a change to stop for and report.
         question(86, "C", {
-            shown(" Multiple choice question,choose answer A,B,C -TYPE THE LETTER"),
+            shown(chooseAbcHeading),
             shown("86.The care plan says to walk a resident twice a day. What does the aide do?"),
             printed("86.A resident's care plan calls for a walk twice a day. What does the aide do?"),
             both("      A. Walk him twice a day, even when he says he feels dizzy"),
             both("      B. Add a third walk on good days to build up his strength"),
             both("      C. Walk him as scheduled and tell the nurse of any change in him"),
-            shown(" PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key."),
-            keyLine(" PLEASE choose A,B,C-ANSWER="),
+            shown(chooseAbcPrompt),
+            keyLine(chooseAbcKey),
         }),
         // D: chest pain with shortness of breath can be a heart attack; the aide stays and calls the nurse at once. Resting or vital signs first lose time; going off leaves him alone.
         question(87, "D", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdHeading),
             shown("87.A resident says he has chest pain and is short of breath. The aide should:"),
             printed("87.A resident reports chest pain and trouble breathing. The aide should:"),
             both("    A. Have him rest in bed and check on him in 15 minutes"),
@@ -130,7 +86,7 @@ quiz::SectionBank build() {
             both("    D. Stay with him and call the nurse at once"),
             shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
             blankAfterAnswer(),
-            keyLine(" PLEASE choose A,B,C,D -ANSWER="),
+            keyLine(chooseAbcdSpacedKey),
             screenBlankInCopy(),
         }),
         // A: with the chair on the stronger side the resident stands and turns on the stronger leg, which carries the weight.
@@ -144,22 +100,22 @@ quiz::SectionBank build() {
             both("   C. Side nearest the door"),
             both(""),
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
-            keyLine(" PLEASE choose A,B,C -ANSWER="),
+            keyLine(chooseAbcSpacedDashKey),
         }),
         // D: urine left on the skin breaks it down, so it is cleaned and dried and the linen changed at once; powder or a thicker brief leaves urine on it; cutting fluids dehydrates.
         question(89, "D", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdHeading),
             both("89.A resident has been incontinent of urine. What should the aide do?"),
             both("    A. Dust the skin with powder to soak up the wetness"),
             both("    B. Put on a thicker brief at once so it holds more urine"),
             both("    C. Offer fewer drinks so the resident stays dry"),
             both("    D. Clean and dry the skin and change linen at once"),
-            shown(chooseABCDClosePrompt),
-            keyLine(chooseABCDCloseKey),
+            shown(chooseAbcdPrompt),
+            keyLine(chooseAbcdKey),
         }),
         // B: too little fluid makes the urine dark and concentrated and the mouth dry; pale urine and moist lips show enough fluid.
         question(90, "B", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdHeading),
             shown(" 90.Which finding may be a sign that a resident is dehydrated?"),
             printed(" 90.Which finding can point to dehydration in a resident?"),
             both("     A. Pale yellow, watery urine"),
@@ -167,11 +123,11 @@ quiz::SectionBank build() {
             both("     C. Moist lips and a wet tongue"),
             both("     D. Warm, moist and elastic skin"),
             shown(" PLEASE choose A,B,C,D -THEN HIT THE <ENTER> KEY"),
-            keyLine(chooseABCDCloseKey),
+            keyLine(chooseAbcdKey),
         }),
         // A: moving each joint through its range keeps it from stiffening; joints held still or bent, or toes pressed down by tight sheets, stiffen in that position.
         question(91, "A", {
-            shown(chooseABCDHeading),
+            shown(chooseAbcdHeading),
             both(" 91.A resident who stays in bed most of the day is at risk of contractures."),
             both("     Which measure helps prevent them?"),
             both(""),
@@ -179,19 +135,19 @@ quiz::SectionBank build() {
             both("   B. Keeping the knees bent on pillows all day"),
             both("   C. Keeping the joints still so that they can rest"),
             both("   D. Tucking the top sheet tightly over the toes"),
-            shown(chooseABCDClosePrompt),
-            keyLine(chooseABCDCloseKey),
+            shown(chooseAbcdPrompt),
+            keyLine(chooseAbcdKey),
         }),
         // B: short yes-or-no questions and pictures let a resident with aphasia answer without having to find many words.
         question(92, "B", {
-            shown(" Multiple choice question choose A,B,C,then TYPE the letter"),
+            shown(chooseAbcThenTypeHeading),
             both(" 92. A resident with aphasia has trouble finding words. The aide should:"),
             both("    A. Ask long questions that need full answers"),
             both("    B. Ask yes-or-no questions and use a picture board"),
             both("    C. Talk to the family instead of to the resident"),
-            shown(" PLEASE choose A,B,C,-TYPE THE LETTER then HIT the <enter> key."),
+            shown(chooseAbcCommaPrompt),
             blankAfterAnswer(),
-            keyLine(" PLEASE choose A,B,C,-ANSWER="),
+            keyLine(chooseAbcCommaKey),
         }),
         // True: airborne germs stay in the air and travel; a closed door and a fitted respirator keep them in the room and out of the aide's lungs.
         question(93, "T", {
@@ -212,7 +168,7 @@ quiz::SectionBank build() {
             shown(),
             shown(),
             shown(" PLEASE TYPE T OR F -TYPE THE LETTER then HIT the <enter> key."),
-            keyLine("  PLEASE TYPE T OR F-ANSWER="),
+            keyLine(typeTOrFKey),
             printed(),
             printed(),
             printed(),
@@ -242,11 +198,11 @@ quiz::SectionBank build() {
             shown("  PLEASE TYPE T OR F     - THEN HIT THE <ENTER> KEY"),
             shown(),
             shown(),
-            keyLine(typeTOrFKey),
+            keyLine(typeTOrFSpacedKey),
         }),
         // C: the body is bathed gently and kept covered, as in life; the cause of death stays private, valuables go through the nurse, and a pillow keeps blood from the face.
         question(97, "C", {
-            shown("Multiple choice question,choose answer  A,B,C,D"),
+            shown(chooseAbcdWideHeading),
             shown(" 97.Which action shows respect for the resident during post-mortem care?"),
             printed("97.Which action treats the resident with dignity during post-mortem care?"),
             both("     A. Telling the roommate the cause of death to ease worry"),
@@ -266,7 +222,7 @@ quiz::SectionBank build() {
             shown("    Hospice care aims to keep a dying resident comfortable rather than to cure."),
             printed("    Hospice care aims at comfort for a dying resident rather than at a cure."),
             shown(typeTOrFPrompt),
-            keyLine(typeTOrFKey),
+            keyLine(typeTOrFSpacedKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
@@ -284,35 +240,44 @@ quiz::SectionBank build() {
             both("100. For a stool specimen, the resident passes urine first, and no toilet tissue"),
             both("     is put in the specimen pan."),
             shown(typeTOrFPrompt),
-            keyLine(typeTOrFKey),
+            keyLine(typeTOrFSpacedKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-    });
+};
 
-    b.gotText = "   GOT,";
-    b.rightText = "CORRECT ANSWERS AND ,";
-    b.wrongText = "WRONG ANSWERS";
-    b.printerReminder = " PLEASE MAKE SURE YOUR PRINTER IS ON.";
-    b.blanksBeforeVerdict = 4;
-    b.failText = " SORRY you have FAILED this TEST,TIME FOR REVIEW";
-    b.passText = "   CONGRATULATION you have PASS this TEST,THANK YOU for your time";
-    b.blanksAfterVerdict = 0;
-    b.copyQuestionLines = {"WOULD YOU LIKE A COPY OF THIS TEST yes or no?", "PLEASE TYPE  Y  OR  N"};
-    b.missedHeading = "YOU MISSED THE FOLLOWING QUESTIONS.";
-    b.copyGotText = "   GOT,";
-    b.copyCorrectText = "CORRECT ANSWERS AND ,";
-    b.copyWrongText = "WRONG ANSWERS";
-    b.screenBlanksBeforeMissedList = 0;
-    b.screenBlanksAfterMissedList = 1;
-    return b;
-}
+constexpr quiz::SectionBank theBank{
+    .firstNumber = 81,
+    .lastNumber = 100,
+    .openingSteps = steps(blank(), colours(redOnCyan), clear(), blank()),
+    .passSteps = steps(clear(), blank()),
+    .startLines = {pressEnterToTake, " Please press  X  if you want to EXIT this PROGRAM"},
+    .otherEntryRule = quiz::OtherEntryRule::AskAgain,
+    .greetingSteps = steps(blanks(2), dateLine(), timeLine()),
+    .nameQuestion = nameQuestion,
+    .nameReply = nameReply,
+    .continueLine = continueLine,
+    .introSteps = introduction,
+    .questions = questions,
+    .gotText = got,
+    .rightText = correctAnswers,
+    .wrongText = wrongAnswers,
+    .printerReminder = printerReminder,
+    .blanksBeforeVerdict = 4,
+    .failText = failedForReview,
+    .passText = "   CONGRATULATION you have PASS this TEST,THANK YOU for your time",
+    .blanksAfterVerdict = 0,
+    .copyQuestionLines = {"WOULD YOU LIKE A COPY OF THIS TEST yes or no?", "PLEASE TYPE  Y  OR  N"},
+    .missedHeading = missedHeading,
+    .copyGotText = got,
+    .copyCorrectText = correctAnswers,
+    .copyWrongText = wrongAnswers,
+    .screenBlanksBeforeMissedList = 0,
+    .screenBlanksAfterMissedList = 1,
+};
 
 }  // namespace
 
-const quiz::SectionBank& bank() {
-    static const quiz::SectionBank b = build();
-    return b;
-}
+const quiz::SectionBank& bank() { return theBank; }
 
 }  // namespace aidexam5

@@ -1,9 +1,5 @@
 #include "bank.h"
 
-#include <initializer_list>
-#include <string>
-#include <vector>
-
 #include "bank_text.h"
 #include "ward_series.h"
 
@@ -13,25 +9,23 @@ namespace {
 
 using namespace quiz::bank;
 using ward_series::answerIs;
+using ward_series::answerIsIndented;
+using ward_series::answerIsTwiceIndented;
 using ward_series::p1;
 using ward_series::p2;
 using ward_series::sideBySide;
 
 // Question 11 stands on one long line on the screen and on two printed lines in the copy.
-constexpr char weightGainStart[] =
+constexpr Text weightGainStart =
     "11. A client with heart failure is weighed each morning. Which weight gain";
-constexpr char weightGainEnd[] = "    should be reported to the health care provider?";
+constexpr Text weightGainEnd = "    should be reported to the health care provider?";
 
-std::vector<quiz::QuestionItem> questions() {
-    // Key lines with one and with two blanks before them.
-    const std::string answerIsIndented = " " + answerIs;
-    const std::string answerIsTwiceIndented = "  " + answerIs;
-    return {
+constexpr quiz::QuestionItem questions[] = {
         // The sinoatrial node fires first and sets the rate; the AV node, bundle of His, bundle branches and Purkinje fibers carry its impulse on to the ventricles.
         question(1, "A", {
             both("1. Which structure is the heart's natural pacemaker, where a normal beat begins?"),
-            both(sideBySide("    A. Sinoatrial (SA) node", "D. Purkinje fibers")),
-            both(sideBySide("    B. Atrioventricular (AV) node", "E. Bundle of His")),
+            both(sideBySide<"    A. Sinoatrial (SA) node", "D. Purkinje fibers">),
+            both(sideBySide<"    B. Atrioventricular (AV) node", "E. Bundle of His">),
             both("    C. Left bundle branch"),
             shown(p1),
             printed(ward_series::c1),
@@ -39,11 +33,11 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // The pulmonary artery is the one artery that carries oxygen-poor blood, from the right ventricle to the lungs; the pulmonary veins (D) bring it back oxygenated.
         question(2, "C", {
-            both(acrossRows({"2. Oxygen-poor blood is pumped out of the right ventricle. Which vessel carries",
-                             "   it to the lungs?"})),
+            both(acrossRows<"2. Oxygen-poor blood is pumped out of the right ventricle. Which vessel carries",
+                             "   it to the lungs?">),
             shown(),
-            both(sideBySide("    A. Aorta", "D. Pulmonary veins")),
-            both(sideBySide("    B. Superior vena cava", "E. Coronary arteries")),
+            both(sideBySide<"    A. Aorta", "D. Pulmonary veins">),
+            both(sideBySide<"    B. Superior vena cava", "E. Coronary arteries">),
             both("    C. Pulmonary artery"),
             shown(),
             shown(p2),
@@ -65,7 +59,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(),
             shown(p2),
             printed(ward_series::c2),
-            keyLine(answerIsIndented + " "),
+            keyLine(joined<" ", answerIs, " ">),
             screenBlankInCopy(),
         }),
         // Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity; they are not expected effects of the drug (D) and do not mean too little.
@@ -73,8 +67,8 @@ std::vector<quiz::QuestionItem> questions() {
             both("4. A client who takes digoxin (Lanoxin) has nausea, a poor appetite and sees"),
             both("   yellow halos around lights. What should the nurse suspect?"),
             shown(),
-            both(sideBySide("    A. A stomach virus", "D. Expected effects of the drug")),
-            both(sideBySide("    B. Low blood sugar", "E. A digoxin level that is too low")),
+            both(sideBySide<"    A. A stomach virus", "D. Expected effects of the drug">),
+            both(sideBySide<"    B. Low blood sugar", "E. A digoxin level that is too low">),
             both("    C. A digoxin level that is too high"),
             shown(),
             shown(p2),
@@ -86,8 +80,8 @@ std::vector<quiz::QuestionItem> questions() {
         question(5, "B", {
             both("5. Which ACC/AHA category fits an adult's blood pressure of 134/84 mm Hg?"),
             shown(),
-            both(sideBySide("    A. Normal", "D. Stage 2 hypertension")),
-            both(sideBySide("    B. Stage 1 hypertension", "E. Hypertensive crisis")),
+            both(sideBySide<"    A. Normal", "D. Stage 2 hypertension">),
+            both(sideBySide<"    B. Stage 1 hypertension", "E. Hypertensive crisis">),
             both("    C. Elevated blood pressure"),
             shown(),
             shown(p2),
@@ -117,8 +111,8 @@ std::vector<quiz::QuestionItem> questions() {
             both("    A. Swallow one tablet whole with water, then lie down until the pain passes"),
             shown(),
             both("    B. Place one tablet under the tongue every 15 minutes until the pain is gone"),
-            both(acrossRows({"    C. Place one tablet under the tongue; call 911 if the pain is not better",
-                             "       after 5 minutes"})),
+            both(acrossRows<"    C. Place one tablet under the tongue; call 911 if the pain is not better",
+                             "       after 5 minutes">),
             both("    D. Chew three tablets at once, and call 911 if the pain lasts 30 minutes"),
             both("    E. Place one tablet under the tongue and drive to the clinic if pain goes on"),
             shown(),
@@ -131,8 +125,8 @@ std::vector<quiz::QuestionItem> questions() {
         question(8, "C", {
             both("8. At what rate should chest compressions be given during CPR on an adult?"),
             shown(),
-            both(sideBySide("    A. 60 to 80 a minute", "D. 140 to 160 a minute")),
-            both(sideBySide("    B. 80 to 100 a minute", "E. 30 to 50 a minute")),
+            both(sideBySide<"    A. 60 to 80 a minute", "D. 140 to 160 a minute">),
+            both(sideBySide<"    B. 80 to 100 a minute", "E. 30 to 50 a minute">),
             both("    C. 100 to 120 a minute"),
             shown(),
             shown(p2),
@@ -162,8 +156,8 @@ std::vector<quiz::QuestionItem> questions() {
             both("10. The nurse cares for a client with left-sided heart failure. Which finding"),
             both("    is most typical of this type of heart failure?"),
             shown(),
-            both(sideBySide("    A. Swelling of both ankles", "D. An enlarged liver")),
-            both(sideBySide("    B. Crackles in both lungs", "E. Bulging neck veins")),
+            both(sideBySide<"    A. Swelling of both ankles", "D. An enlarged liver">),
+            both(sideBySide<"    B. Crackles in both lungs", "E. Bulging neck veins">),
             both("    C. A swollen abdomen"),
             shown(),
             shown(p2),
@@ -172,12 +166,12 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // A gain of 2 to 3 pounds in a day or 5 pounds in a week is fluid, reported at once; every other gain listed stays under those limits.
         question(11, "D", {
-            shown(acrossRows({weightGainStart, weightGainEnd})),
+            shown(acrossRows<weightGainStart, weightGainEnd>),
             printed(weightGainStart),
             printed(weightGainEnd),
             shown(),
-            both(sideBySide("    A. Half a pound in one day", "D. 3 pounds in one day")),
-            both(sideBySide("    B. 1 pound in one week", "E. 1 pound in three days")),
+            both(sideBySide<"    A. Half a pound in one day", "D. 3 pounds in one day">),
+            both(sideBySide<"    B. 1 pound in one week", "E. 1 pound in three days">),
             both("    C. 2 pounds in one month"),
             shown(),
             shown(p2),
@@ -186,11 +180,11 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // Serum potassium runs 3.5 to 5.0 mEq/L, and furosemide washes it out: 3.0 is low; every other value lies inside the normal range.
         question(12, "B", {
-            both(acrossRows({"12. A client takes furosemide (Lasix) each morning. Which serum potassium result",
-                             "    should the nurse report as low?"})),
+            both(acrossRows<"12. A client takes furosemide (Lasix) each morning. Which serum potassium result",
+                             "    should the nurse report as low?">),
             shown(),
-            both(sideBySide("    A. 4.1 mEq/L", "D. 4.5 mEq/L")),
-            both(sideBySide("    B. 3.0 mEq/L", "E. 4.8 mEq/L")),
+            both(sideBySide<"    A. 4.1 mEq/L", "D. 4.5 mEq/L">),
+            both(sideBySide<"    B. 3.0 mEq/L", "E. 4.8 mEq/L">),
             both("    C. 3.9 mEq/L"),
             shown(),
             shown(p2),
@@ -203,8 +197,8 @@ std::vector<quiz::QuestionItem> questions() {
             both("13. A client who takes lisinopril (Zestril) for high blood pressure has had a"),
             both("    dry, nagging cough for two weeks. What is the most likely cause?"),
             shown(),
-            both(sideBySide("    A. A lung infection", "D. A side effect of lisinopril")),
-            both(sideBySide("    B. An allergy to dust", "E. A blood clot in the lung")),
+            both(sideBySide<"    A. A lung infection", "D. A side effect of lisinopril">),
+            both(sideBySide<"    B. An allergy to dust", "E. A blood clot in the lung">),
             both("    C. A low potassium level"),
             shown(),
             shown(p2),
@@ -232,8 +226,8 @@ std::vector<quiz::QuestionItem> questions() {
             shown(),
             both("15. How should a client with peripheral arterial disease rest the legs?"),
             shown(),
-            both(sideBySide("    A. Raised above heart level", "D. Crossed at the knees")),
-            both(sideBySide("    B. Raised on two pillows", "E. Bent over a pillow at the knees")),
+            both(sideBySide<"    A. Raised above heart level", "D. Crossed at the knees">),
+            both(sideBySide<"    B. Raised on two pillows", "E. Bent over a pillow at the knees">),
             both("    C. Slightly below heart level"),
             shown(),
             shown(p2),
@@ -244,8 +238,8 @@ std::vector<quiz::QuestionItem> questions() {
         question(16, "B", {
             both("16. Which drink should a client take with an iron tablet to help it be absorbed?"),
             shown(),
-            both(sideBySide("    A. A glass of milk", "D. A cup of coffee")),
-            both(sideBySide("    B. A glass of orange juice", "E. A cup of tea")),
+            both(sideBySide<"    A. A glass of milk", "D. A cup of coffee">),
+            both(sideBySide<"    B. A glass of orange juice", "E. A cup of tea">),
             both("    C. A cup of hot cocoa"),
             shown(),
             shown(p2),
@@ -271,14 +265,14 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // At any sign of a reaction the blood is stopped first, so that no more of it enters, and the vein is kept open with normal saline through new tubing, so that the blood left in the old line does not go in; slowing it or giving a drug while it runs still lets the reaction grow.
         question(18, "A", {
-            both(acrossRows({"18. Ten minutes into a transfusion of red blood cells, a client has chills, back",
-                             "    pain and itching. What should the nurse do first?"})),
+            both(acrossRows<"18. Ten minutes into a transfusion of red blood cells, a client has chills, back",
+                             "    pain and itching. What should the nurse do first?">),
             shown(),
             both("    A. Stop the transfusion; keep the IV open with normal saline in new tubing"),
-            both(acrossRows({"    B. Slow the transfusion to half its rate and check the vital signs again",
-                             "       in 15 minutes"})),
-            both(acrossRows({"    C. Give the ordered antihistamine and let the rest of the unit run in at the",
-                             "       same rate"})),
+            both(acrossRows<"    B. Slow the transfusion to half its rate and check the vital signs again",
+                             "       in 15 minutes">),
+            both(acrossRows<"    C. Give the ordered antihistamine and let the rest of the unit run in at the",
+                             "       same rate">),
             both("    D. Run the blood in faster so that the transfusion is over sooner"),
             both("    E. Cover the client with warm blankets and keep the blood running"),
             shown(),
@@ -290,11 +284,11 @@ std::vector<quiz::QuestionItem> questions() {
         // Fluids thin the blood, oxygen keeps more cells from sickling and pain relief is given on time; ice packs and fluid limits bring on more sickling, and iron pills do nothing for a crisis and add to iron overload.
         question(19, "E", {
             shown(),
-            both(acrossRows({"19. A client is admitted in sickle cell crisis with severe joint pain. Which",
-                             "    care does the nurse expect to be part of the plan?"})),
+            both(acrossRows<"19. A client is admitted in sickle cell crisis with severe joint pain. Which",
+                             "    care does the nurse expect to be part of the plan?">),
             shown(),
-            both(sideBySide("    A. Oxygen, iron pills and ice packs", "D. Iron pills, rest and less fluid")),
-            both(sideBySide("    B. Ice packs, rest and pain relief", "E. Fluids, oxygen and pain relief")),
+            both(sideBySide<"    A. Oxygen, iron pills and ice packs", "D. Iron pills, rest and less fluid">),
+            both(sideBySide<"    B. Ice packs, rest and pain relief", "E. Fluids, oxygen and pain relief">),
             both("    C. Fluids, rest and iron pills"),
             shown(),
             shown(p2),
@@ -318,22 +312,20 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-    };
-}
+};
+
+constexpr quiz::SectionBank theBank = ward_series::bankFor({
+    .firstNumber = 1,
+    .lastNumber = 20,
+    .otherEntryRule = quiz::OtherEntryRule::SkipToNameEntry,
+    .headingLines = {"                         SECTION 1",
+                     "                       Questions 1-20",
+                     "            CARDIOVASCAULAR SYSTEM AND HEMATOLOGY"},
+    .questions = questions,
+});
 
 }  // namespace
 
-const quiz::SectionBank& bank() {
-    static const quiz::SectionBank b = ward_series::bankFor({
-        1,
-        20,
-        quiz::OtherEntryRule::SkipToNameEntry,
-        {"                         SECTION 1",
-         "                       Questions 1-20",
-         "            CARDIOVASCAULAR SYSTEM AND HEMATOLOGY"},
-        questions(),
-    });
-    return b;
-}
+const quiz::SectionBank& bank() { return theBank; }
 
 }  // namespace wardexam1

@@ -1,9 +1,5 @@
 #include "bank.h"
 
-#include <initializer_list>
-#include <string>
-#include <vector>
-
 #include "bank_text.h"
 #include "ward_series.h"
 
@@ -13,20 +9,18 @@ namespace {
 
 using namespace quiz::bank;
 using ward_series::answerIs;
+using ward_series::answerIsIndented;
+using ward_series::answerIsTwiceIndented;
 using ward_series::p1;
 using ward_series::p2;
 using ward_series::sideBySide;
 
-std::vector<quiz::QuestionItem> questions() {
-    // Key lines with one blank before them. A local, not a file-scope constant, so that it
-    // is ready whenever the bank is first built, even from another file's static set-up.
-    const std::string answerIsIndented = " " + answerIs;
-    return {
+constexpr quiz::QuestionItem questions[] = {
         // Palms spread the load; fingertips, curled fingers, the rim or the heel alone dent or crack wet plaster.
         question(81, "A", {
             both("81. How should the nurse lift a leg in a new plaster cast that is still wet?"),
-            both(sideBySide("    A. With the flat palms of the hands", "D. With the fingers curled under it")),
-            both(sideBySide("    B. With the fingertips, lightly", "E. By the heel of the cast alone")),
+            both(sideBySide<"    A. With the flat palms of the hands", "D. With the fingers curled under it">),
+            both(sideBySide<"    B. With the fingertips, lightly", "E. By the heel of the cast alone">),
             both("    C. By the padded rim, where the stockinette folds over"),
             shown(p1),
             printed(ward_series::c1),
@@ -37,9 +31,9 @@ std::vector<quiz::QuestionItem> questions() {
             both("82. Which finding in a client with a new leg cast suggests compartment syndrome?"),
             shown(),
             printed(),
-            both(acrossRows({"    A. Pink, warm toes with a capillary refill under 3 seconds",
+            both(acrossRows<"    A. Pink, warm toes with a capillary refill under 3 seconds",
                              "    B. Itching under the cast that is worse at night",
-                             "    C. A dull ache that eases with the ordered pain pill"})),
+                             "    C. A dull ache that eases with the ordered pain pill">),
             both("    D. Severe pain when the nurse gently stretches the toes"),
             both("    E. Warmth of the cast surface while the plaster dries"),
             shown(),
@@ -59,7 +53,7 @@ std::vector<quiz::QuestionItem> questions() {
             shown(),
             shown(p2),
             printed(ward_series::c2),
-            keyLine(answerIsIndented + " "),
+            keyLine(joined<" ", answerIs, " ">),
             screenBlankInCopy(),
         }),
         // Thick yellow drainage and spreading redness mean infection; clear drainage and a dry crust are expected.
@@ -68,8 +62,8 @@ std::vector<quiz::QuestionItem> questions() {
             shown(),
             both("    A. A small amount of clear, watery drainage"),
             both("    B. Thick yellow drainage and spreading redness"),
-            both(acrossRows({"    C. A thin, dry crust around the pin",
-                             "    D. Slight tenderness while the site is cleaned"})),
+            both(acrossRows<"    C. A thin, dry crust around the pin",
+                             "    D. Slight tenderness while the site is cleaned">),
             both("    E. Skin around the pin the same color as nearby skin"),
             shown(),
             shown(p2),
@@ -81,9 +75,9 @@ std::vector<quiz::QuestionItem> questions() {
         question(85, "A", {
             both("85. Two days after a fractured femur, which finding suggests a fat embolism?"),
             shown(),
-            both(acrossRows({"    A. Sudden confusion, fast breathing and tiny red spots on the chest",
+            both(acrossRows<"    A. Sudden confusion, fast breathing and tiny red spots on the chest",
                              "    B. Pain, warmth and swelling in the calf of the other leg",
-                             "    C. Bruising and swelling around the fracture"})),
+                             "    C. Bruising and swelling around the fracture">),
             both("    D. Numbness and tingling in the toes of the injured leg"),
             both("    E. Constipation after two days of bed rest and opioids"),
             shown(),
@@ -110,26 +104,26 @@ std::vector<quiz::QuestionItem> questions() {
         // A raised seat keeps the knees below the hips; a low chair, bending down or knee to chest flex past 90.
         question(87, "E", {
             both("87. Which action keeps a replaced hip from bending past 90 degrees?"),
-            both(acrossRows({"    A. Sitting in a low, soft armchair,",
-                             "       with the knees higher than the hips"})),
+            both(acrossRows<"    A. Sitting in a low, soft armchair,",
+                             "       with the knees higher than the hips">),
             both("    B. Bending forward from the waist to pull on shoes and socks"),
-            both(acrossRows({"    C. Leaning forward from a chair",
-                             "       to pick up a dropped item from the floor"})),
+            both(acrossRows<"    C. Leaning forward from a chair",
+                             "       to pick up a dropped item from the floor">),
             both("    D. Pulling the knee up toward the chest to dress the leg"),
-            both(acrossRows({"    E. Sitting on a raised toilet seat,",
-                             "       with the knees lower than the hips"})),
+            both(acrossRows<"    E. Sitting on a raised toilet seat,",
+                             "       with the knees lower than the hips">),
             shown(),
             shown(p2),
             printed(ward_series::c5),
-            keyLine("  " + answerIs),
+            keyLine(answerIsTwiceIndented),
             screenBlankInCopy(),
         }),
         // A suspected fracture is splinted as found; straightening or moving it can injure vessels and nerves.
         question(88, "A", {
             both("88. What is the first aid for a suspected broken arm until help arrives?"),
             shown(),
-            both(sideBySide("    A. Splint it in the position found", "D. Put a heating pad on the arm")),
-            both(sideBySide("    B. Straighten it, then splint it", "E. Rub the arm firmly to ease pain")),
+            both(sideBySide<"    A. Splint it in the position found", "D. Put a heating pad on the arm">),
+            both(sideBySide<"    B. Straighten it, then splint it", "E. Rub the arm firmly to ease pain">),
             both("    C. Have the person move it to test it"),
             shown(),
             shown(p2),
@@ -157,8 +151,8 @@ std::vector<quiz::QuestionItem> questions() {
             shown(),
             printed(),
             both("    A. The crutch tops press firmly up into the armpits"),
-            both(acrossRows({"    B. The crutch tops are two to three finger widths below the armpits",
-                             "    C. The elbows are fully straight when the hands hold the grips"})),
+            both(acrossRows<"    B. The crutch tops are two to three finger widths below the armpits",
+                             "    C. The elbows are fully straight when the hands hold the grips">),
             both("    D. The handgrips are level with the client's chest"),
             both("    E. The crutch tips stand right beside the client's heels"),
             shown(),
@@ -169,8 +163,8 @@ std::vector<quiz::QuestionItem> questions() {
         question(91, "A", {
             both("91. The skin under a client's cast itches. What should the nurse advise?"),
             shown(),
-            both(sideBySide("    A. Blow cool air in with a hair dryer", "D. Shake baby powder into the cast")),
-            both(sideBySide("    B. Blow warm air in with a hair dryer", "E. Slip a soft cotton swab inside")),
+            both(sideBySide<"    A. Blow cool air in with a hair dryer", "D. Shake baby powder into the cast">),
+            both(sideBySide<"    B. Blow warm air in with a hair dryer", "E. Slip a soft cotton swab inside">),
             both("    C. Pour a little lotion into the cast"),
             shown(),
             shown(p2),
@@ -179,11 +173,11 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // Up with the good: the left leg steps up first, then the crutches with the casted leg (D, second).
         question(92, "B", {
-            both(acrossRows({"92. A client with a cast on the right leg walks with crutches. Which moves up",
-                             "    first when the client climbs a flight of stairs?"})),
+            both(acrossRows<"92. A client with a cast on the right leg walks with crutches. Which moves up",
+                             "    first when the client climbs a flight of stairs?">),
             shown(),
-            both(sideBySide("    A. Both crutches", "D. The crutches and the right leg")),
-            both(sideBySide("    B. The left leg", "E. The crutches and the left leg")),
+            both(sideBySide<"    A. Both crutches", "D. The crutches and the right leg">),
+            both(sideBySide<"    B. The left leg", "E. The crutches and the left leg">),
             both("    C. The right leg"),
             shown(),
             shown(p2),
@@ -198,8 +192,8 @@ std::vector<quiz::QuestionItem> questions() {
             both("    A. On rising, with a full glass of plain water; stay upright 30 minutes"),
             both("    B. With breakfast and a glass of milk, to protect the stomach"),
             both("    C. At bedtime, then lie down flat to keep it from coming back up"),
-            both(acrossRows({"    D. With orange juice and a calcium tablet, at any time of day",
-                             "    E. After the evening meal, with a cup of coffee or tea"})),
+            both(acrossRows<"    D. With orange juice and a calcium tablet, at any time of day",
+                             "    E. After the evening meal, with a cup of coffee or tea">),
             shown(),
             shown(p2),
             printed(ward_series::c6),
@@ -208,11 +202,11 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // Bone strengthens under the body's weight, as in brisk walking; water carries that weight (A, C).
         question(94, "D", {
-            both(acrossRows({"94. A client with osteoporosis wants to exercise to strengthen the bones. Which",
-                             "    exercise should the nurse suggest?"})),
+            both(acrossRows<"94. A client with osteoporosis wants to exercise to strengthen the bones. Which",
+                             "    exercise should the nurse suggest?">),
             shown(),
-            both(acrossRows({"    A. Swimming laps in a heated pool,",
-                             "       where the water carries the body's weight"})),
+            both(acrossRows<"    A. Swimming laps in a heated pool,",
+                             "       where the water carries the body's weight">),
             both("    B. Gentle stretching while lying in bed each morning"),
             both("    C. Water exercises in the pool while wearing a float belt"),
             both("    D. Brisk walking for 30 minutes on most days of the week"),
@@ -227,10 +221,10 @@ std::vector<quiz::QuestionItem> questions() {
         question(95, "D", {
             both("95. Which finding suggests rheumatoid arthritis rather than osteoarthritis?"),
             shown(),
-            both(acrossRows({"    A. Joint pain that gets worse with use and eases with rest",
-                             "    B. Hard, bony knobs on the joints at the ends of the fingers"})),
-            both(acrossRows({"    C. Stiffness on rising that wears off in under 30 minutes",
-                             "    D. Morning stiffness of both hands that lasts over an hour"})),
+            both(acrossRows<"    A. Joint pain that gets worse with use and eases with rest",
+                             "    B. Hard, bony knobs on the joints at the ends of the fingers">),
+            both(acrossRows<"    C. Stiffness on rising that wears off in under 30 minutes",
+                             "    D. Morning stiffness of both hands that lasts over an hour">),
             both("    E. Pain in one knee after many years of heavy lifting"),
             shown(),
             shown(p2),
@@ -239,12 +233,12 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // Water flushes out uric acid; organ meats, beer, sardines, soda and fasting raise it; dairy lowers it.
         question(96, "D", {
-            both(acrossRows({"96. A client with gout asks how to lower the chance of another attack. Which",
-                             "    advice should the nurse reinforce?"})),
+            both(acrossRows<"96. A client with gout asks how to lower the chance of another attack. Which",
+                             "    advice should the nurse reinforce?">),
             shown(),
-            both(acrossRows({"    A. Drink fruit juice and sweet soda often to get more fluids",
+            both(acrossRows<"    A. Drink fruit juice and sweet soda often to get more fluids",
                              "    B. Cut down on milk and yogurt, which raise uric acid",
-                             "    C. Choose sardines and anchovies as the main protein"})),
+                             "    C. Choose sardines and anchovies as the main protein">),
             both("    D. Drink plenty of water and limit organ meats and beer"),
             both("    E. Fast for a day or two when a joint begins to ache"),
             shown(),
@@ -255,8 +249,8 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // Lying prone stretches the hip straight; pillows under the limb, dangling or a high bed head flex it.
         question(97, "E", {
-            both(acrossRows({"97. A client had an above-the-knee amputation three days ago. Which action",
-                             "    helps prevent a contracture of the hip?"})),
+            both(acrossRows<"97. A client had an above-the-knee amputation three days ago. Which action",
+                             "    helps prevent a contracture of the hip?">),
             shown(),
             both("    A. Keep a pillow under the residual limb all day"),
             both("    B. Let the residual limb hang over the edge of the bed"),
@@ -271,8 +265,8 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // Phantom limb pain is real pain, treated as ordered; not mere sensation (A); it can last months (B).
         question(98, "C", {
-            both(acrossRows({"98. A client whose left leg was amputated says the missing foot is burning and",
-                             "    aching. What is the best reply by the nurse?"})),
+            both(acrossRows<"98. A client whose left leg was amputated says the missing foot is burning and",
+                             "    aching. What is the best reply by the nurse?">),
             shown(),
             both("    A. \"That is phantom sensation, and it is not true pain.\""),
             both("    B. \"Phantom pain is common, and it goes away in a day or two.\""),
@@ -289,8 +283,8 @@ std::vector<quiz::QuestionItem> questions() {
         question(99, "A", {
             both("99. How should the nurse turn a client in bed after spinal fusion surgery?"),
             shown(),
-            both(sideBySide("    A. Log-roll the client as one unit", "D. Turn the hips, then the shoulders")),
-            both(sideBySide("    B. Have the client pull on a trapeze", "E. Roll with the knees to the chest")),
+            both(sideBySide<"    A. Log-roll the client as one unit", "D. Turn the hips, then the shoulders">),
+            both(sideBySide<"    B. Have the client pull on a trapeze", "E. Roll with the knees to the chest">),
             both("    C. Turn the shoulders, then the hips"),
             shown(),
             shown(p2),
@@ -301,8 +295,8 @@ std::vector<quiz::QuestionItem> questions() {
         }),
         // RICE limits a sprain's swelling; heat, a dangling foot or late ice add to it, and bare ice harms skin.
         question(100, "D", {
-            both(acrossRows({"100. A client sprained an ankle an hour ago, and it is swollen and painful.",
-                             "     Which care should the nurse advise for the first day or two?"})),
+            both(acrossRows<"100. A client sprained an ankle an hour ago, and it is swollen and painful.",
+                             "     Which care should the nurse advise for the first day or two?">),
             shown(),
             both("    A. Rest it, soak it in warm water, wrap it and raise it"),
             both("    B. Rest it and hold ice right on the skin for an hour"),
@@ -315,22 +309,20 @@ std::vector<quiz::QuestionItem> questions() {
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-    };
-}
+};
+
+constexpr quiz::SectionBank theBank = ward_series::bankFor({
+    .firstNumber = 81,
+    .lastNumber = 100,
+    .otherEntryRule = quiz::OtherEntryRule::Greeting,
+    .headingLines = {"                         SECTION V",
+                     "                       Questions 81-100",
+                     "                      ORTHOPEDIC NURSING"},
+    .questions = questions,
+});
 
 }  // namespace
 
-const quiz::SectionBank& bank() {
-    static const quiz::SectionBank b = ward_series::bankFor({
-        81,
-        100,
-        quiz::OtherEntryRule::Greeting,
-        {"                         SECTION V",
-         "                       Questions 81-100",
-         "                      ORTHOPEDIC NURSING"},
-        questions(),
-    });
-    return b;
-}
+const quiz::SectionBank& bank() { return theBank; }
 
 }  // namespace wardexam5
