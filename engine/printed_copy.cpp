@@ -22,7 +22,6 @@ void printCopy(TextScreen& screen, PrinterChannel& printer, const SectionBank& b
     printer.printNumberLine(tally.wrong());
     printer.printLine(bank.copyWrongText);
     for (const QuestionItem& question : bank.questions) {
-        int blanksAfter = 0;
         for (const QuestionLine& line : question.lines()) {
             switch (line.place) {
             case Place::ScreenAndCopy:
@@ -34,14 +33,14 @@ void printCopy(TextScreen& screen, PrinterChannel& printer, const SectionBank& b
                 printer.printLine(question.key());
                 break;
             case Place::ScreenAfterCopy:
-                ++blanksAfter;
-                break;
             case Place::Screen:
             case Place::AfterAnswer:
                 break;
             }
         }
-        screenBlanks(blanksAfter);
+        // The screen's own lines of the copy follow the question's printed lines.
+        for (const QuestionLine& line : question.lines())
+            if (line.place == Place::ScreenAfterCopy) screen.printLine(line.text);
     }
     printer.finishJob();
 }

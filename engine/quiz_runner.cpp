@@ -89,7 +89,7 @@ void QuizRunner::askQuestions(const SectionBank& bank) {
             if (line.place == Place::ScreenAndCopy || line.place == Place::Screen) screen_.printLine(line.text);
         const std::string answer = screen_.readLine();
         for (const QuestionLine& line : question.lines())
-            if (line.place == Place::AfterAnswer) screen_.endLine();
+            if (line.place == Place::AfterAnswer) screen_.printLine(line.text);
         if (answer == question.key())
             tally_.recordRight(question.number());
         else

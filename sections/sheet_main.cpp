@@ -6,31 +6,45 @@
 #include <string>
 
 #include "bank.h"
-#include "channels.h"
 #include "memory_channels.h"
 
 int main(int argc, char** argv) {
+    using quiz::Place;
     const bool withKeys = argc > 1 && std::strcmp(argv[1], "--keys") == 0;
     const quiz::SectionBank& bank = SECTION::bank();
     for (const quiz::QuestionItem& question : bank.questions) {
         quiz::testing::MemoryScreen screen;
         quiz::testing::MemoryPrinter printer;
-        quiz::Channels channels{screen, printer};
-        channels.perform(question.askSteps);
-        std::printf("==== question %d ", static_cast<int>(question.number));
-        std::printf("%s\n", std::string(64, '=').c_str());
+        int afterAnswer = 0, screenBlanks = 0;
+        for (const quiz::QuestionLine& line : question.lines()) {
+            switch (line.place) {
+            case Place::ScreenAndCopy:
+                screen.printLine(line.text);
+                printer.printLine(line.text);
+                break;
+            case Place::Screen:
+                screen.printLine(line.text);
+                break;
+            case Place::Copy:
+                printer.printLine(line.text);
+                break;
+            case Place::KeyLine:
+                printer.print(line.text);
+                printer.printLine(question.key());
+                break;
+            case Place::AfterAnswer:
+                ++afterAnswer;
+                break;
+            case Place::ScreenAfterCopy:
+                ++screenBlanks;
+                break;
+            }
+        }
+        std::printf("==== question %d %s\n", question.number(), std::string(64, '=').c_str());
         for (const std::string& row : screen.rows()) std::printf("%s\n", row.c_str());
         if (!withKeys) continue;
-        std::printf("---- key \"%s\", %zu line(s) after the answer; copy:\n", question.key.c_str(),
-                    question.afterAnswerSteps.size());
-        int screenBlanks = 0;
-        for (const quiz::OutputStep& step : question.copySteps) {
-            if (step.channel == quiz::Channel::Screen) {
-                ++screenBlanks;
-                continue;
-            }
-            channels.perform(step);
-        }
+        std::printf("---- key \"%.*s\", %d line(s) after the answer; copy:\n", static_cast<int>(question.key().size()),
+                    question.key().data(), afterAnswer);
         for (const std::string& line : quiz::testing::MemoryPrinter::linesOf(printer.pending()))
             std::printf("|%s\n", line.c_str());
         std::printf("---- %d blank screen line(s) after the copy\n", screenBlanks);

@@ -4,19 +4,13 @@
 #include "line_column.h"
 #include "memory_channels.h"
 
-using quiz::OutputStep;
-using quiz::StepKind;
 using quiz::testing::MemoryScreen;
 
 namespace {
 
-OutputStep number(float value) {
-    return {quiz::Channel::Screen, StepKind::NumberLine, {}, quiz::Source::Literal, value};
-}
-
-TEST(NumberForm, SignPlaceDigitsAndTrailingBlank) {
+TEST(NumberForm, BlankDigitsAndTrailingBlank) {
     const struct {
-        float value;
+        int value;
         const char* printed;
     } cases[] = {{0, " 0 "}, {7, " 7 "}, {20, " 20 "}, {100, " 100 "}, {81, " 81 "}};
     for (const auto& c : cases) EXPECT_EQ(quiz::numberForm(c.value), c.printed) << c.value;
@@ -24,9 +18,9 @@ TEST(NumberForm, SignPlaceDigitsAndTrailingBlank) {
 
 TEST(NumberLine, StandsOnARowOfItsOwn) {
     MemoryScreen screen;
-    screen.perform(quiz::screenStep(StepKind::NoBreak, "before"));
-    screen.perform(number(20));
-    screen.perform(number(0));
+    screen.print("before");
+    screen.printNumberLine(20);
+    screen.printNumberLine(0);
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{"before 20 ", " 0 ", ""}));
 }
 
@@ -46,8 +40,9 @@ TEST(Zone, NextTextStartsAtTheNextZoneStart) {
     };
     for (const auto& c : cases) {
         MemoryScreen screen;
-        screen.perform(quiz::screenStep(StepKind::Zone, c.name));
-        screen.perform(quiz::screenStep(StepKind::Line, "GOT,"));
+        screen.print(c.name);
+        screen.advanceZone();
+        screen.printLine("GOT,");
         const std::string row = screen.rows()[0];
         EXPECT_EQ(row.find("GOT,"), static_cast<std::size_t>(c.textColumn - 1)) << c.name.size();
         EXPECT_EQ(row.substr(0, c.name.size()), c.name);
@@ -58,8 +53,9 @@ TEST(Zone, NextTextStartsAtTheNextZoneStart) {
 
 TEST(Zone, PastTheLastZoneTheTextGoesToTheNextRow) {
     MemoryScreen screen;
-    screen.perform(quiz::screenStep(StepKind::Zone, std::string(72, 'n')));
-    screen.perform(quiz::screenStep(StepKind::Line, "GOT,"));
+    screen.print(std::string(72, 'n'));
+        screen.advanceZone();
+    screen.printLine("GOT,");
     EXPECT_EQ(screen.rows()[0], std::string(72, 'n'));
     EXPECT_EQ(screen.rows()[1], "GOT,");
 }
@@ -67,23 +63,23 @@ TEST(Zone, PastTheLastZoneTheTextGoesToTheNextRow) {
 TEST(Wrap, TextBreaksAfterTheEightiethCharacter) {
     MemoryScreen screen;
     const std::string text = std::string(80, 'a') + std::string(21, 'b');
-    screen.perform(quiz::screenStep(StepKind::Line, text));
-    screen.perform(quiz::screenStep(StepKind::Line, "next"));
+    screen.printLine(text);
+    screen.printLine("next");
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{std::string(80, 'a'), std::string(21, 'b'), "next", ""}));
 }
 
 TEST(Wrap, AFullRowFollowedByALineEndTakesOneRow) {
     MemoryScreen screen;
-    screen.perform(quiz::screenStep(StepKind::Line, std::string(80, 'a')));
-    screen.perform(quiz::screenStep(StepKind::Line, "next"));
+    screen.printLine(std::string(80, 'a'));
+    screen.printLine("next");
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{std::string(80, 'a'), "next", ""}));
 }
 
 TEST(Wrap, TextsPrintedWithoutBreakShareTheRowAndWrapTogether) {
     MemoryScreen screen;
-    screen.perform(quiz::screenStep(StepKind::NoBreak, std::string(50, 'a')));
-    screen.perform(quiz::screenStep(StepKind::NoBreak, std::string(40, 'b')));
-    screen.perform(quiz::screenStep(StepKind::Line));
+    screen.print(std::string(50, 'a'));
+    screen.print(std::string(40, 'b'));
+    screen.endLine();
     EXPECT_EQ(screen.rows(),
               (std::vector<std::string>{std::string(50, 'a') + std::string(30, 'b'), std::string(10, 'b'), ""}));
 }
@@ -91,7 +87,7 @@ TEST(Wrap, TextsPrintedWithoutBreakShareTheRowAndWrapTogether) {
 TEST(Wrap, PaddedOptionsEachBeginARowAtTheirIndentation) {
     // Options filled out with blanks to 80 columns stand one under another.
     MemoryScreen screen;
-    screen.perform(quiz::screenStep(StepKind::Line, quiz::bank::acrossRows({"     A. first", "     B. second", "     C. third"})));
+    screen.printLine(quiz::acrossRows<"     A. first", "     B. second", "     C. third">);
     ASSERT_EQ(screen.rows().size(), 4u);
     EXPECT_EQ(screen.rows()[0].substr(0, 13), "     A. first");
     EXPECT_EQ(screen.rows()[1].substr(0, 14), "     B. second");

@@ -22,12 +22,11 @@ struct Copy {
         tally.reset(81, 100);
         for (int n = 81; n <= 100; ++n) {
             if (std::find(wrong.begin(), wrong.end(), n) != wrong.end())
-                tally.recordWrong(static_cast<float>(n));
+                tally.recordWrong(n);
             else
-                tally.recordRight(static_cast<float>(n));
+                tally.recordRight(n);
         }
-        quiz::Channels channels{screen, printer};
-        printCopy(channels, testBank(), tally, name);
+        printCopy(screen, printer, testBank(), tally, name);
         if (printer.jobs().size() == 1) lines = MemoryPrinter::linesOf(printer.jobs()[0]);
     }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bank_text.h"
 #include "memory_channels.h"
 #include "quiz_runner.h"
 #include "test_bank.h"
@@ -112,7 +113,7 @@ TEST(QuizRunner, AnswersCountOnlyWhenTheyAreExactlyTheKey) {
     // Question 81 is keyed "B".
     const struct {
         std::string answer;
-        float right;
+        int right;
     } cases[] = {{"B", 1}, {"b", 0}, {"", 0}, {"BB", 0}, {" B", 0}, {"B ", 0}, {"BRAVO", 0}};
     for (const auto& c : cases) {
         Entries answers = answersMissing({});
@@ -120,7 +121,7 @@ TEST(QuizRunner, AnswersCountOnlyWhenTheyAreExactlyTheKey) {
         // The input ends at the copy question, before the next pass resets the tally.
         StudentRun run(testBank(), join({start, name, answers}));
         EXPECT_EQ(run.runner.tally().right(), 19 + c.right) << '"' << c.answer << '"';
-        EXPECT_EQ(run.runner.tally().missed(81), 1 - c.right) << '"' << c.answer << '"';
+        EXPECT_EQ(run.runner.tally().missed(81), c.right == 0) << '"' << c.answer << '"';
     }
 }
 
@@ -139,9 +140,9 @@ TEST(QuizRunner, EachPassStartsWithAFreshTally) {
     StudentRun run(testBank(), join({start, name, answersMissing({81, 90, 100}), {"N"}, start, name,
                               answersMissing({85}), {"N", "X"}}));
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.runner.tally().right(), 0.0f);  // reset once more before the last start screen
-    EXPECT_EQ(run.runner.tally().missed(81), 0.0f);
-    EXPECT_EQ(run.runner.tally().missed(85), 0.0f);
+    EXPECT_EQ(run.runner.tally().right(), 0);  // reset once more before the last start screen
+    EXPECT_FALSE(run.runner.tally().missed(81));
+    EXPECT_FALSE(run.runner.tally().missed(85));
     EXPECT_TRUE(run.shows(" 17 "));
     EXPECT_TRUE(run.shows(" 19 "));
     const auto rows = run.transcript();
@@ -188,13 +189,35 @@ TEST(QuizRunner, AnEndedInputEndsTheProgramAtOnce) {
 }
 
 TEST(QuizRunner, AfterAnswerStepsComeUnderTheTypedAnswer) {
-    SectionBank bank = testBank();
-    bank.questions[0].afterAnswerSteps = {quiz::screenLine("after")};
+    std::vector<quiz::QuestionItem> questions = quiz::testing::testQuestions();
+    questions[0] = {81, quiz::testing::testKey(81), {{quiz::Place::ScreenAndCopy, " 81. question"},
+                                                     {quiz::Place::AfterAnswer, "after"}}};
+    const SectionBank bank = testBank(questions);
     StudentRun run(bank, join({start, name, answersMissing({81}), {"N", "X"}}));
     const auto& screen81 = run.screen.screens()[2];
     EXPECT_EQ(screen81.end()[-3], "? z");
     EXPECT_EQ(screen81.end()[-2], "after");
-    EXPECT_EQ(run.runner.tally().missed(81), 0.0f) << "reset again for the next pass";
+    EXPECT_FALSE(run.runner.tally().missed(81)) << "reset again for the next pass";
 }
 
 }  // namespace
+
+TEST(QuizRunner, EachLineOfAQuestionGoesWhereItsPlaceSays) {
+    using namespace ::quiz::bank;
+    std::vector<quiz::QuestionItem> questions = quiz::testing::testQuestions();
+    questions[0] = question(81, "B",
+                            {both(" 81. stem"), shown("screen only"), printed("copy only"), keyLine("KEY="),
+                             blankAfterAnswer(), screenBlankInCopy(), both("last")});
+    const SectionBank bank = testBank(questions);
+    StudentRun run(bank, join({start, name, answersMissing({}), {"Y", "X"}}));
+
+    const auto& screen81 = run.screen.screens()[2];
+    const std::vector<std::string> tail(screen81.end() - 6, screen81.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" 81. stem", "screen only", "last", "? B", "", ""}));
+
+    ASSERT_EQ(run.printer.jobs().size(), 1u);
+    const auto lines = MemoryPrinter::linesOf(run.printer.jobs()[0]);
+    const std::vector<std::string> copy81{" 81. stem", "copy only", "KEY=B", "last", " 82. question"};
+    EXPECT_NE(std::search(lines.begin(), lines.end(), copy81.begin(), copy81.end()), lines.end());
+    EXPECT_EQ(run.runner.tally().right(), 0) << "a fresh pass after the copy";
+}

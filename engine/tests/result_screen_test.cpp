@@ -16,9 +16,9 @@ ScoreTally tallyWithWrong(int wrong) {
     tally.reset(81, 100);
     for (int n = 81; n <= 100; ++n) {
         if (n - 81 < wrong)
-            tally.recordWrong(static_cast<float>(n));
+            tally.recordWrong(n);
         else
-            tally.recordRight(static_cast<float>(n));
+            tally.recordRight(n);
     }
     return tally;
 }
@@ -42,7 +42,8 @@ TEST(ResultScreen, SevenWrongFail) {
 
 TEST(ResultScreen, ALongVerdictRunsOntoTheNextRow) {
     quiz::SectionBank bank = testBank();
-    bank.passText = std::string(81, 'p');
+    const std::string verdict(81, 'p');
+    bank.passText = verdict;
     MemoryScreen screen({""});
     showResultScreen(screen, bank, tallyWithWrong(0), "Maria");
     EXPECT_EQ(screen.rows()[1], " 20 ");

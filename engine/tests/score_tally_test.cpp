@@ -12,14 +12,14 @@ TEST(ScoreTally, EachAnswerSetsOnlyItsOwnFlag) {
     tally.recordWrong(81);
     tally.recordRight(82);
     tally.recordWrong(100);
-    EXPECT_EQ(tally.right(), 1.0f);
+    EXPECT_EQ(tally.right(), 1);
     EXPECT_EQ(tally.wrong(), 2.0f);
-    EXPECT_EQ(tally.missed(81), 1.0f);
-    EXPECT_EQ(tally.missed(82), 0.0f);
-    EXPECT_EQ(tally.missed(100), 1.0f);
-    EXPECT_EQ(tally.missed(1), 0.0f);  // indexed by number, not by position
+    EXPECT_TRUE(tally.missed(81));
+    EXPECT_FALSE(tally.missed(82));
+    EXPECT_TRUE(tally.missed(100));
+    EXPECT_FALSE(tally.missed(1));  // indexed by number, not by position
     tally.recordRight(81);
-    EXPECT_EQ(tally.missed(81), 0.0f);
+    EXPECT_FALSE(tally.missed(81));
 }
 
 TEST(ScoreTally, ResetClearsCountsAndTheRangeOnly) {
@@ -29,10 +29,10 @@ TEST(ScoreTally, ResetClearsCountsAndTheRangeOnly) {
     tally.recordWrong(30);
     tally.recordRight(6);
     tally.reset(21, 40);
-    EXPECT_EQ(tally.right(), 0.0f);
-    EXPECT_EQ(tally.wrong(), 0.0f);
-    EXPECT_EQ(tally.missed(30), 0.0f);
-    EXPECT_EQ(tally.missed(5), 1.0f);
+    EXPECT_EQ(tally.right(), 0);
+    EXPECT_EQ(tally.wrong(), 0);
+    EXPECT_FALSE(tally.missed(30));
+    EXPECT_TRUE(tally.missed(5));
 }
 
 TEST(ScoreTally, SixWrongPassSevenFail) {
@@ -45,12 +45,12 @@ TEST(ScoreTally, SixWrongPassSevenFail) {
         tally.reset(1, 20);
         for (int n = 1; n <= 20; ++n) {
             if (n <= c.wrong)
-                tally.recordWrong(static_cast<float>(n));
+                tally.recordWrong(n);
             else
-                tally.recordRight(static_cast<float>(n));
+                tally.recordRight(n);
         }
         EXPECT_EQ(tally.failed(), c.failed) << c.wrong;
-        EXPECT_EQ(tally.right() + tally.wrong(), 20.0f);
+        EXPECT_EQ(tally.right() + tally.wrong(), 20);
     }
 }
 

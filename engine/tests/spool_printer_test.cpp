@@ -12,9 +12,7 @@
 #include "spool_printer.h"
 
 namespace fs = std::filesystem;
-using quiz::OutputStep;
 using quiz::SpoolPrinter;
-using quiz::StepKind;
 
 namespace {
 
@@ -55,10 +53,10 @@ protected:
         fs::permissions(lp, fs::perms::owner_all);
     }
     static void printCopy(SpoolPrinter& printer, const std::string& name) {
-        printer.perform({quiz::Channel::Printer, StepKind::Zone, name, quiz::Source::Literal, 0.0f});
-        printer.perform({quiz::Channel::Printer, StepKind::EndStatement, {}, quiz::Source::Literal, 0.0f});
-        printer.perform({quiz::Channel::Printer, StepKind::Line, "GOT,", quiz::Source::Literal, 0.0f});
-        printer.perform({quiz::Channel::Printer, StepKind::NumberLine, {}, quiz::Source::Literal, 20.0f});
+        printer.print(name);
+        printer.advanceZone();
+        printer.printLine("GOT,");
+        printer.printNumberLine(20);
         printer.finishJob();
     }
     // Runs `body` with standard error captured; returns what it wrote there.
@@ -117,7 +115,7 @@ TEST_F(SpoolFixture, ASpoolerThatStopsReadingDoesNotEndTheProgram) {
     fs::permissions(lp, fs::perms::owner_all);
     SpoolPrinter printer("wardexam5");
     for (int i = 0; i < 2000; ++i)
-        printer.perform({quiz::Channel::Printer, StepKind::Line, std::string(80, 'x'), quiz::Source::Literal, 0.0f});
+        printer.printLine(std::string(80, 'x'));
     printer.finishJob();
     EXPECT_EQ(fs::file_size(root_ / "work" / "wardexam5.prn"), 2000u * 82u);
 }

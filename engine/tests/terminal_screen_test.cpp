@@ -7,12 +7,15 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "bank_text.h"
 #include "terminal_screen.h"
 
-using quiz::StepKind;
 using quiz::TerminalScreen;
 
 namespace {
+
+// The colour step of the programs that set colours.
+const quiz::OutputStep redOnCyan = quiz::bank::colours({quiz::PcColour::Red, quiz::PcColour::Cyan});
 
 // Two pipes: what the test types goes in, what the screen writes comes out.
 struct Pipes {
@@ -40,8 +43,8 @@ struct Pipes {
 TEST(TerminalScreen, GathersOutputUntilTheNextRead) {
     Pipes p;
     TerminalScreen screen(p.in[0], p.out[1]);
-    screen.perform(quiz::screenStep(StepKind::Line, "first"));
-    screen.perform(quiz::screenStep(StepKind::NoBreak, "prompt"));
+    screen.printLine("first");
+    screen.print("prompt");
     EXPECT_EQ(p.written(), "");
     p.type("answer\n");
     EXPECT_EQ(screen.readLine(), "answer");
@@ -54,10 +57,11 @@ TEST(TerminalScreen, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
     Pipes p;
     {
         TerminalScreen screen(p.in[0], p.out[1]);
-        screen.perform(quiz::screenStep(StepKind::Line, std::string(80, 'a') + "b"));
-        screen.perform(quiz::screenStep(StepKind::Line, std::string(80, 'c')));
-        screen.perform(quiz::screenStep(StepKind::Zone, "Jo"));
-        screen.perform(quiz::screenStep(StepKind::Line, "GOT,"));
+        screen.printLine(std::string(80, 'a') + "b");
+        screen.printLine(std::string(80, 'c'));
+        screen.print("Jo");
+        screen.advanceZone();
+        screen.printLine("GOT,");
     }
     EXPECT_EQ(p.written(), std::string(80, 'a') + "\r\nb\r\n" + std::string(80, 'c') + "\r\nJo" +
                                std::string(12, ' ') + "GOT,\r\n");
@@ -83,17 +87,17 @@ TEST(TerminalScreen, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineFe
 }
 
 TEST(TerminalScreen, ColoursMapThePcPaletteToEcma48) {
-    EXPECT_EQ(quiz::colourSequence(4, 3), "\x1b[31;46m");  // red on cyan
-    EXPECT_EQ(quiz::colourSequence(7, 0), "\x1b[37;40m");
-    EXPECT_EQ(quiz::colourSequence(1, 6), "\x1b[34;43m");
-    EXPECT_EQ(quiz::colourSequence(15, 9), "\x1b[97;104m");
+    EXPECT_EQ(quiz::colourSequence({quiz::PcColour(4), quiz::PcColour(3)}), "\x1b[31;46m");  // red on cyan
+    EXPECT_EQ(quiz::colourSequence({quiz::PcColour(7), quiz::PcColour(0)}), "\x1b[37;40m");
+    EXPECT_EQ(quiz::colourSequence({quiz::PcColour(1), quiz::PcColour(6)}), "\x1b[34;43m");
+    EXPECT_EQ(quiz::colourSequence({quiz::PcColour(15), quiz::PcColour(9)}), "\x1b[97;104m");
 }
 
 TEST(TerminalScreen, ClearBeforeAnyColourSetIsTheTerminalsOwnErase) {
     Pipes p;
     {
         TerminalScreen screen(p.in[0], p.out[1]);
-        screen.perform(quiz::screenStep(StepKind::Clear));
+        screen.clear();
     }
     EXPECT_EQ(p.written(), "\x1b[H\x1b[2J");
 }
@@ -111,10 +115,10 @@ TEST(TerminalScreen, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackgrou
     Pipes p;
     {
         TerminalScreen screen(p.in[0], slave);
-        screen.perform(quiz::screenStep(StepKind::ColourSetup));
-        screen.perform(quiz::screenStep(StepKind::Clear));
-        screen.perform(quiz::screenStep(StepKind::Line, "top"));
-        screen.perform(quiz::screenStep(StepKind::ColourExit));
+        screen.perform(redOnCyan);
+        screen.clear();
+        screen.printLine("top");
+        screen.perform(redOnCyan);
     }
     close(slave);
     std::string out;

@@ -1,6 +1,7 @@
 #include "test_bank.h"
 
 #include <algorithm>
+#include <array>
 
 #include "bank_text.h"
 
@@ -10,46 +11,71 @@ using namespace quiz::bank;
 
 std::string testKey(int number) { return std::string(1, static_cast<char>('A' + number % 5)); }
 
-SectionBank testBank(OtherEntryRule rule) {
-    SectionBank b;
-    b.firstNumber = 81;
-    b.lastNumber = 100;
-    b.openingSteps = {line("opening")};
-    b.passSteps = {clear(), line("pass steps")};
-    b.startLines = {line("start one"), line("start two")};
-    b.otherEntryRule = rule;
-    b.otherEntrySteps = {line("other entry")};
-    b.greetingSteps = {clear(), line("greeting")};
-    b.nameQuestion = "name?";
-    b.nameReply = "hello ";
-    b.continueLine = "continue";
-    b.introSteps = lines({"intro one", "intro two"});
+namespace {
+
+// Question n reads " n. question"; the texts live as long as the tests.
+const std::array<std::string, 20> questionTexts = [] {
+    std::array<std::string, 20> texts;
+    for (int n = 81; n <= 100; ++n) texts[static_cast<std::size_t>(n - 81)] = " " + std::to_string(n) + ". question";
+    return texts;
+}();
+
+const std::array<std::string, 20> keys = [] {
+    std::array<std::string, 20> all;
+    for (int n = 81; n <= 100; ++n) all[static_cast<std::size_t>(n - 81)] = testKey(n);
+    return all;
+}();
+
+}  // namespace
+
+std::vector<QuestionItem> testQuestions() {
     std::vector<QuestionItem> questions;
     for (int n = 81; n <= 100; ++n) {
-        const std::string q = std::to_string(n);
-        questions.push_back(question(n, testKey(n),
-                                     {both(" " + q + ". question"), shown("options on screen"),
-                                      printed("options in copy"), keyLine("KEY="),
-                                      screenBlankInCopy()}));
+        const auto i = static_cast<std::size_t>(n - 81);
+        questions.push_back(question(n, keys[i],
+                                     {both(questionTexts[i]), shown("options on screen"), printed("options in copy"),
+                                      keyLine("KEY="), screenBlankInCopy()}));
     }
-    b.questions = askedInOrder(std::move(questions));
-    b.gotText = "got";
-    b.rightText = "right";
-    b.wrongText = "wrong";
-    b.printerReminder = "printer";
-    b.blanksBeforeVerdict = 1;
-    b.failText = "fail";
-    b.passText = "pass";
-    b.blanksAfterVerdict = 2;
-    b.copyQuestionLines = {"copy?", "Y or N"};
-    b.missedHeading = "missed";
-    b.copyGotText = "copy got";
-    b.copyCorrectText = "copy right";
-    b.copyWrongText = "copy wrong";
-    b.screenBlanksBeforeMissedList = 1;
-    b.screenBlanksAfterMissedList = 2;
-    b.exitSteps = {line("bye")};
-    return b;
+    return questions;
+}
+
+SectionBank testBank(std::span<const QuestionItem> questions, OtherEntryRule rule) {
+    return {
+        .firstNumber = 81,
+        .lastNumber = 100,
+        .openingSteps = {line("opening")},
+        .passSteps = {clear(), line("pass steps")},
+        .startLines = {"start one", "start two"},
+        .otherEntryRule = rule,
+        .otherEntrySteps = {line("other entry")},
+        .greetingSteps = {clear(), line("greeting")},
+        .nameQuestion = "name?",
+        .nameReply = "hello ",
+        .continueLine = "continue",
+        .introSteps = lines("intro one", "intro two"),
+        .questions = questions,
+        .gotText = "got",
+        .rightText = "right",
+        .wrongText = "wrong",
+        .printerReminder = "printer",
+        .blanksBeforeVerdict = 1,
+        .failText = "fail",
+        .passText = "pass",
+        .blanksAfterVerdict = 2,
+        .copyQuestionLines = {"copy?", "Y or N"},
+        .missedHeading = "missed",
+        .copyGotText = "copy got",
+        .copyCorrectText = "copy right",
+        .copyWrongText = "copy wrong",
+        .screenBlanksBeforeMissedList = 1,
+        .screenBlanksAfterMissedList = 2,
+        .exitSteps = {line("bye")},
+    };
+}
+
+SectionBank testBank(OtherEntryRule rule) {
+    static const std::vector<QuestionItem> questions = testQuestions();
+    return testBank(questions, rule);
 }
 
 std::vector<std::string> answersMissing(std::initializer_list<int> wrongNumbers) {

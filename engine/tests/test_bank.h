@@ -1,11 +1,23 @@
 #pragma once
 
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "section_bank.h"
 
 namespace quiz::testing {
 
-// A small bank of the tests' own: questions 81 to 100, question n keyed "A" to "E" in turn,
-// short texts that tell each screen apart, and the given start-screen rule.
+// The test bank's twenty questions 81 to 100: question n reads " n. question" on both
+// channels, "options on screen" on the screen only, "options in copy" and "KEY=" with its key
+// in the copy only, and one blank screen line while its copy prints. Keyed "A" to "E" in turn.
+std::vector<QuestionItem> testQuestions();
+
+// A small bank of the tests' own around the given questions, with short texts that tell each
+// screen apart and the given start-screen rule.
+SectionBank testBank(std::span<const QuestionItem> questions, OtherEntryRule rule = OtherEntryRule::AskAgain);
+// The same around testQuestions().
 SectionBank testBank(OtherEntryRule rule = OtherEntryRule::AskAgain);
 
 // The key of question n in the test bank.

@@ -1,37 +1,34 @@
 #include <gtest/gtest.h>
 
+#include "bank_text.h"
 #include "memory_channels.h"
 #include "text_screen.h"
 
-using quiz::StepKind;
 using quiz::testing::MemoryScreen;
 
 namespace {
 
-TEST(ScreenSettings, ColourSetupAndExitCallTheSettingsInOrder) {
+TEST(ScreenSettings, ColourStepsSetTheirColoursInOrder) {
     MemoryScreen screen;
-    screen.perform(quiz::screenStep(StepKind::ColourSetup));
-    screen.perform(quiz::screenStep(StepKind::Clear));
-    screen.perform(quiz::screenStep(StepKind::ColourExit));
-    EXPECT_EQ(screen.events(),
-              (std::vector<std::string>{"setStartOption 0", "setWidth 80", "setDisplayMode 0 0 0",
-                                        "setColours 4 3 5", "Clear", "setDisplayMode 0 1",
-                                        "setColours 4 3 5"}));
+    screen.perform(quiz::bank::colours({quiz::PcColour::Red, quiz::PcColour::Cyan}));
+    screen.perform(quiz::bank::clear());
+    screen.perform(quiz::bank::colours({quiz::PcColour::Yellow, quiz::PcColour::Blue}));
+    EXPECT_EQ(screen.events(), (std::vector<std::string>{"Colours 4 on 3", "Clear", "Colours 14 on 1"}));
 }
 
 TEST(ScreenClear, StartsAFreshScreenAtTheTopLeft) {
     MemoryScreen screen;
-    screen.perform(quiz::screenStep(StepKind::NoBreak, "old"));
-    screen.perform(quiz::screenStep(StepKind::Clear));
+    screen.print("old");
+    screen.perform(quiz::bank::clear());
     EXPECT_EQ(screen.column(), 1);
-    screen.perform(quiz::screenStep(StepKind::Line, "new"));
+    screen.perform(quiz::bank::line("new"));
     EXPECT_EQ(screen.screens().size(), 2u);
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{"new", ""}));
 }
 
 TEST(ScreenRead, MarkerFollowsAPromptOnTheSameRowAndTheEntryComesBackAsTyped) {
     MemoryScreen screen({"maria", ""});
-    screen.perform(quiz::screenStep(StepKind::NoBreak, " HELLO, What is your NAME"));
+    screen.print(" HELLO, What is your NAME");
     EXPECT_EQ(screen.readLine(), "maria");
     EXPECT_EQ(screen.column(), 1);
     EXPECT_EQ(screen.readLine(), "");
@@ -55,8 +52,8 @@ TEST(DateAndTime, MonthDayYearAndTwentyFourHourTime) {
     EXPECT_EQ(quiz::timeText(t), "21:04:03");
 
     MemoryScreen screen;
-    screen.perform(quiz::screenStep(StepKind::DateLine));
-    screen.perform(quiz::screenStep(StepKind::TimeLine));
+    screen.perform(quiz::bank::dateLine());
+    screen.perform(quiz::bank::timeLine());
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{"03-07-2026", "14:05:09", ""}));
 }
 

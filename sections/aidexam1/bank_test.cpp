@@ -12,6 +12,7 @@
 
 #include "bank.h"
 #include "bank_contents.h"
+#include "question_steps.h"
 #include "described_steps.h"
 #include "line_text.h"
 
@@ -22,7 +23,6 @@ using bank_test::describe;
 using bank_test::joined;
 using bank_test::leadingBlanks;
 using bank_test::printable;
-using quiz::Channel;
 using quiz::OutputStep;
 using quiz::StepKind;
 
@@ -45,13 +45,11 @@ TEST(Aidexam1Settings, StepListsOfTheFlow) {
     EXPECT_EQ(describe(b.openingSteps), blankLines(3));
     // The colours are set again at every pass, and the screen is cleared twice.
     EXPECT_EQ(describe(b.passSteps),
-              (std::vector<std::string>{"ColourSetup", "Clear", "Line:", "Clear", "Line:"}));
-    EXPECT_EQ(describe(std::vector<OutputStep>{b.startLines[0], b.startLines[1]}),
-              (std::vector<std::string>{
-                  "Line: Please press <ENTER> if you want to take this TEST",
-                  "Line:Please press X if you want to EXIT this program"}));
+              (std::vector<std::string>{"Colours 4 on 3", "Clear", "Line:", "Clear", "Line:"}));
+    EXPECT_EQ(b.startLines[0], " Please press <ENTER> if you want to take this TEST");
+    EXPECT_EQ(b.startLines[1], "Please press X if you want to EXIT this program");
     EXPECT_EQ(describe(b.greetingSteps), (std::vector<std::string>{"Clear"}));
-    EXPECT_EQ(describe(b.exitSteps), (std::vector<std::string>{"ColourExit", "Clear"}));
+    EXPECT_EQ(describe(b.exitSteps), (std::vector<std::string>{"Colours 4 on 3", "Clear"}));
 }
 
 TEST(Aidexam1Settings, GreetingTexts) {
@@ -76,7 +74,6 @@ TEST(Aidexam1Settings, IntroductionOpensWithAClearAndEndsWithABlank) {
     });
     const quiz::SectionBank& b = aidexam1::bank();
     EXPECT_EQ(describe(b.introSteps), expected);
-    for (const OutputStep& step : b.introSteps) EXPECT_EQ(step.channel, Channel::Screen);
 }
 
 TEST(Aidexam1Settings, ResultScreenTexts) {
@@ -105,18 +102,14 @@ TEST(Aidexam1Settings, CopyHeadTexts) {
 
 TEST(Aidexam1Settings, EveryTextIsPrintableAsciiAndLiteral) {
     const quiz::SectionBank& b = aidexam1::bank();
-    for (const OutputStep& step : bank_test::allSteps(b)) {
-        EXPECT_TRUE(printable(step.text)) << describe(step);
-        EXPECT_EQ(step.source, quiz::Source::Literal) << describe(step);
-    }
-    for (const std::string* text : bank_test::fixedTexts(b)) EXPECT_TRUE(printable(*text)) << *text;
+    for (std::string_view text : bank_test::allTexts(b)) EXPECT_TRUE(printable(text)) << text;
 }
 
 TEST(Aidexam1Settings, TwentyQuestionsNumberedOneToTwentyInOrder) {
     const quiz::SectionBank& b = aidexam1::bank();
     ASSERT_EQ(b.questions.size(), 20u);
     for (std::size_t i = 0; i < b.questions.size(); ++i)
-        EXPECT_EQ(b.questions[i].number, static_cast<float>(i + 1));
+        EXPECT_EQ(b.questions[i].number(), i + 1);
 }
 
 // ---- questions ---------------------------------------------------------------------
@@ -322,66 +315,50 @@ std::string misfit(const ScreenRow& want, const std::string& line) {
 class Aidexam1Question : public ::testing::TestWithParam<QuestionCase> {
 protected:
     const quiz::QuestionItem& item() const {
-        return aidexam1::bank().questions.at(static_cast<std::size_t>(GetParam().number - 1));
+        return aidexam1::bank().questions[static_cast<std::size_t>(GetParam().number - 1)];
     }
 };
 
 TEST_P(Aidexam1Question, NumberAndKey) {
-    EXPECT_EQ(item().number, static_cast<float>(GetParam().number));
-    EXPECT_EQ(item().key, GetParam().key);
+    EXPECT_EQ(item().number(), GetParam().number);
+    EXPECT_EQ(item().key(), GetParam().key);
 }
 
 TEST_P(Aidexam1Question, ScreenRowsInOrder) {
     const QuestionCase& want = GetParam();
-    std::vector<OutputStep> steps = item().askSteps;
-    // The first question follows the introduction; every other opens on a cleared screen.
-    if (want.number == 1) {
-        ASSERT_FALSE(steps.empty());
-        EXPECT_NE(steps.front().kind, StepKind::Clear);
-    } else {
-        ASSERT_FALSE(steps.empty());
-        EXPECT_EQ(describe(steps.front()), "Clear");
-        steps.erase(steps.begin());
-    }
-    ASSERT_EQ(steps.size(), want.screen.size()) << ::testing::PrintToString(describe(steps));
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(steps[i].channel, Channel::Screen) << "row " << i;
-        EXPECT_EQ(steps[i].kind, StepKind::Line) << "row " << i;
-        EXPECT_EQ(misfit(want.screen[i], steps[i].text), "")
-            << "row " << i << ": \"" << steps[i].text << "\"";
-    }
+    const std::vector<std::string> lines = bank_test::screenLines(item());
+    ASSERT_EQ(lines.size(), want.screen.size()) << ::testing::PrintToString(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(misfit(want.screen[i], lines[i]), "") << "row " << i << ": \"" << lines[i] << "\"";
 }
 
 TEST_P(Aidexam1Question, AfterAnswerBlanks) {
-    EXPECT_EQ(describe(item().afterAnswerSteps), blankLines(GetParam().blanksAfterAnswer));
+    EXPECT_EQ(bank_test::blanksAfterAnswer(item()), GetParam().blanksAfterAnswer);
 }
 
 TEST_P(Aidexam1Question, CopyLinesThenScreenBlanks) {
     const QuestionCase& want = GetParam();
-    std::vector<OutputStep> screen = item().askSteps;
-    if (want.number != 1 && !screen.empty()) screen.erase(screen.begin());
+    const std::vector<std::string> screen = bank_test::screenLines(item());
     std::vector<std::string> expected;
     for (const CopyRow& row : want.printed) {
         switch (row.kind) {
         case CopyRow::Same:
             ASSERT_LT(row.row, screen.size());
-            expected.push_back("printer Line:" + screen[row.row].text);
+            expected.push_back(screen[row.row]);
             break;
         case CopyRow::Moved: {
             ASSERT_LT(row.row, screen.size());
-            const std::string& text = screen[row.row].text;
-            expected.push_back("printer Line:" + std::string(row.indent, ' ') +
-                               text.substr(leadingBlanks(text)));
+            const std::string& text = screen[row.row];
+            expected.push_back(std::string(row.indent, ' ') + text.substr(leadingBlanks(text)));
             break;
         }
         case CopyRow::Fixed:
-            expected.push_back("printer Line:" + row.text);
+            expected.push_back(row.text);
             break;
         }
     }
-    const std::vector<std::string> screenBlanks = blankLines(want.screenBlanksInCopy);
-    expected.insert(expected.end(), screenBlanks.begin(), screenBlanks.end());
-    EXPECT_EQ(describe(item().copySteps), expected);
+    EXPECT_EQ(bank_test::printedLines(item()), expected);
+    EXPECT_EQ(bank_test::screenBlanksInCopy(item()), want.screenBlanksInCopy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, Aidexam1Question, ::testing::ValuesIn(questionCases),

@@ -10,6 +10,7 @@
 
 #include "aidexam2/bank.h"
 #include "line_text.h"
+#include "question_steps.h"
 #include "shown_steps.h"
 
 namespace {
@@ -24,10 +25,7 @@ using bank_test::StepListCase;
 using bank_test::text;
 using bank_test::TextCase;
 using bank_test::withoutIndent;
-using quiz::Channel;
-using quiz::OutputStep;
 using quiz::QuestionItem;
-using quiz::Source;
 using quiz::StepKind;
 
 const quiz::SectionBank& b = aidexam2::bank();
@@ -49,14 +47,13 @@ class Aidexam2StepLists : public ::testing::TestWithParam<StepListCase> {};
 TEST_P(Aidexam2StepLists, MatchTheScreens) {
     const StepListCase& c = GetParam();
     EXPECT_EQ(shownOf(c.actual), c.expected);
-    for (const OutputStep& s : c.actual) EXPECT_EQ(s.channel, Channel::Screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bank, Aidexam2StepLists,
     ::testing::Values(
         StepListCase{"opening", b.openingSteps,
-                     {blankLine(), act(StepKind::ColourSetup), act(StepKind::Clear), blankLine()}},
+                     {blankLine(), Shown{StepKind::Colours, "4 on 3"}, act(StepKind::Clear), blankLine()}},
         StepListCase{"pass", b.passSteps, {act(StepKind::Clear), blankLine()}},
         StepListCase{"otherEntry", b.otherEntrySteps,
                      {blankLine(), blankLine(), blankLine(), blankLine()}},
@@ -80,10 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     bank_test::nameOfCase<StepListCase>);
 
 TEST(Aidexam2StartLines, TakeTheTestOrLeave) {
-    EXPECT_EQ(shownOf({b.startLines[0], b.startLines[1]}),
-              (std::vector<Shown>{text(" Please Press <ENTER> If you want to take this TEST"),
-                                  text(" Please press  X  if you want to EXIT this program")}));
-    for (const OutputStep& s : b.startLines) EXPECT_EQ(s.channel, Channel::Screen);
+    EXPECT_EQ(b.startLines[0], " Please Press <ENTER> If you want to take this TEST");
+    EXPECT_EQ(b.startLines[1], " Please press  X  if you want to EXIT this program");
 }
 
 class Aidexam2Texts : public ::testing::TestWithParam<TextCase> {};
@@ -311,15 +306,12 @@ void checkRow(const QuestionCase& c, const Expect& e, const std::string& t,
 // Checks that the lines are exactly the rows expected, each a literal Line of the channel;
 // returns the words of their question, option and select lines.
 std::vector<std::string> checkRows(const QuestionCase& c, const std::vector<Expect>& expected,
-                                   const std::vector<OutputStep>& lines, Channel channel) {
+                                   const std::vector<std::string>& lines) {
     std::vector<std::string> words;
     EXPECT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < lines.size() && i < expected.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
-        EXPECT_EQ(lines[i].channel, channel);
-        EXPECT_EQ(lines[i].kind, StepKind::Line);
-        EXPECT_EQ(lines[i].source, Source::Literal);
-        checkRow(c, expected[i], lines[i].text, words);
+        checkRow(c, expected[i], lines[i], words);
     }
     return words;
 }
@@ -327,39 +319,23 @@ std::vector<std::string> checkRows(const QuestionCase& c, const std::vector<Expe
 class Aidexam2Questions : public ::testing::TestWithParam<QuestionCase> {
 protected:
     const QuestionItem& item() const {
-        return b.questions.at(static_cast<std::size_t>(GetParam().number - 21));
+        return b.questions[static_cast<std::size_t>(GetParam().number - 21)];
     }
-    // The screen rows after the clear that opens every question but the first.
-    std::vector<OutputStep> screenRows() const {
-        std::vector<OutputStep> steps = item().askSteps;
-        if (GetParam().number != 21 && !steps.empty() && steps.front().kind == StepKind::Clear)
-            steps.erase(steps.begin());
-        return steps;
-    }
-    // The printer lines of the copy, without the blank screen lines behind them.
-    std::vector<OutputStep> copyLines() const {
-        const std::vector<OutputStep>& steps = item().copySteps;
-        const std::size_t n = std::min(steps.size(), GetParam().copy.size());
-        return {steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(n)};
-    }
+    // The screen rows of the question.
+    std::vector<std::string> screenRows() const { return bank_test::screenLines(item()); }
+    // The printer lines of the copy.
+    std::vector<std::string> copyLines() const { return bank_test::printedLines(item()); }
 };
 
 TEST_P(Aidexam2Questions, NumberAndKey) {
     const QuestionCase& c = GetParam();
-    EXPECT_EQ(item().number, static_cast<float>(c.number));
-    EXPECT_EQ(item().key, c.key);
+    EXPECT_EQ(item().number(), c.number);
+    EXPECT_EQ(item().key(), c.key);
 }
 
 TEST_P(Aidexam2Questions, ScreenRowsInOrder) {
     const QuestionCase& c = GetParam();
-    const std::vector<OutputStep>& steps = item().askSteps;
-    ASSERT_FALSE(steps.empty());
-    if (c.number == 21) {
-        for (const OutputStep& s : steps) EXPECT_NE(s.kind, StepKind::Clear) << "21 follows the introduction";
-    } else {
-        EXPECT_EQ(steps.front().kind, StepKind::Clear);
-    }
-    checkRows(c, c.screen, screenRows(), Channel::Screen);
+    checkRows(c, c.screen, screenRows());
 
     std::vector<std::string> labels;
     for (const Expect& e : c.screen)
@@ -374,26 +350,18 @@ TEST_P(Aidexam2Questions, ScreenRowsInOrder) {
 
 TEST_P(Aidexam2Questions, AfterTheAnswer) {
     const QuestionCase& c = GetParam();
-    EXPECT_EQ(shownOf(item().afterAnswerSteps),
-              std::vector<Shown>(static_cast<std::size_t>(c.blanksAfterAnswer), blankLine()));
+    EXPECT_EQ(bank_test::blanksAfterAnswer(item()), c.blanksAfterAnswer);
 }
 
 TEST_P(Aidexam2Questions, CopyLinesThenScreenBlanks) {
     const QuestionCase& c = GetParam();
-    const std::vector<OutputStep>& steps = item().copySteps;
-    ASSERT_EQ(steps.size(), c.copy.size() + static_cast<std::size_t>(c.screenBlanksInCopy));
-    checkRows(c, c.copy, copyLines(), Channel::Printer);
-    for (std::size_t i = c.copy.size(); i < steps.size(); ++i) {
-        EXPECT_EQ(steps[i].channel, Channel::Screen);
-        EXPECT_EQ(steps[i].kind, StepKind::Line);
-        EXPECT_EQ(steps[i].text, "");
-    }
+    checkRows(c, c.copy, copyLines());
+    EXPECT_EQ(bank_test::screenBlanksInCopy(item()), c.screenBlanksInCopy);
 }
 
 TEST_P(Aidexam2Questions, CopyWordedAsTheScreen) {
     const QuestionCase& c = GetParam();
-    EXPECT_EQ(checkRows(c, c.copy, copyLines(), Channel::Printer),
-              checkRows(c, c.screen, screenRows(), Channel::Screen));
+    EXPECT_EQ(checkRows(c, c.copy, copyLines()), checkRows(c, c.screen, screenRows()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, Aidexam2Questions, ::testing::ValuesIn(questionCases),
@@ -402,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Bank, Aidexam2Questions, ::testing::ValuesIn(questionCa
 TEST(Aidexam2QuestionList, TwentyInAscendingOrder) {
     ASSERT_EQ(b.questions.size(), 20u);
     for (std::size_t i = 0; i < b.questions.size(); ++i)
-        EXPECT_EQ(b.questions[i].number, static_cast<float>(21 + i));
+        EXPECT_EQ(b.questions[i].number(), 21 + i);
 }
 
 }  // namespace

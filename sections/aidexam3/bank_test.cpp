@@ -33,7 +33,6 @@ using bank_test::printable;
 using bank_test::Row;
 using bank_test::rows;
 using bank_test::Rows;
-using quiz::Channel;
 using quiz::OutputStep;
 using quiz::StepKind;
 
@@ -54,10 +53,8 @@ TEST(Aidexam3Settings, StepListsOfTheFlow) {
     const quiz::SectionBank& b = aidexam3::bank();
     EXPECT_EQ(describe(b.openingSteps), blankLines(3));
     EXPECT_EQ(describe(b.passSteps), (std::vector<std::string>{"Clear", "Line:"}));
-    EXPECT_EQ(describe(std::vector<OutputStep>{b.startLines[0], b.startLines[1]}),
-              (std::vector<std::string>{
-                  "Line: PLEASE PRESS <ENTER> IF YOU WANT TO TAKE THIS TEST",
-                  "Line: PLEASE PRESS  X  IF YOU WANT TO EXIT THIS PROGRAM"}));
+    EXPECT_EQ(b.startLines[0], " PLEASE PRESS <ENTER> IF YOU WANT TO TAKE THIS TEST");
+    EXPECT_EQ(b.startLines[1], " PLEASE PRESS  X  IF YOU WANT TO EXIT THIS PROGRAM");
     EXPECT_TRUE(b.otherEntrySteps.empty());
     EXPECT_EQ(describe(b.greetingSteps), joined({blankLines(3), {"DateLine", "TimeLine"}}));
     // No colour set-up on leaving, nor anywhere else: the console keeps its own.
@@ -112,11 +109,7 @@ TEST(Aidexam3Settings, CopyHeadTexts) {
 
 TEST(Aidexam3Settings, EveryTextIsPrintableAsciiAndLiteral) {
     const quiz::SectionBank& b = aidexam3::bank();
-    for (const OutputStep& step : bank_test::allSteps(b)) {
-        EXPECT_TRUE(printable(step.text)) << describe(step);
-        EXPECT_EQ(step.source, quiz::Source::Literal) << describe(step);
-    }
-    for (const std::string* text : bank_test::fixedTexts(b)) EXPECT_TRUE(printable(*text)) << *text;
+    for (std::string_view text : bank_test::allTexts(b)) EXPECT_TRUE(printable(text)) << text;
 }
 
 // ---- questions ---------------------------------------------------------------------
@@ -198,38 +191,22 @@ protected:
         const auto& questions = aidexam3::bank().questions;
         const std::size_t index = static_cast<std::size_t>(GetParam().number - 41);
         EXPECT_EQ(questions.size(), 20u);
-        return questions.at(index);
+        return questions[index];
     }
 };
 
 TEST_P(Aidexam3Question, NumberAndKey) {
-    EXPECT_EQ(item().number, static_cast<float>(GetParam().number));
-    EXPECT_EQ(item().key, GetParam().key);
+    EXPECT_EQ(item().number(), GetParam().number);
+    EXPECT_EQ(item().key(), GetParam().key);
 }
 
 TEST_P(Aidexam3Question, ScreenRows) {
     const QuestionCase& c = GetParam();
-    std::vector<OutputStep> steps = item().askSteps;
-    // The first question follows the introduction; every other screen opens with a clear.
-    if (c.number == 41) {
-        ASSERT_FALSE(steps.empty());
-        EXPECT_NE(steps.front().kind, StepKind::Clear);
-    } else {
-        ASSERT_FALSE(steps.empty());
-        EXPECT_EQ(describe(steps.front()), "Clear");
-        steps.erase(steps.begin());
-    }
-    std::vector<std::string> lines;
-    for (const OutputStep& step : steps) {
-        EXPECT_EQ(step.channel, Channel::Screen) << describe(step);
-        EXPECT_EQ(step.kind, StepKind::Line) << describe(step);
-        lines.push_back(step.text);
-    }
-    expectRows(c.screen, lines, c.numberForm, "screen");
+    expectRows(c.screen, bank_test::screenLines(item()), c.numberForm, "screen");
 }
 
 TEST_P(Aidexam3Question, AfterAnswerLines) {
-    EXPECT_EQ(describe(item().afterAnswerSteps), blankLines(GetParam().afterAnswerBlanks));
+    EXPECT_EQ(bank_test::blanksAfterAnswer(item()), GetParam().afterAnswerBlanks);
 }
 
 TEST_P(Aidexam3Question, CopyLines) {
@@ -240,11 +217,9 @@ TEST_P(Aidexam3Question, CopyLines) {
 TEST_P(Aidexam3Question, CopyRepeatsTheScreenWording) {
     const QuestionCase& c = GetParam();
     std::vector<std::string> shown;
-    for (const OutputStep& step : item().askSteps)
-        if (step.kind == StepKind::Line && !step.text.empty()) shown.push_back(step.text);
-    std::vector<std::string> printed;
-    for (const OutputStep& step : item().copySteps)
-        if (step.channel == Channel::Printer) printed.push_back(step.text);
+    for (const std::string& line : bank_test::screenLines(item()))
+        if (!line.empty()) shown.push_back(line);
+    const std::vector<std::string> printed = bank_test::printedLines(item());
     ASSERT_EQ(printed.size(), c.copy.size());
     // Each question and option line of the copy is the same text as on the screen, in order.
     std::size_t next = 0;
@@ -258,10 +233,10 @@ TEST_P(Aidexam3Question, CopyRepeatsTheScreenWording) {
 
 TEST_P(Aidexam3Question, KeyLineNamesTheKey) {
     std::string keyLine;
-    for (const OutputStep& step : item().copySteps)
-        if (step.text.find("ANSWER=") != std::string::npos) keyLine = step.text;
+    for (const std::string& line : bank_test::printedLines(item()))
+        if (line.find("ANSWER=") != std::string::npos) keyLine = line;
     ASSERT_FALSE(keyLine.empty());
-    EXPECT_EQ(keyLine.substr(keyLine.find("ANSWER=") + 7), item().key);
+    EXPECT_EQ(keyLine.substr(keyLine.find("ANSWER=") + 7), item().key());
 }
 
 const std::vector<QuestionCase> questionCases = [] {
@@ -324,7 +299,7 @@ TEST(Aidexam3Questions, TwentyInAscendingOrder) {
     const auto& questions = aidexam3::bank().questions;
     ASSERT_EQ(questions.size(), 20u);
     for (std::size_t i = 0; i < questions.size(); ++i)
-        EXPECT_EQ(questions[i].number, static_cast<float>(41 + i));
+        EXPECT_EQ(questions[i].number(), 41 + i);
 }
 
 }  // namespace

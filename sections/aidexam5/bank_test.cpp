@@ -26,7 +26,6 @@ using bank_test::expectCopyRowsThenScreenBlanks;
 using bank_test::expectCopyWordedAsShown;
 using bank_test::expectOptionsDiffer;
 using bank_test::expectRows;
-using bank_test::expectScreenSteps;
 using bank_test::first;
 using bank_test::Form;
 using bank_test::joined;
@@ -58,7 +57,7 @@ TEST(Aidexam5Settings, RangeRuleAndCounts) {
 TEST(Aidexam5Settings, StepListsAroundThePasses) {
     // The colour set-up belongs to the launch only; every pass begins with a clear.
     EXPECT_EQ(describe(bank().openingSteps),
-              (std::vector<std::string>{"Line:", "ColourSetup", "Clear", "Line:"}));
+              (std::vector<std::string>{"Line:", "Colours 4 on 3", "Clear", "Line:"}));
     EXPECT_EQ(describe(bank().passSteps), (std::vector<std::string>{"Clear", "Line:"}));
     EXPECT_TRUE(bank().otherEntrySteps.empty());
     // The greeting follows the start entry after two blank lines, with no clear.
@@ -67,9 +66,8 @@ TEST(Aidexam5Settings, StepListsAroundThePasses) {
 }
 
 TEST(Aidexam5Settings, StartAndGreetingTexts) {
-    EXPECT_EQ(describe(std::vector<OutputStep>{bank().startLines[0], bank().startLines[1]}),
-              (std::vector<std::string>{"Line: Please press <ENTER> if you want to take this TEST",
-                                        "Line: Please press  X  if you want to EXIT this PROGRAM"}));
+    EXPECT_EQ(bank().startLines[0], " Please press <ENTER> if you want to take this TEST");
+    EXPECT_EQ(bank().startLines[1], " Please press  X  if you want to EXIT this PROGRAM");
     EXPECT_EQ(bank().nameQuestion, "                    HELLO, WHAT IS YOUR NAME");
     EXPECT_EQ(bank().nameReply, "                    NICE TO MEET YOU, ");
     EXPECT_EQ(bank().continueLine, "press the ENTER key to continue");
@@ -108,19 +106,14 @@ TEST(Aidexam5Settings, CopyHeadTexts) {
 }
 
 TEST(Aidexam5Settings, EveryStepIsLiteralPrintableAscii) {
-    for (const OutputStep& step : bank_test::allSteps(bank())) {
-        EXPECT_TRUE(printable(step.text)) << describe(step);
-        EXPECT_EQ(step.source, quiz::Source::Literal) << describe(step);
-    }
-    for (const std::string* text : bank_test::fixedTexts(bank()))
-        EXPECT_TRUE(printable(*text)) << *text;
+    for (std::string_view text : bank_test::allTexts(bank())) EXPECT_TRUE(printable(text)) << text;
 }
 
 TEST(Aidexam5Questions, TwentyInAscendingOrderFrom81) {
     const auto& questions = bank().questions;
     ASSERT_EQ(questions.size(), 20u);
     for (std::size_t i = 0; i < questions.size(); ++i)
-        EXPECT_EQ(questions[i].number, static_cast<float>(81 + i)) << "position " << i;
+        EXPECT_EQ(questions[i].number(), 81 + i) << "position " << i;
 }
 
 // ---- the question table ------------------------------------------------------------
@@ -193,18 +186,13 @@ void PrintTo(const QuestionCase& c, std::ostream* os) { *os << "question " << c.
 class Aidexam5Question : public testing::TestWithParam<QuestionCase> {
 protected:
     const quiz::QuestionItem& item() const {
-        return bank().questions.at(static_cast<std::size_t>(GetParam().number - 81));
+        return bank().questions[static_cast<std::size_t>(GetParam().number - 81)];
     }
 };
 
 TEST_P(Aidexam5Question, NumberAndKey) {
-    EXPECT_EQ(item().number, static_cast<float>(GetParam().number));
-    EXPECT_EQ(item().key, GetParam().key);
-}
-
-TEST_P(Aidexam5Question, ScreenOpensWithAClearButTheFirst) {
-    // Question 81 stands under the introduction; every later one has a screen of its own.
-    expectScreenSteps(item(), GetParam().number != 81);
+    EXPECT_EQ(item().number(), GetParam().number);
+    EXPECT_EQ(item().key(), GetParam().key);
 }
 
 TEST_P(Aidexam5Question, ScreenRows) {
@@ -214,7 +202,7 @@ TEST_P(Aidexam5Question, ScreenRows) {
 }
 
 TEST_P(Aidexam5Question, AfterAnswerBlanks) {
-    EXPECT_EQ(describe(item().afterAnswerSteps), blankLines(GetParam().blanksAfterAnswer));
+    EXPECT_EQ(bank_test::blanksAfterAnswer(item()), GetParam().blanksAfterAnswer);
 }
 
 TEST_P(Aidexam5Question, CopyRowsThenScreenBlanks) {

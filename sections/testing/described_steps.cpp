@@ -4,23 +4,27 @@
 
 namespace bank_test {
 
-using quiz::Channel;
 using quiz::OutputStep;
 using quiz::StepKind;
 
 std::string describe(const OutputStep& step) {
-    static const char* const names[] = {"Clear",       "Line",      "NoBreak",     "Zone",
-                                        "NumberLine",  "DateLine",  "TimeLine",    "EndStatement",
-                                        "ColourSetup", "ColourExit"};
-    std::string text = step.channel == Channel::Printer ? "printer " : "";
-    text += names[static_cast<int>(step.kind)];
-    if (step.kind == StepKind::Line || step.kind == StepKind::NoBreak ||
-        step.kind == StepKind::Zone)
-        text += ":" + step.text;
-    return text;
+    switch (step.kind) {
+    case StepKind::Clear:
+        return "Clear";
+    case StepKind::Line:
+        return "Line:" + std::string(step.text);
+    case StepKind::DateLine:
+        return "DateLine";
+    case StepKind::TimeLine:
+        return "TimeLine";
+    case StepKind::Colours:
+        return "Colours " + std::to_string(static_cast<int>(step.colours.foreground)) + " on " +
+               std::to_string(static_cast<int>(step.colours.background));
+    }
+    return "?";
 }
 
-std::vector<std::string> describe(const std::vector<OutputStep>& steps) {
+std::vector<std::string> describe(const quiz::StepList& steps) {
     std::vector<std::string> out;
     for (const OutputStep& step : steps) out.push_back(describe(step));
     return out;

@@ -8,12 +8,12 @@
 
 namespace bank_test {
 
-// A step as "Kind" or "Kind:text" (Line, NoBreak and Zone carry their text), with
-// "printer " ahead of printer steps, so that a list of steps compares as one readable value.
+// A step as "Kind" or "Line:text", or "Colours F on B" with the palette numbers, so that a
+// list of steps compares as one readable value.
 std::string describe(const quiz::OutputStep& step);
 
 // Each step of the list, described.
-std::vector<std::string> describe(const std::vector<quiz::OutputStep>& steps);
+std::vector<std::string> describe(const quiz::StepList& steps);
 
 // The description of `count` blank screen lines.
 std::vector<std::string> blankLines(int count);

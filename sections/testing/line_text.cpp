@@ -16,7 +16,7 @@ std::string rightTrimmed(std::string text) {
 
 std::string trimmed(const std::string& text) { return rightTrimmed(withoutIndent(text)); }
 
-bool printable(const std::string& text) {
+bool printable(std::string_view text) {
     for (char c : text)
         if (c < ' ' || c > '~') return false;
     return true;

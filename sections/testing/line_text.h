@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace bank_test {
 
@@ -18,6 +19,6 @@ std::string rightTrimmed(std::string text);
 std::string trimmed(const std::string& text);
 
 // Whether every character of the text is printable ASCII, blank to tilde.
-bool printable(const std::string& text);
+bool printable(std::string_view text);
 
 }  // namespace bank_test

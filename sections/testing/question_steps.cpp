@@ -6,42 +6,46 @@
 #include <set>
 #include <utility>
 
-#include "described_steps.h"
 #include "line_text.h"
 
 namespace bank_test {
 
-using quiz::Channel;
-using quiz::OutputStep;
-using quiz::StepKind;
+using quiz::Place;
+using quiz::QuestionLine;
 
 std::vector<std::string> screenLines(const quiz::QuestionItem& item) {
     std::vector<std::string> out;
-    std::vector<OutputStep> steps = item.askSteps;
-    if (!steps.empty() && steps.front().kind == StepKind::Clear) steps.erase(steps.begin());
-    for (const OutputStep& step : steps) out.push_back(step.text);
+    for (const QuestionLine& line : item.lines())
+        if (line.place == Place::ScreenAndCopy || line.place == Place::Screen) out.emplace_back(line.text);
     return out;
 }
 
 std::vector<std::string> printedLines(const quiz::QuestionItem& item) {
     std::vector<std::string> out;
-    for (const OutputStep& step : item.copySteps)
-        if (step.channel == Channel::Printer) out.push_back(step.text);
+    for (const QuestionLine& line : item.lines()) {
+        if (line.place == Place::ScreenAndCopy || line.place == Place::Copy) out.emplace_back(line.text);
+        if (line.place == Place::KeyLine) out.push_back(std::string(line.text) + std::string(item.key()));
+    }
     return out;
 }
 
-void expectScreenSteps(const quiz::QuestionItem& item, bool opensWithClear) {
-    const std::vector<OutputStep>& steps = item.askSteps;
-    ASSERT_FALSE(steps.empty());
-    const bool clears = steps.front().kind == StepKind::Clear;
-    EXPECT_EQ(clears, opensWithClear);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(steps[i].channel, Channel::Screen) << describe(steps[i]);
-        if (i > 0) {
-            EXPECT_EQ(steps[i].kind, StepKind::Line) << describe(steps[i]);
+namespace {
+
+int countOf(const quiz::QuestionItem& item, Place place) {
+    int count = 0;
+    for (const QuestionLine& line : item.lines())
+        if (line.place == place) {
+            ++count;
+            EXPECT_EQ(line.text, "") << "a blank line of the question holds text";
         }
-    }
+    return count;
 }
+
+}  // namespace
+
+int blanksAfterAnswer(const quiz::QuestionItem& item) { return countOf(item, Place::AfterAnswer); }
+
+int screenBlanksInCopy(const quiz::QuestionItem& item) { return countOf(item, Place::ScreenAfterCopy); }
 
 void expectOptionsDiffer(const Rows& screen, const std::vector<std::string>& lines) {
     std::set<std::string> options;
@@ -55,17 +59,8 @@ void expectOptionsDiffer(const Rows& screen, const std::vector<std::string>& lin
 
 void expectCopyRowsThenScreenBlanks(const quiz::QuestionItem& item, const Rows& copy,
                                     const std::string& numberForm, int screenBlanks) {
-    std::vector<OutputStep> screenPart;
-    for (const OutputStep& step : item.copySteps) {
-        if (step.channel == Channel::Printer) {
-            EXPECT_TRUE(screenPart.empty()) << "printer line after a screen line: " << step.text;
-            EXPECT_EQ(step.kind, StepKind::Line) << describe(step);
-        } else {
-            screenPart.push_back(step);
-        }
-    }
     expectRows(copy, printedLines(item), numberForm, "copy");
-    EXPECT_EQ(describe(screenPart), blankLines(screenBlanks));
+    EXPECT_EQ(screenBlanksInCopy(item), screenBlanks) << "blank screen lines during the copy";
 }
 
 void expectCopyWordedAsShown(const std::vector<std::string>& shown, const Rows& copy,

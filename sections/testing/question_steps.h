@@ -6,24 +6,26 @@
 #include "question_item.h"
 #include "question_rows.h"
 
-// Reading and checking the steps of one question: its screen and its copy.
+// Reading and checking the lines of one question: its screen and its copy.
 namespace bank_test {
 
-// The texts of the question's screen lines after its opening clear, if it has one.
+// The texts of the question's screen lines, in order.
 std::vector<std::string> screenLines(const quiz::QuestionItem& item);
 
-// The texts of the question's printed copy lines.
+// The texts of the question's printed copy lines, key lines with their key.
 std::vector<std::string> printedLines(const quiz::QuestionItem& item);
 
-// Expects every ask step on the screen, a clear first exactly when `opensWithClear`, and
-// screen lines after it.
-void expectScreenSteps(const quiz::QuestionItem& item, bool opensWithClear);
+// The number of blank lines under the typed answer.
+int blanksAfterAnswer(const quiz::QuestionItem& item);
+
+// The number of blank screen lines while the question's copy prints.
+int screenBlanksInCopy(const quiz::QuestionItem& item);
 
 // Expects no two option lines among the screen lines to say the same after their letter.
 void expectOptionsDiffer(const Rows& screen, const std::vector<std::string>& lines);
 
 // Expects the copy to be printer lines that are the rows, then `screenBlanks` blank screen
-// lines, and no printer line after a screen line.
+// lines, and no text on the lines under the answer or during the copy.
 void expectCopyRowsThenScreenBlanks(const quiz::QuestionItem& item, const Rows& copy,
                                     const std::string& numberForm, int screenBlanks);
 

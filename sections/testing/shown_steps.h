@@ -4,26 +4,26 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output_step.h"
 
 namespace bank_test {
 
-// A step reduced to what a screen or copy shows, for comparing whole step lists.
+// A step reduced to what a screen shows, for comparing whole step lists.
 struct Shown {
-    quiz::Channel channel;  // the device it shows on
-    quiz::StepKind kind;    // what it does
-    std::string text;       // what it prints
-    // Two steps show alike when device, kind and text are the same.
+    quiz::StepKind kind;  // what it does
+    std::string text;     // what it prints
+    // Two steps show alike when kind and text are the same.
     bool operator==(const Shown&) const = default;
 };
 
 // Prints a shown step in failure messages.
 void PrintTo(const Shown& shown, std::ostream* os);
 
-// The steps as shown; each must print a literal text, and a failed expectation says so.
-std::vector<Shown> shownOf(const std::vector<quiz::OutputStep>& steps);
+// The steps as shown.
+std::vector<Shown> shownOf(const quiz::StepList& steps);
 
 // A blank screen line.
 Shown blankLine();
@@ -34,16 +34,16 @@ Shown act(quiz::StepKind kind);
 
 // A step list of the bank and what it must show, named for the test's name.
 struct StepListCase {
-    const char* name;                            // the list, as the test names it
-    const std::vector<quiz::OutputStep>& actual;  // the bank's list
-    std::vector<Shown> expected;                 // what it must show
+    const char* name;               // the list, as the test names it
+    const quiz::StepList& actual;   // the bank's list
+    std::vector<Shown> expected;    // what it must show
 };
 
 // A text of the bank and what it must be, named for the test's name.
 struct TextCase {
-    const char* name;           // the text, as the test names it
-    const std::string& actual;  // the bank's text
-    std::string expected;       // what it must be
+    const char* name;         // the text, as the test names it
+    std::string_view actual;  // the bank's text
+    std::string expected;     // what it must be
 };
 
 // Name the cases in failure messages in place of their bytes.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "line_text.h"
+#include "question_steps.h"
 #include "shown_steps.h"
 #include "ward_series.h"
 #include "wardexam1/bank.h"
@@ -25,11 +26,9 @@ using bank_test::shownOf;
 using bank_test::StepListCase;
 using bank_test::text;
 using bank_test::TextCase;
-using quiz::Channel;
 using quiz::OutputStep;
 using quiz::QuestionItem;
 using quiz::SectionBank;
-using quiz::Source;
 using quiz::StepKind;
 
 const SectionBank& bank() { return wardexam1::bank(); }
@@ -80,7 +79,6 @@ class Wardexam1StepLists : public ::testing::TestWithParam<StepListCase> {};
 TEST_P(Wardexam1StepLists, MatchTheScreens) {
     const StepListCase& c = GetParam();
     EXPECT_EQ(shownOf(c.actual), c.expected);
-    for (const OutputStep& s : c.actual) EXPECT_EQ(s.channel, Channel::Screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,10 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Wardexam1StartLines, TakeTheTestOrLeave) {
     const SectionBank& b = bank();
-    EXPECT_EQ(shownOf({b.startLines[0], b.startLines[1]}),
-              (std::vector<Shown>{text("Please press <enter> if you want to take this TEST"),
-                                  text(" Please press X if you want to EXIT this program")}));
-    for (const OutputStep& s : b.startLines) EXPECT_EQ(s.channel, Channel::Screen);
+    EXPECT_EQ(b.startLines[0], "Please press <enter> if you want to take this TEST");
+    EXPECT_EQ(b.startLines[1], " Please press X if you want to EXIT this program");
 }
 
 class Wardexam1Texts : public ::testing::TestWithParam<TextCase> {};
@@ -338,28 +334,23 @@ void checkRow(const QuestionCase& c, const Expect& e, const std::string& t) {
 
 class Wardexam1Questions : public ::testing::TestWithParam<QuestionCase> {
 protected:
-    const QuestionItem& item() const { return bank().questions.at(static_cast<std::size_t>(GetParam().number - 1)); }
-    // The screen rows after the clear that opens every question but the first.
-    std::vector<OutputStep> screenRows() const {
-        std::vector<OutputStep> steps = item().askSteps;
-        if (GetParam().number != 1 && !steps.empty() && steps.front().kind == StepKind::Clear)
-            steps.erase(steps.begin());
-        return steps;
-    }
+    const QuestionItem& item() const { return bank().questions[static_cast<std::size_t>(GetParam().number - 1)]; }
+    // The screen rows of the question.
+    std::vector<std::string> screenRows() const { return bank_test::screenLines(item()); }
     // The texts of the question and option lines of the screen, as the copy must repeat them.
     std::vector<std::string> questionAndOptionTexts() const {
         const QuestionCase& c = GetParam();
-        const std::vector<OutputStep> steps = screenRows();
+        const std::vector<std::string> steps = screenRows();
         std::vector<std::string> texts;
         for (std::size_t i = 0; i < steps.size() && i < c.screen.size(); ++i) {
             const Row r = c.screen[i].row;
             if (r == Row::Blank || r == Row::Prompt) continue;
             if (r == Row::FirstLong && c.questionSplitInCopy) {
-                texts.push_back(rightTrimmed(steps[i].text.substr(0, 80)));
-                texts.push_back(steps[i].text.substr(80));
+                texts.push_back(rightTrimmed(steps[i].substr(0, 80)));
+                texts.push_back(steps[i].substr(80));
                 continue;
             }
-            texts.push_back(steps[i].text);
+            texts.push_back(steps[i]);
         }
         return texts;
     }
@@ -367,40 +358,29 @@ protected:
 
 TEST_P(Wardexam1Questions, NumberKeyAndNothingAfterTheAnswer) {
     const QuestionCase& c = GetParam();
-    EXPECT_EQ(item().number, static_cast<float>(c.number));
-    EXPECT_EQ(item().key, c.key);
-    EXPECT_TRUE(item().afterAnswerSteps.empty());
+    EXPECT_EQ(item().number(), c.number);
+    EXPECT_EQ(item().key(), c.key);
+    EXPECT_EQ(bank_test::blanksAfterAnswer(item()), 0);
 }
 
 TEST_P(Wardexam1Questions, ScreenRowsInOrder) {
     const QuestionCase& c = GetParam();
-    const std::vector<OutputStep>& steps = item().askSteps;
-    ASSERT_FALSE(steps.empty());
-    if (c.number == 1) {
-        EXPECT_NE(steps.front().kind, StepKind::Clear) << "question 1 follows the introduction";
-    } else {
-        EXPECT_EQ(steps.front().kind, StepKind::Clear);
-    }
-    const std::vector<OutputStep> screen = screenRows();
+    const std::vector<std::string> screen = screenRows();
     ASSERT_EQ(screen.size(), c.screen.size());
     for (std::size_t i = 0; i < screen.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
-        EXPECT_EQ(screen[i].channel, Channel::Screen);
-        EXPECT_EQ(screen[i].kind, StepKind::Line);
-        EXPECT_EQ(screen[i].source, Source::Literal);
-        checkRow(c, c.screen[i], screen[i].text);
+        checkRow(c, c.screen[i], screen[i]);
     }
 }
 
 TEST_P(Wardexam1Questions, CopyRepeatsTheScreenThenPromptAndKeyLine) {
     const QuestionCase& c = GetParam();
-    std::vector<Shown> expected;
-    for (const std::string& t : questionAndOptionTexts()) expected.push_back({Channel::Printer, StepKind::Line, t});
-    expected.push_back({Channel::Printer, StepKind::Line, c.copyPrompt});
-    expected.push_back({Channel::Printer, StepKind::Line, c.keyLine});
-    for (int i = 0; i < c.emptyPrinterLines; ++i) expected.push_back({Channel::Printer, StepKind::Line, ""});
-    for (int i = 0; i < c.screenBlanksInCopy; ++i) expected.push_back(blankLine());
-    EXPECT_EQ(shownOf(item().copySteps), expected);
+    std::vector<std::string> expected = questionAndOptionTexts();
+    expected.push_back(c.copyPrompt);
+    expected.push_back(c.keyLine);
+    for (int i = 0; i < c.emptyPrinterLines; ++i) expected.push_back("");
+    EXPECT_EQ(bank_test::printedLines(item()), expected);
+    EXPECT_EQ(bank_test::screenBlanksInCopy(item()), c.screenBlanksInCopy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, Wardexam1Questions, ::testing::ValuesIn(questionCases),
@@ -410,7 +390,7 @@ TEST(Wardexam1QuestionList, TwentyInAscendingOrder) {
     const SectionBank& b = bank();
     ASSERT_EQ(b.questions.size(), 20u);
     for (std::size_t i = 0; i < b.questions.size(); ++i)
-        EXPECT_EQ(b.questions[i].number, static_cast<float>(1 + i));
+        EXPECT_EQ(b.questions[i].number(), 1 + i);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "line_text.h"
+#include "question_steps.h"
 #include "shown_steps.h"
 #include "ward_series.h"
 #include "wardexam5/bank.h"
@@ -26,10 +27,8 @@ using bank_test::StepListCase;
 using bank_test::text;
 using bank_test::TextCase;
 using bank_test::trimmed;
-using quiz::Channel;
 using quiz::OutputStep;
 using quiz::QuestionItem;
-using quiz::Source;
 using quiz::StepKind;
 
 // The bank under test, fetched when a test first needs it rather than during static set-up.
@@ -94,9 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     bank_test::nameOfCase<StepListCase>);
 
 TEST(Wardexam5StartLines, TakeTheTestOrLeave) {
-    EXPECT_EQ(shownOf({bank().startLines[0], bank().startLines[1]}),
-              (std::vector<Shown>{text("Please press <enter> if you want to take this TEST"),
-                                  text(" Please press X if you want to EXIT this program")}));
+    EXPECT_EQ(bank().startLines[0], "Please press <enter> if you want to take this TEST");
+    EXPECT_EQ(bank().startLines[1], " Please press X if you want to EXIT this program");
 }
 
 class Wardexam5Texts : public ::testing::TestWithParam<TextCase> {};
@@ -353,7 +351,7 @@ void checkLine(const QuestionCase& c, const Expect& e, const std::string& t, See
 class Wardexam5Questions : public ::testing::TestWithParam<QuestionCase> {
 protected:
     const QuestionItem& item() const {
-        return bank().questions.at(static_cast<std::size_t>(GetParam().number - 81));
+        return bank().questions[static_cast<std::size_t>(GetParam().number - 81)];
     }
     // Checks the shape that every option list must have, on the screen and in the copy.
     static void checkOptions(const Seen& seen) {
@@ -369,63 +367,44 @@ protected:
 
 TEST_P(Wardexam5Questions, NumberAndKey) {
     const QuestionCase& c = GetParam();
-    EXPECT_EQ(item().number, static_cast<float>(c.number));
-    EXPECT_EQ(item().key, c.key);
+    EXPECT_EQ(item().number(), c.number);
+    EXPECT_EQ(item().key(), c.key);
 }
 
 TEST_P(Wardexam5Questions, ScreenLinesInOrder) {
     const QuestionCase& c = GetParam();
-    std::vector<OutputStep> steps = item().askSteps;
-    if (c.number == 81) {
-        for (const OutputStep& s : steps)
-            EXPECT_NE(s.kind, StepKind::Clear) << "81 follows the introduction";
-    } else {
-        ASSERT_FALSE(steps.empty());
-        EXPECT_EQ(steps.front().kind, StepKind::Clear);
-        steps.erase(steps.begin());
-    }
-    ASSERT_EQ(steps.size(), c.screen.size());
+    const std::vector<std::string> lines = bank_test::screenLines(item());
+    ASSERT_EQ(lines.size(), c.screen.size());
     Seen seen;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE("screen line " + std::to_string(i));
-        EXPECT_EQ(steps[i].channel, Channel::Screen);
-        EXPECT_EQ(steps[i].kind, StepKind::Line);
-        EXPECT_EQ(steps[i].source, Source::Literal);
-        checkLine(c, c.screen[i], steps[i].text, seen);
+        checkLine(c, c.screen[i], lines[i], seen);
     }
     checkOptions(seen);
 }
 
 TEST_P(Wardexam5Questions, NothingAfterTheAnswer) {
-    EXPECT_TRUE(item().afterAnswerSteps.empty());
+    EXPECT_EQ(bank_test::blanksAfterAnswer(item()), 0);
 }
 
 TEST_P(Wardexam5Questions, CopyLinesThenScreenBlanks) {
     const QuestionCase& c = GetParam();
-    const std::vector<OutputStep>& steps = item().copySteps;
-    ASSERT_EQ(steps.size(), c.copy.size() + static_cast<std::size_t>(c.screenBlanksInCopy));
+    const std::vector<std::string> printed = bank_test::printedLines(item());
+    ASSERT_EQ(printed.size(), c.copy.size());
+    EXPECT_EQ(bank_test::screenBlanksInCopy(item()), c.screenBlanksInCopy);
     Seen copySeen;
     for (std::size_t i = 0; i < c.copy.size(); ++i) {
         SCOPED_TRACE("copy line " + std::to_string(i));
-        EXPECT_EQ(steps[i].channel, Channel::Printer);
-        EXPECT_EQ(steps[i].kind, StepKind::Line);
-        EXPECT_EQ(steps[i].source, Source::Literal);
-        checkLine(c, c.copy[i], steps[i].text, copySeen);
-    }
-    for (std::size_t i = c.copy.size(); i < steps.size(); ++i) {
-        EXPECT_EQ(steps[i].channel, Channel::Screen);
-        EXPECT_EQ(steps[i].kind, StepKind::Line);
-        EXPECT_EQ(steps[i].text, "");
+        checkLine(c, c.copy[i], printed[i], copySeen);
     }
     checkOptions(copySeen);
 
     // The copy words and arranges every question and option row as the screen does.
     Seen screenSeen;
-    std::size_t at = c.number == 81 ? 0 : 1;
+    const std::vector<std::string> screen = bank_test::screenLines(item());
+    std::size_t at = 0;
     for (const Expect& e : c.screen) {
-        if (at < item().askSteps.size()) {
-            checkLine(c, e, item().askSteps[at].text, screenSeen);
-        }
+        if (at < screen.size()) checkLine(c, e, screen[at], screenSeen);
         ++at;
     }
     EXPECT_EQ(copySeen.words, screenSeen.words);
@@ -437,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(Bank, Wardexam5Questions, ::testing::ValuesIn(questionC
 TEST(Wardexam5Questions, TwentyInAscendingOrder) {
     ASSERT_EQ(bank().questions.size(), 20u);
     for (std::size_t i = 0; i < bank().questions.size(); ++i)
-        EXPECT_EQ(bank().questions[i].number, static_cast<float>(81 + i));
+        EXPECT_EQ(bank().questions[i].number(), 81 + i);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "channels.h"
 #include "memory_channels.h"
 
 namespace e2e {
@@ -26,13 +25,19 @@ std::vector<std::string> wrapped(const std::string& text) {
     return rows;
 }
 
+namespace {
+
+bool onScreen(quiz::Place place) { return place == quiz::Place::ScreenAndCopy || place == quiz::Place::Screen; }
+bool inCopy(quiz::Place place) { return place == quiz::Place::ScreenAndCopy || place == quiz::Place::Copy; }
+
+}  // namespace
+
 std::vector<std::string> questionScreen(const quiz::QuestionItem& question) {
-    quiz::testing::MemoryScreen screen;
-    quiz::testing::MemoryPrinter printer;
-    quiz::Channels channels{screen, printer};
-    channels.perform(question.askSteps);
-    std::vector<std::string> rows = screen.rows();
-    rows.back() += "? ";
+    std::vector<std::string> rows;
+    for (const quiz::QuestionLine& line : question.lines())
+        if (onScreen(line.place))
+            for (const std::string& row : wrapped(std::string(line.text))) rows.push_back(row);
+    rows.push_back("? ");
     return rows;
 }
 
@@ -80,11 +85,16 @@ std::string expectedCopy(const ProgramTable& table, const std::string& name, con
     line(numberForm(wrong));
     line(table.copyWrongText);
 
-    quiz::testing::MemoryScreen screen;
-    quiz::testing::MemoryPrinter printer;
-    quiz::Channels channels{screen, printer};
-    for (const quiz::QuestionItem& question : table.bank().questions) channels.perform(question.copySteps);
-    return job + printer.pending();
+    for (const quiz::QuestionItem& question : table.bank().questions)
+        for (const quiz::QuestionLine& line : question.lines()) {
+            std::string text(line.text);
+            if (line.place == quiz::Place::KeyLine)
+                text += question.key();
+            else if (!inCopy(line.place))
+                continue;
+            for (const std::string& row : wrapped(text)) job += row + "\r\n";
+        }
+    return job;
 }
 
 std::vector<std::string> jobLines(const std::string& job) { return quiz::testing::MemoryPrinter::linesOf(job); }
