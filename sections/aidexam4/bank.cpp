@@ -252,7 +252,7 @@ quiz::SectionBank build() {
             both(" 77.When entering the room of a resident who is blind, the aide should first:"),
             both("            A. Touch the resident's arm before saying anything"),
             both("            B. Walk in quietly so the resident is not disturbed"),
-            both("            C. Knock, then say the aide's own name and title"),
+            both("            C. Knock and say who is entering, by name and title"),
             both("            D. Raise the voice so the resident can hear well"),
             shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
             blankAfterAnswer(),
