@@ -104,7 +104,7 @@ quiz::SectionBank build() {
             both("    B. Bathing the resident at the time set for the whole unit"),
             shown("    C. Serving the breakfast the family says the resident likes"),
             printed("    C. Bringing the breakfast that the family says the resident likes"),
-            both("    D. Asking the resident which outfit to wear today"),
+            both("    D. Asking the resident what he or she wants to wear today"),
             shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseABCDCloseKey),
         }),
@@ -119,7 +119,7 @@ quiz::SectionBank build() {
             shown(" PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key."),
             keyLine(" PLEASE choose A,B,C-ANSWER="),
         }),
-        // D: chest pain with shortness of breath can be a heart attack; the aide stays and calls the nurse at once. Resting or vital signs first lose time; going off leaves him alone.
+        // D: chest pain with shortness of breath can be a heart attack; the aide stays and summons the nurse with the call light. Resting or vital signs first lose time; going off leaves him alone.
         question(87, "D", {
             shown(chooseABCDHeading),
             shown("87.A resident says he has chest pain and is short of breath. The aide should:"),
@@ -127,7 +127,7 @@ quiz::SectionBank build() {
             both("    A. Have him rest in bed and check on him in 15 minutes"),
             both("    B. Take his vital signs first, then tell the nurse"),
             both("    C. Hurry at once to the nurses' station to get the nurse"),
-            both("    D. Stay with him and call the nurse at once"),
+            both("    D. Stay with him and use the call light to get the nurse"),
             shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
             blankAfterAnswer(),
             keyLine(" PLEASE choose A,B,C,D -ANSWER="),
@@ -157,7 +157,7 @@ quiz::SectionBank build() {
             shown(chooseABCDClosePrompt),
             keyLine(chooseABCDCloseKey),
         }),
-        // B: too little fluid makes the urine dark and scant and the mouth dry; swollen ankles point to too much fluid, and a dehydrated pulse is fast and weak, not slow and strong.
+        // B: too little fluid makes the urine dark and scant and the mouth dry; swollen ankles and a sudden weight gain point to too much fluid, and a dehydrated pulse is fast and weak, not slow and strong.
         question(90, "B", {
             shown(chooseABCDHeading),
             shown(" 90.Which finding may be a sign that a resident is dehydrated?"),
@@ -165,7 +165,7 @@ quiz::SectionBank build() {
             both("     A. Swelling of the feet and ankles"),
             both("     B. Dark urine and a dry mouth"),
             both("     C. A slow, strong pulse"),
-            both("     D. Large amounts of pale urine"),
+            both("     D. A sudden gain in weight"),
             shown(" PLEASE choose A,B,C,D -THEN HIT THE <ENTER> KEY"),
             keyLine(chooseABCDCloseKey),
         }),
@@ -193,13 +193,13 @@ quiz::SectionBank build() {
             blankAfterAnswer(),
             keyLine(" PLEASE choose A,B,C,-ANSWER="),
         }),
-        // True: tuberculosis germs float in the air and pass around a surgical mask, so staff wear a fitted respirator such as an N95.
+        // True: the germs of active tuberculosis float in the air and pass around a surgical mask, so staff wear a fitted respirator such as an N95.
         question(93, "T", {
             shown(" TRUE OR FALSE ?"),
-            both(" 93.Staff who care for a resident with tuberculosis"),
-            both("    put on a fitted respirator, such as an N95,"),
-            both("    rather than a surgical mask, before going into"),
-            both("    the room."),
+            both(" 93.Staff who care for a resident with active"),
+            both("    tuberculosis put on a fitted respirator, such as"),
+            both("    an N95, rather than a surgical mask, before"),
+            both("    going into the room."),
             shown(" TRUE OR FALSE"),
             keyLine(" TRUE OR FALSE-ANSWER="),
         }),
@@ -251,7 +251,7 @@ quiz::SectionBank build() {
             printed("97.Which action treats the resident with dignity during post-mortem care?"),
             both("     A. Telling the roommate the cause of death to ease worry"),
             both("     B. Handing the rings to a visitor to keep for the family"),
-            both("     C. Bathing the body gently and keeping it covered"),
+            both("     C. Bathing the body gently and keeping it draped for privacy"),
             both("     D. Laying the body flat without a pillow so it lies straight"),
             shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
             blankAfterAnswer(),
