@@ -134,7 +134,7 @@ std::vector<quiz::QuestionItem> questions() {
         // Hands are rubbed with soap for at least 20 seconds; less leaves germs behind, and 2 minutes is a surgical scrub, not the minimum.
         question(7, "D", {
             shown(chooseAbcdHeading),
-            both(" 7. With soap and water, the aide rubs the hands together for at least:"),
+            both(" 7. By CDC teaching, hands washed with soap are rubbed together for at least:"),
             both("             a. 2 minutes"),
             both("             b. 10 seconds"),
             both("             c. 15 seconds"),
