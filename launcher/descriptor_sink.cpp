@@ -1,20 +1,11 @@
 #include "descriptor_sink.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "write_all.h"
 
 namespace launcher {
 
 OutputSink descriptorSink(int fd) {
-    return [fd](std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t written = write(fd, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return;
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    };
+    return [fd](std::string_view bytes) { writeAll(fd, bytes); };
 }
 
 }  // namespace launcher

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "terminal_writer.h"
+#include "output_sink.h"
 
 namespace launcher {
 
-// A sink that writes every byte it is given to a file descriptor at once, so that nothing
-// is still held back when a child process starts.
+// A sink that writes every text it is given to a file descriptor at once, in one piece,
+// so that nothing is still held back when a child process starts.
 OutputSink descriptorSink(int fd);
 
 }  // namespace launcher

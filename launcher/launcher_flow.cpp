@@ -2,25 +2,18 @@
 
 #include <string>
 
-#include "print_text.h"
-#include "run_command.h"
-
 namespace launcher {
 
 int runLauncher(const Environment& environment, const OutputSink& screen,
-                const OutputSink& errors, const StartFunction& start) {
-    TerminalWriter terminal(screen);
-    printText(waitMessage, terminal);
-    printText(lineEnd, terminal);
+                const OutputSink& errors, const PathSyntax& paths, const StartFunction& start) {
+    std::string message(greyOnBlack);
+    message.append(waitMessage).append(lineEnd);
+    screen(message);
 
-    std::string tailText;
-    for (const char* piece : {" ", "AIDEXAM", " ", "/L", " ", "\r"}) tailText += piece;
-
-    if (runCommand(programToStart, tailText, environment, start) == RunOutcome::NothingStarted) {
-        errors(notStartedLine);
-        return notStartedStatus;
-    }
-    return 0;
+    const RunOutcome outcome = runCommand(programToStart, commandTail, environment, paths, start);
+    if (outcome == RunOutcome::NothingStarted) errors(notStartedLine);
+    screen(defaultAttributes);
+    return outcome == RunOutcome::NothingStarted ? notStartedStatus : 0;
 }
 
 }  // namespace launcher

@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "environment.h"
+#include "output_sink.h"
+#include "run_command.h"
 #include "start_request.h"
-#include "terminal_writer.h"
 
 namespace launcher {
 
@@ -14,8 +15,18 @@ inline constexpr std::string_view waitMessage = "   Loading Files please wait ..
 // The line written after the wait message.
 inline constexpr std::string_view lineEnd = "\n\r";
 
+// The attributes of the wait message: all attributes off, then light grey on black, so that
+// nothing left on by an earlier program shows.
+inline constexpr std::string_view greyOnBlack = "\x1b[0;37;40m";
+
+// The terminal's default attributes, written last on every way out.
+inline constexpr std::string_view defaultAttributes = "\x1b[0m";
+
 // The program the launcher starts.
 inline constexpr std::string_view programToStart = "KESTO";
+
+// What follows the program's name on its command line.
+inline constexpr std::string_view commandTail = " AIDEXAM /L";
 
 // The line on the error sink when nothing at all could be started.
 inline constexpr std::string_view notStartedLine = "launcher: KESTO could not be started\n";
@@ -23,10 +34,11 @@ inline constexpr std::string_view notStartedLine = "launcher: KESTO could not be
 // The exit status when nothing at all could be started.
 inline constexpr int notStartedStatus = 127;
 
-// The whole run: the wait message and line end on the screen, then the search for and
-// start of KESTO with the tail " AIDEXAM /L". Returns the exit status: 0 whatever the
-// started program returned, notStartedStatus (with notStartedLine) when nothing started.
+// The whole run: the wait message and its line end in light grey on black, written to the
+// screen in one piece; the search for and start of KESTO with the tail; the default
+// attributes. Returns the exit status: 0 whatever the started program returned,
+// notStartedStatus (with notStartedLine) when nothing started.
 int runLauncher(const Environment& environment, const OutputSink& screen,
-                const OutputSink& errors, const StartFunction& start);
+                const OutputSink& errors, const PathSyntax& paths, const StartFunction& start);
 
 }  // namespace launcher

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include "attribute_reset.h"
 #include "descriptor_sink.h"
 #include "environment.h"
 #include "launcher_flow.h"
@@ -12,6 +13,8 @@ int main() {
     for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
         environment.emplace_back(*entry);
     }
+    launcher::resetAttributesOnSignals(launcher::defaultAttributes);
     return launcher::runLauncher(environment, launcher::descriptorSink(STDOUT_FILENO),
-                                 launcher::descriptorSink(STDERR_FILENO), launcher::startProcess);
+                                 launcher::descriptorSink(STDERR_FILENO), launcher::posixPaths,
+                                 launcher::startProcess);
 }

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "write_all.h"
+
 namespace launcher {
 
 namespace {
@@ -32,7 +34,7 @@ void execute(char* const* argv, char* const* envp, int reportFd) {
     setDisposition(SIGQUIT, SIG_DFL, nullptr);
     execve(argv[0], argv, envp);
     const int error = errno;
-    [[maybe_unused]] const ssize_t written = write(reportFd, &error, sizeof error);
+    writeAll(reportFd, std::string_view(reinterpret_cast<const char*>(&error), sizeof error));
 }
 
 }  // namespace

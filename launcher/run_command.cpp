@@ -1,6 +1,8 @@
 #include "run_command.h"
 
-#include "command_tail.h"
+#include <string>
+#include <vector>
+
 #include "letters.h"
 
 namespace launcher {
@@ -14,6 +16,17 @@ bool isDriveName(std::string_view name) {
 bool marksBatchFile(std::string_view afterFullStop) {
     return afterFullStop.size() >= 3 && upperLetter(afterFullStop[0]) == 'B' &&
            upperLetter(afterFullStop[1]) == 'A' && upperLetter(afterFullStop[2]) == 'T';
+}
+
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t pos = 0;
+    while ((pos = text.find_first_not_of(' ', pos)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        words.emplace_back(text.substr(pos, end - pos));
+        pos = end;
+    }
+    return words;
 }
 
 }  // namespace
@@ -32,26 +45,27 @@ bool tryStart(std::string_view candidate, StartRequest& request, const StartFunc
     return start(request);
 }
 
-RunOutcome runCommand(std::string_view programName, std::string& tailText,
-                      const Environment& environment, const StartFunction& start) {
-    const std::string path = findEnvironmentValue(environment, "PATH");
+RunOutcome runCommand(std::string_view programName, std::string_view tail,
+                      const Environment& environment, const PathSyntax& paths,
+                      const StartFunction& start) {
     if (isDriveName(programName)) return RunOutcome::DriveOnly;
 
     StartRequest request;
-    request.commandTail = makeCommandTail(tailText);
-    request.arguments = splitAtBlanks(commandTailText(request.commandTail));
-    request.nameFields = parseNameFields(tailText);
+    request.arguments = wordsOf(tail);
     request.environment = &environment;
 
     if (tryStart(programName, request, start)) return RunOutcome::Started;
 
     // A separator at the very end leaves nothing to read, so it adds no empty entry.
+    const std::string path = findEnvironmentValue(environment, "PATH");
     std::size_t pos = 0;
     while (pos < path.size()) {
-        std::size_t end = path.find(':', pos);
+        std::size_t end = path.find(paths.listSeparator, pos);
         if (end == std::string::npos) end = path.size();
         std::string candidate = path.substr(pos, end - pos);
-        if (candidate.empty() || candidate.back() != '/') candidate.push_back('/');
+        if (candidate.empty() || candidate.back() != paths.directorySeparator) {
+            candidate.push_back(paths.directorySeparator);
+        }
         candidate.append(programName);
         if (tryStart(candidate, request, start)) return RunOutcome::Started;
         pos = end < path.size() ? end + 1 : end;
@@ -61,10 +75,8 @@ RunOutcome runCommand(std::string_view programName, std::string& tailText,
     const std::string interpreter = comspec.substr(0, comspec.find(' '));
     if (interpreter.empty()) return RunOutcome::NothingStarted;
 
-    const std::string command = std::string(programName) + " " + tailText;
     request.program = interpreter;
-    request.commandTail = commandTail("/C " + command);
-    request.arguments = {"-c", std::string(commandTailText(request.commandTail).substr(3))};
+    request.arguments = {"-c", std::string(programName) + " " + std::string(tail)};
     return start(request) ? RunOutcome::Started : RunOutcome::NothingStarted;
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "environment.h"
-#include "name_fields.h"
 
 namespace launcher {
 
@@ -13,8 +12,6 @@ namespace launcher {
 struct StartRequest {
     std::string program;                        // full name of the file to start, used as is
     std::vector<std::string> arguments;         // the program's arguments after its own name
-    std::string commandTail;                    // count byte, text, carriage return
-    NameFields nameFields{};                    // the two name fields made from the tail text
     const Environment* environment = nullptr;   // the environment the program is given
 };
 

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 const std::string waitScreen = "\x1b[0;37;40m   Loading Files please wait ...............\n\r";
+const std::string defaultAttributes = "\x1b[0m";
 const std::string notStarted = "launcher: KESTO could not be started\n";
 constexpr fs::perms executable = fs::perms::owner_all | fs::perms::group_read |
                                  fs::perms::group_exec | fs::perms::others_read |
@@ -94,7 +95,7 @@ TEST_P(LauncherSearch, StartsTheFirstCandidateThatLoads) {
     const ProgramRun result = run({"PATH=" + rooted(GetParam().path)});
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, waitScreen);
+    EXPECT_EQ(result.outWrites, (Lines{waitScreen, defaultAttributes}));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(readLines(record()), recordOf(GetParam().started, rooted(GetParam().startedAs)));
 }
@@ -163,7 +164,7 @@ TEST_F(LauncherProgram, InterpreterRunsTheCommandWhenNoCandidateLoads) {
         const ProgramRun result = run({"PATH=" + root() + "/bin", "COMSPEC=" + comspec});
         EXPECT_TRUE(result.exited) << comspec;
         EXPECT_EQ(result.status, 0) << comspec;
-        EXPECT_EQ(result.out, waitScreen) << comspec;
+        EXPECT_EQ(result.outWrites, (Lines{waitScreen, defaultAttributes})) << comspec;
         EXPECT_EQ(result.err, "") << comspec;
         EXPECT_EQ(readLines(record()), recordOf("bin/KESTO", root() + "/bin/KESTO")) << comspec;
     }
@@ -194,10 +195,29 @@ TEST_F(LauncherProgram, SaysSoAndEndsWith127WhenNothingStarts) {
         const ProgramRun result = run(variables);
         EXPECT_TRUE(result.exited);
         EXPECT_EQ(result.status, 127);
-        EXPECT_EQ(result.out, waitScreen);
+        EXPECT_EQ(result.outWrites, (Lines{waitScreen, defaultAttributes}));
         EXPECT_EQ(result.err, notStarted);
     }
     EXPECT_TRUE(readLines(record()).empty());
+}
+
+TEST_F(LauncherProgram, HandsBackTheDefaultAttributesAfterWhatTheProgramPainted) {
+    folder.write("cwd/KESTO.com", "#!/bin/sh\nprintf '\\033[31;46mpainted'\n", executable);
+    const ProgramRun result = run({});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.outWrites, (Lines{waitScreen, "\x1b[31;46mpainted", defaultAttributes}));
+}
+
+TEST_F(LauncherProgram, ATerminatingSignalHandsBackTheAttributesAndEndsTheLauncherByIt) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        folder.write("cwd/KESTO.com",
+                     "#!/bin/sh\nprintf painted\nkill -" + std::to_string(signal) + " $PPID\n",
+                     executable);
+        const ProgramRun result = run({});
+        EXPECT_FALSE(result.exited) << signal;
+        EXPECT_EQ(result.status, signal);
+        EXPECT_EQ(result.outWrites, (Lines{waitScreen, "painted", defaultAttributes})) << signal;
+    }
 }
 
 TEST_F(LauncherProgram, IgnoresInterruptAndQuitWhileTheProgramRuns) {

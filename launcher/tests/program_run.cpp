@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,6 @@ namespace launcher::testing {
 ProgramRun runLauncherProgram(const std::filesystem::path& folder,
                               const std::vector<std::string>& environment,
                               const std::filesystem::path& captures, bool interruptsIgnored) {
-    const std::string outFile = (captures / "launcher.out").string();
     const std::string errFile = (captures / "launcher.err").string();
     std::vector<std::string> texts = environment;
     std::vector<char*> envp;
@@ -24,11 +24,15 @@ ProgramRun runLauncherProgram(const std::filesystem::path& folder,
     std::string binary = LAUNCHER_BINARY;
     char* argv[] = {binary.data(), nullptr};
 
+    int outPair[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, outPair) != 0) {
+        throw std::runtime_error("socketpair failed");
+    }
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
         const int in = open("/dev/null", O_RDONLY);
-        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = outPair[1];
         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0 || chdir(folder.c_str()) != 0) _exit(200);
         dup2(in, STDIN_FILENO);
@@ -39,14 +43,24 @@ ProgramRun runLauncherProgram(const std::filesystem::path& folder,
         execve(argv[0], argv, envp.data());
         _exit(201);
     }
+    close(outPair[1]);
+    ProgramRun run;
+    // Read while the launcher runs, so that a full socket buffer never holds it up.
+    char record[65536];
+    for (;;) {
+        const ssize_t got = recv(outPair[0], record, sizeof record, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        run.outWrites.emplace_back(record, static_cast<std::size_t>(got));
+        run.out += run.outWrites.back();
+    }
+    close(outPair[0]);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
 
-    ProgramRun run;
     run.exited = WIFEXITED(status);
     run.status = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
-    run.out = readFile(outFile);
     run.err = readFile(errFile);
     return run;
 }

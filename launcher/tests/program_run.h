@@ -11,11 +11,13 @@ struct ProgramRun {
     bool exited = false;       // it ended by exit, not by a signal
     int status = -1;           // its exit status when it exited, else the signal number
     std::string out;           // everything it wrote on standard output
+    std::vector<std::string> outWrites;  // the same, one entry per write
     std::string err;           // everything it wrote on standard error
 };
 
 // Runs the built launcher in `folder` with exactly `environment`, standard input from
-// /dev/null and both outputs captured in files beside it under `captures`. With
+// /dev/null, standard output a packet socket (which keeps each write apart) and standard
+// error captured in a file under `captures`. With
 // `interruptsIgnored` it starts with SIGINT and SIGQUIT ignored, else at their default.
 ProgramRun runLauncherProgram(const std::filesystem::path& folder,
                               const std::vector<std::string>& environment,

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "command_tail.h"
 #include "run_command.h"
 
 namespace launcher {
@@ -29,8 +28,7 @@ struct FakeStarter {
 };
 
 RunOutcome runKesto(const Environment& environment, FakeStarter& starter) {
-    std::string tailText = " AIDEXAM /L \r";
-    return runCommand("KESTO", tailText, environment, starter.function());
+    return runCommand("KESTO", " AIDEXAM /L", environment, posixPaths, starter.function());
 }
 
 using Names = std::vector<std::string>;
@@ -88,19 +86,24 @@ TEST(RunCommand, FindsLowerCaseVariableNames) {
     EXPECT_EQ(runKesto({"comspec=/bin/sh"}, interpreterOnly), RunOutcome::Started);
 }
 
-TEST(RunCommand, GivesEveryCandidateTheTailArgumentsNameFieldsAndEnvironment) {
+TEST(RunCommand, GivesEveryCandidateTheTailsWordsAndTheEnvironment) {
     FakeStarter starter;
     const Environment environment{"PATH=/a", "OTHER=1"};
-    std::string tailText = " AIDEXAM /L \r";
-    runCommand("KESTO", tailText, environment, starter.function());
+    runCommand("KESTO", "  AIDEXAM   /L ", environment, posixPaths, starter.function());
     ASSERT_EQ(starter.requests.size(), 4u);
     for (const StartRequest& request : starter.requests) {
         EXPECT_EQ(request.arguments, (Names{"AIDEXAM", "/L"}));
-        EXPECT_EQ(request.commandTail, "\x0b AIDEXAM /L\r");
-        EXPECT_EQ(request.nameFields, parseNameFields(" AIDEXAM /L\r"));
         EXPECT_EQ(request.environment, &environment);
     }
-    EXPECT_EQ(tailText, " AIDEXAM /L\r\r");
+}
+
+TEST(RunCommand, SplitsPathsAsThePlatformWritesThem) {
+    FakeStarter starter;
+    const PathSyntax backslashes{';', '\\'};
+    runCommand("KESTO", " AIDEXAM /L", {"PATH=C:\\A;C:\\B\\;D:/x"}, backslashes, starter.function());
+    EXPECT_EQ(starter.programs(),
+              (Names{"KESTO.com", "KESTO.exe", "C:\\A\\KESTO.com", "C:\\A\\KESTO.exe",
+                     "C:\\B\\KESTO.com", "C:\\B\\KESTO.exe", "D:/x\\KESTO.com", "D:/x\\KESTO.exe"}));
 }
 
 TEST(RunCommand, GivesTheInterpreterTheWholeCommandAfterDashC) {
@@ -111,8 +114,6 @@ TEST(RunCommand, GivesTheInterpreterTheWholeCommandAfterDashC) {
     const StartRequest& interpreter = starter.requests.back();
     EXPECT_EQ(interpreter.program, "/usr/bin/my");
     EXPECT_EQ(interpreter.arguments, (Names{"-c", "KESTO  AIDEXAM /L"}));
-    EXPECT_EQ(interpreter.commandTail, "\x14/C KESTO  AIDEXAM /L\r");
-    EXPECT_EQ(interpreter.nameFields, parseNameFields(" AIDEXAM /L\r"));
     EXPECT_EQ(interpreter.environment, &environment);
 }
 
@@ -129,14 +130,13 @@ TEST(RunCommand, StartsNothingForADriveName) {
     for (const char* drive : {"C:", "c:"}) {
         FakeStarter starter;
         starter.startable = {"/bin/sh"};
-        std::string tailText = " AIDEXAM /L \r";
-        EXPECT_EQ(runCommand(drive, tailText, {"PATH=/a", "COMSPEC=/bin/sh"}, starter.function()),
+        EXPECT_EQ(runCommand(drive, " AIDEXAM /L", {"PATH=/a", "COMSPEC=/bin/sh"}, posixPaths,
+                             starter.function()),
                   RunOutcome::DriveOnly);
         EXPECT_TRUE(starter.requests.empty());
     }
     FakeStarter starter;
-    std::string tailText = " AIDEXAM /L \r";
-    runCommand("C:X", tailText, {}, starter.function());
+    runCommand("C:X", " AIDEXAM /L", {}, posixPaths, starter.function());
     EXPECT_EQ(starter.programs(), (Names{"C:X.com", "C:X.exe"}));
 }
 

@@ -14,13 +14,13 @@ using namespace aide_series;
 constexpr Text selectLine = "   PLEASE SELECT .";
 
 // Question 4: its options stand one column further left in the copy.
-constexpr Text fireA = "a. Pull the nearest fire alarm, then go back into the room";
-constexpr Text fireB = "b. Take the fire extinguisher from the hallway";
-constexpr Text fireB2 = "and put out the flames";
+constexpr Text fireA = "a. Go out to the hallway and pull the nearest fire alarm, then return";
+constexpr Text fireB = "b. Get the fire extinguisher from the hallway";
+constexpr Text fireB2 = "and spray it at the base of the flames";
 constexpr Text fireC = "c. Close the door of the room";
-constexpr Text fireC2 = "to keep the smoke and flames inside";
+constexpr Text fireC2 = "to keep the smoke away from other residents";
 constexpr Text fireD = "d. Move the resident out of the room";
-constexpr Text fireD2 = "to a safe place away from the fire";
+constexpr Text fireD2 = "to a safe place down the hall";
 
 // Questions 10 and 14: the copy prints the question line without its leading blank.
 constexpr Text brakesQuestion =
@@ -38,23 +38,23 @@ constexpr quiz::QuestionItem questions[] = {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // An aide gives no medication, not even one pill for a busy nurse; the request goes to the nurse.
+        // Giving medication is outside the nurse aide's scope, even a pill the nurse poured and asks the aide to give.
         question(2, "F", {
             shown("                TRUE OR FALSE?"),
-            both(" 2. A resident asks the aide for a pain pill from the nurse's cart. The aide may"),
-            both("    hand the resident one pill when the nurse is busy."),
+            both(" 2. The aide may give a resident a pill that the nurse has poured, if the nurse"),
+            both("    asks the aide to do so."),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseSpacedKey),
         }),
-        // The normal adult pulse is 60 to 100 a minute; 112 at rest is fast and is reported.
+        // The normal adult pulse at rest is 60 to 100 a minute; 112 is fast and is reported to the nurse.
         question(3, "F", {
             shown("                   TRUE OR FALSE"),
-            both(" 3. A pulse of 112 beats a minute at rest is normal for an adult resident, so"),
-            both("    the aide writes it down and reports nothing."),
+            both(" 3. A resident's pulse, counted at rest, is 112 beats a minute. For an adult,"),
+            both("    this is within the normal range."),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseSpacedKey),
         }),
-        // Rescue first (rescue, alarm, confine, extinguish); the alarm in (a) comes only second.
+        // Rescue comes first (rescue, alarm, confine, extinguish); the alarm, the door and the extinguisher follow in that order.
         question(4, "D", {
             shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
             both(" 4.A fire starts beside a resident's bed. What should the aide do first?"),
@@ -75,48 +75,48 @@ constexpr quiz::QuestionItem questions[] = {
             shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
             keyLine("PLEASE CHOOSE A,B,C,D -ANSWER="),
         }),
-        // Front to back keeps germs of the anal area away from the urethra.
+        // Front to back keeps germs of the anal area away from the urethra; back to front carries them toward it.
         question(5, "B", {
             shown(" Multiple choice question,choose answer A,B,C-TYPE THE LETTER"),
             both(" 5.In perineal care of a female resident, which way does the aide wipe?"),
             both("           a. From the back toward the front"),
             both("           b. From the front toward the back"),
-            both("           c. Back and forth across the area"),
+            both("           c. From side to side across the area"),
             shown(),
             shown(chooseAbcPrompt),
             keyLine(chooseAbcSpacedKey),
         }),
-        // The weak arm is dressed first, while the strong arm can still bend to help.
+        // The affected (weak) arm goes into its sleeve first, while the stronger arm can still bend to help.
         question(6, "B", {
             shown(chooseAbcHeading),
-            both(" 6.A resident has a weak left arm. Which sleeve does the aide put on first?"),
-            both("            a. The sleeve of the right arm"),
-            both("            b. The sleeve of the left arm"),
-            both("            c. Both sleeves at the same time"),
+            both(" 6.One arm of a resident is weak after a stroke. Which sleeve goes on first?"),
+            both("            a. The sleeve of the stronger arm"),
+            both("            b. The sleeve of the affected arm"),
+            both("            c. Either sleeve, whichever is nearer"),
             shown(chooseAbcPrompt),
             keyLine(chooseAbcSpacedKey),
         }),
-        // Hands are rubbed with soap for at least 20 seconds; shorter friction leaves germs behind.
+        // Hands are rubbed with soap for at least 20 seconds; less leaves germs behind, and 2 minutes is a surgical scrub, not the minimum.
         question(7, "D", {
             shown(chooseAbcdHeading),
-            both(" 7. With soap and water, the aide rubs the hands together for at least:"),
-            both("             a. 3 seconds"),
-            both("             b. 5 seconds"),
-            both("             c. 10 seconds"),
+            both(" 7. By CDC teaching, hands washed with soap are rubbed together for at least:"),
+            both("             a. 2 minutes"),
+            both("             b. 10 seconds"),
+            both("             c. 15 seconds"),
             both("             d. 20 seconds"),
             shown(chooseAbcdPrompt),
             blankAfterAnswer(),
             keyLine(chooseAbcdKey),
             screenBlankInCopy(),
         }),
-        // Below the bladder stops backflow; the floor (b) is below it too but soils the bag.
+        // On the bed frame below the bladder stops backflow; the floor soils the bag, and a side rail lifts it when raised.
         question(8, "A", {
             shown(chooseAbcdHeading),
             both(" 8. Where does the aide keep the drainage bag of a resident's urinary catheter?"),
             both("                 a. Hung on the bed frame, below the bladder"),
             both("                 b. On the floor under the bed, out of the way"),
-            both("                 c. On the mattress next to the resident's hip"),
-            both("                 d. Hung on the side rail, above the bladder"),
+            both("                 c. On the mattress beside the resident's hip"),
+            both("                 d. Hung on the side rail, below the bladder"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
@@ -131,15 +131,15 @@ constexpr quiz::QuestionItem questions[] = {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // Locked brakes keep the chair from rolling away as the resident moves into it.
+        // Both brakes locked keep the chair still; one brake lets it swing, a high bed keeps the feet off the floor, footrests trip.
         question(10, "D", {
             shown(chooseAbcdHeading),
             shown(indented<1, brakesQuestion>),
             printed(brakesQuestion),
-            both("                   a. Leaves the brakes off so the chair can move"),
-            both("                   b. Parks the chair at the foot of the bed"),
-            both("                   c. Takes off the resident's shoes and socks"),
-            both("                   d. Locks both brakes of the wheelchair"),
+            both("                   a. Locks the chair's brake on the side next to the bed"),
+            both("                   b. Raises the bed to the aide's working height"),
+            both("                   c. Leaves the footrests down for the resident's feet"),
+            both("                   d. Locks the brakes on both sides of the chair"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
@@ -156,24 +156,24 @@ constexpr quiz::QuestionItem questions[] = {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // Side-lying lets fluid run out of the mouth instead of into the airway.
+        // Side-lying lets fluid run out of the mouth onto the towel instead of into the airway; flat or upright lets it reach the throat.
         question(12, "C", {
             shown(chooseAbcThenTypeHeading),
             both(" 12. For mouth care, how does the aide position an unconscious resident?"),
-            both("          a. Flat on the back, with the head straight"),
-            both("          b. Propped upright, with the head tipped back"),
-            both("          c. On the side, so fluid drains from the mouth"),
+            both("          a. Flat on the back, so the whole mouth is easy to see"),
+            both("          b. Raised to sitting, as for a resident who is awake"),
+            both("          c. On one side, with a towel under the face and chin"),
             shown(chooseAbcCommaPrompt),
             blankAfterAnswer(),
             keyLine(chooseAbcCommaKey),
         }),
-        // Sitting up straight lets food go down the right way; lying flat or on the side invites choking.
+        // Sitting upright lets food go down the right way; a head raised only 30 degrees or side-lying invites choking.
         question(13, "B", {
             shown(chooseAbcThenTypeHeading),
             both(" 13. How is a resident who eats in bed positioned for a meal?"),
-            both("           a. Lying flat, with the head on one pillow"),
-            both("           b. Sitting up straight, with the back supported"),
-            both("           c. Lying on one side, with the bed kept flat"),
+            both("           a. With the head of the bed raised about 30 degrees"),
+            both("           b. Sitting upright, the back straight and supported"),
+            both("           c. Lying on one side, with the head raised on pillows"),
             shown(chooseAbcCommaPrompt),
             keyLine(chooseAbcCommaKey),
         }),
@@ -262,10 +262,10 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(typeTOrFSpacedKey),
             screenBlankInCopy(),
         }),
-        // Range-of-motion exercise stops at pain and the pain is reported; forcing a joint injures it.
+        // Range-of-motion exercise stops at the point of pain and the pain is reported; moving past it injures the joint.
         question(20, "F", {
             shown(trueOrFalseHeading),
-            both(" 20. If a joint hurts during range-of-motion exercise, the aide keeps moving it."),
+            both(" 20. Range-of-motion exercise moves each joint a little past the point of pain."),
             shown(typeTOrFPrompt),
             keyLine(typeTOrFSpacedKey),
             screenBlankInCopy(),

@@ -15,17 +15,17 @@ constexpr Text chooseAbcTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
 
 // Lines whose copy is indented differently from the screen.
-constexpr Text refusalEnd = "and reports it to the nurse.";
-constexpr Text thickenedA = "A. Give the plain water, since water is harmless";
-constexpr Text thickenedB = "B. Give the plain water through a straw, in small sips";
-constexpr Text thickenedC = "C. Offer a drink thickened as ordered and tell the nurse";
-constexpr Text thickenedD = "D. Give a cup of ice chips, since ice is not a drink";
+constexpr Text refusalEnd = "to the nurse.";
+constexpr Text thickenedA = "A. Give the plain water in small sips through a straw";
+constexpr Text thickenedB = "B. Give ice chips instead, since they melt slowly";
+constexpr Text thickenedC = "C. Give water that has been thickened as ordered";
+constexpr Text thickenedD = "D. Try the plain water, and thicken it if coughing starts";
 
 constexpr quiz::QuestionItem questions[] = {
-        // A resident may refuse any care; the aide respects the choice and tells the nurse, who follows up.
+        // A resident may refuse any care; the aide respects the refusal and tells the nurse, who follows up.
         question(21, "T", {
             shown("                   TRUE OR FALSE?"),
-            both("21.A resident has the right to refuse a bath. The aide respects the refusal"),
+            both("21.If a resident refuses a bath, the aide respects the refusal and reports it"),
             shown(indented<4, refusalEnd>),
             printed(indented<1, refusalEnd>),
             shown(trueOrFalsePrompt),
@@ -45,53 +45,53 @@ constexpr quiz::QuestionItem questions[] = {
         // The normal adult rate at rest is 12 to 20 breaths a minute; 28 is fast and is reported to the nurse.
         question(23, "F", {
             shown("                   TRUE OR FALSE"),
-            both("23. A resident at rest who breathes 28 times a minute has a normal adult rate"),
-            both("    of breathing, and the aide has nothing to report."),
+            both("23. A resident at rest is breathing 28 times a minute. For an adult, this is a"),
+            both("    normal rate of breathing."),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseSpacedKey),
         }),
-        // The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so a foot is no safe test, and oil makes the tub slippery.
+        // The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so asking once in is too late, and oil makes the tub slippery.
         question(24, "A", {
             shown(chooseAbcTwoBlanksHeading),
-            both("24.What should the aide do before helping a resident into a tub bath?"),
+            both("24.The tub is filled for a resident's bath. What should the aide do next?"),
             both("      A. Measure the water temperature with a bath thermometer"),
-            both("      B. Pour bath oil into the water to keep the skin from drying"),
-            both("      C. Let the resident put a foot in the water to judge the heat"),
+            both("      B. Pour in bath oil to keep the resident's skin from drying"),
+            both("      C. Help the resident in and ask whether the water is too hot"),
             shown(),
             shown(),
             shown(" PLEASE choose A,B,C - TYPE THE LETTER then HIT the <enter> key."),
             keyLine("   Please choose A,B,C -ANSWER="),
             printed(),
         }),
-        // Resident information is shared only with the care team and only where others cannot hear; a post without the name can still identify the resident.
+        // Resident information is shared only with the care team, where others cannot hear; coworkers outside the team have no need to know, and a post without the name can still identify the resident.
         question(25, "C", {
             shown(chooseAbcTwoBlanksHeading),
-            both("25.Where may the aide share information about a resident's care?"),
-            both("           A. In the elevator, if speaking quietly"),
+            both("25.Where may the aide talk about a resident's condition?"),
+            both("           A. In the staff break room, with any coworker"),
             both("           B. On social media, if the name is left out"),
             both("           C. In a private area, with the care team"),
             shown(),
             shown(chooseAbcPrompt),
             keyLine(chooseAbcSpacedKey),
         }),
-        // A resident's belongings are the resident's own: the aide asks before touching, moving or throwing anything away.
+        // A resident's belongings are the resident's own: the aide asks permission first; telling the resident is not asking, and sorting while away is no better.
         question(26, "B", {
             shown(chooseAbcHeading),
             both("26.The aide wants to tidy a resident's bedside drawer. What comes first?"),
-            both("      A. Throw away the items that look old or broken"),
+            both("      A. Tell the resident it is going to be tidied, then sort it"),
             both("      B. Ask the resident for permission to sort it"),
-            both("      C. Move the extra items to a storage closet"),
+            both("      C. Sort it while the resident is away at an activity"),
             shown(chooseAbcPrompt),
             keyLine(chooseAbcSpacedKey),
         }),
-        // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; extra cream or a careful hand does not make a blade safe.
+        // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade, thick cream or a trained hand does not make a blade safe.
         question(27, "B", {
             shown(chooseAbcHeading),
             both("27. A resident who takes a blood thinner needs a shave. Which razor is used?"),
-            both("   A. A new disposable safety razor, used slowly with plenty of shaving cream"),
-            both("   B. An electric razor, used on dry skin"),
-            both("      with gentle strokes"),
-            both("   C. A straight razor held at a low angle by a trained staff member"),
+            both("   A. A new disposable safety razor, used slowly with a thick shaving cream"),
+            both("   B. An electric razor, used with gentle strokes on clean,"),
+            both("      dry skin of the face and neck"),
+            both("   C. A sharp straight razor, held at a low angle by a trained staff member"),
             shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
             blankAfterAnswer(),
             keyLine(chooseAbcKey),
@@ -112,26 +112,26 @@ constexpr quiz::QuestionItem questions[] = {
         // Protective equipment goes on gown, mask or respirator, goggles or face shield, and gloves last, so the gloves cover the gown's cuffs and stay clean.
         question(29, "B", {
             shown(chooseAbcdHeading),
-            both("29.In which order are a gown, mask, goggles and gloves put on?"),
+            both("29.In which order does the aide put on gloves, goggles, a gown and a mask?"),
             both("       A. Gloves, gown, mask, goggles"),
             both("       B. Gown, mask, goggles, gloves"),
-            both("       C. Mask, goggles, gloves, gown"),
-            both("       D. Goggles, gloves, gown, mask"),
+            both("       C. Mask, goggles, gown, gloves"),
+            both("       D. Gown, gloves, mask, goggles"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // People change their breathing when they know it is being counted, so the aide keeps the fingers on the wrist after the pulse; talking upsets the count too.
+        // People change their breathing when they know it is being counted, so the aide keeps the fingers on the wrist after the pulse; a breath in and out counts as one, and talking upsets the count.
         question(30, "D", {
             shown(chooseAbcdHeading),
             both(" 30.How should the aide count a resident's respirations?"),
             both("     A. Tell the resident to breathe normally during the count"),
-            both("     B. Count for 15 seconds while the resident is talking"),
-            both("     C. Ask the resident to take slow, deep breaths to count"),
+            both("     B. Count each breath in and each breath out separately"),
+            both("     C. Count for a full minute while chatting with the resident"),
             both("     D. Keep the fingers on the wrist as if taking the pulse"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // Thin liquids, ice chips included once they melt, can be breathed into the lungs by a resident who swallows poorly; only liquids thickened as ordered are given, and a straw makes sips larger and faster.
+        // Thin liquids, ice chips included once they melt, can go silently into the lungs of a resident who swallows poorly, so water is thickened as ordered first; waiting for a cough is too late.
         question(31, "C", {
             shown(chooseAbcdHeading),
             both(" 31. A resident who has trouble swallowing is on thickened liquids and asks for"),
@@ -149,13 +149,13 @@ constexpr quiz::QuestionItem questions[] = {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // Encouraging fluids means offering drinks often and keeping them within reach; older residents may not feel thirst until they are already short of fluid.
+        // Encouraging fluids means offering drinks often and keeping them within reach; older residents may not feel thirst, and one big glass at meals is not enough.
         question(32, "C", {
             shown(chooseAbcThenTypeHeading),
             both(" 32. The care plan says to encourage fluids. What should the aide do?"),
-            both("          A. Offer fluids only with meals and snacks"),
-            both("          B. Wait until the resident asks for a drink"),
-            both("          C. Offer fluids often and keep water in reach"),
+            both("          A. Give a large glass of water with each meal"),
+            both("          B. Give a drink whenever the resident asks for one"),
+            both("          C. Offer drinks often, and keep water within reach"),
             shown(chooseAbcCommaPrompt),
             blankAfterAnswer(),
             keyLine(chooseAbcCommaKey),
@@ -170,12 +170,12 @@ constexpr quiz::QuestionItem questions[] = {
             shown(chooseAbcCommaPrompt),
             keyLine(chooseAbcKey),
         }),
-        // Facing the resident in good light lets the face and lips be read, and a slow, clear, lower voice suits age-related hearing loss; shouting distorts the words, so A and C are true and B is false.
+        // Facing the resident in good light lets the face and lips be read, and a slow, clear, lower voice suits age-related hearing loss; a loud, high voice is harder to hear, so A and C are true and B is false.
         question(34, "2", {
             shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
             both(" 34.Which actions help a resident who is hard of hearing understand the aide?"),
             both("           A. Face the resident in good light before speaking."),
-            both("           B. Shout the words loudly into the resident's ear."),
+            both("           B. Speak in a loud, high-pitched voice."),
             both("           C. Speak slowly and clearly in a lower tone of voice."),
             both("   PLEASE SELECT ."),
             both("           1. A and B"),
@@ -200,14 +200,14 @@ constexpr quiz::QuestionItem questions[] = {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // A used needle goes uncapped straight into a puncture-resistant sharps container; recapping is how most needle sticks happen, and paper, trash and linen let it pierce someone later.
+        // A used needle goes uncapped straight into a puncture-resistant sharps container; recapping causes needle sticks, paper lets it pierce someone later, and leaving it for hours does too.
         question(36, "C", {
             shown("Multiple choice question,choose answer  A,B,C,"),
             both(" 36. The aide finds a used needle in the bed linen. What should the aide do?"),
             both("            A. Recap the needle, then carry it to the nurse"),
             both("            B. Wrap the needle in a paper towel for the trash"),
             both("            C. Drop it, uncapped, into a sharps container"),
-            both("            D. Put the needle in the linen bag for the laundry"),
+            both("            D. Leave it in place, and tell the nurse at the end of the shift"),
             shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
             shown(),
             shown(),
@@ -228,10 +228,10 @@ constexpr quiz::QuestionItem questions[] = {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // Shakiness, sweating and sudden confusion are classic signs of low blood sugar and are reported to the nurse at once.
+        // Shakiness, sweating and sudden confusion are classic signs of low blood sugar, which the aide reports to the nurse at once.
         question(38, "T", {
             shown(trueOrFalseHeading),
-            both(" 38.Shaking, sweating and sudden confusion can be signs of low blood sugar."),
+            both(" 38.Shaking, sweating and sudden confusion are signs of low blood sugar."),
             shown(),
             shown(typeTOrFPrompt),
             keyLine(typeTOrFKey),
@@ -246,11 +246,11 @@ constexpr quiz::QuestionItem questions[] = {
             shown(typeTOrFPrompt),
             keyLine("   Please type T or F-ANSWER="),
         }),
-        // Hot water can warp dentures, and they are cleaned over a sink lined with a towel or partly filled with water so they do not break if dropped.
+        // Hot water can warp dentures, so they are brushed and rinsed in cool or lukewarm water.
         question(40, "F", {
             shown(trueOrFalseHeading),
-            both(" 40. Dentures are cleaned with hot water and brushed over an empty sink with no"),
-            both("     towel or water in it."),
+            both(" 40. After the aide brushes a resident's dentures, they are rinsed under hot"),
+            both("     running water."),
             shown(typeTOrFPrompt),
             keyLine(typeTOrFKey),
             screenBlankInCopy(),

@@ -15,29 +15,29 @@ constexpr Text chooseABCPromptClose =
     " PLEASE choose A,B,C-TYPE THE LETTER then HIT the <enter> key.";
 
 constexpr quiz::QuestionItem questions[] = {
-        // True: oxygen feeds fire, so any spark or flame near it can start a fire that spreads fast.
+        // True: oil-based products such as petroleum jelly burn readily in oxygen-rich air, so dry lips and nostrils get a water-based moisturizer.
         question(41, "T", {
             shown("                   TRUE OR FALSE?"),
-            both("41.Smoking and open flames are kept away from a resident who is using oxygen."),
+            both("41.Petroleum jelly is kept off the lips and nose of a resident who uses oxygen."),
             both(""),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // True: the aide reports to the nurse who supervises the care; the nurse assesses and decides whether to call the doctor.
+        // True: gloves can have unseen holes and hands are soiled while taking them off, so hand hygiene follows every glove removal.
         question(42, "T", {
             shown("                TRUE OR FALSE?"),
-            both("42.A nurse aide who notices a change in a resident's condition reports it first"),
-            both("   to the nurse, who then decides whether the doctor must be called."),
+            both("42.A nurse aide who has worn gloves for care cleans the hands as soon as the"),
+            both("   gloves are taken off."),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
         }),
-        // True: failing to provide needed care is neglect, and it is reported like any other mistreatment.
+        // True: neglect is failing to give needed care; it need not be on purpose (passive neglect is still neglect).
         question(43, "T", {
             shown("                   TRUE OR FALSE"),
-            both("43. Failing to give a resident needed care, such as food, fluids or turning, is"),
-            both("    called neglect, and the aide reports it to the nurse at once."),
+            both("43. Failing to give needed care, such as fluids or turning, is neglect even if"),
+            both("    the aide meant no harm."),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
         }),
@@ -54,13 +54,13 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(chooseAbcdSpacedKey),
             printed(),
         }),
-        // B: an arm above the heart reads falsely low and an arm hanging below it reads falsely high; supported at heart level gives the true reading.
+        // B: an arm below the heart, in the lap or hanging at the side, reads falsely high; supported at heart level gives the true reading.
         question(45, "B", {
             shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
             both("45.Where should the resident's arm be while the aide measures blood pressure?"),
-            both("       A. Raised above the level of the heart"),
-            both("       B. Supported at the level of the heart"),
-            both("       C. Hanging down below the level of the heart"),
+            both("       A. Resting on the resident's lap, palm facing up"),
+            both("       B. Supported at the resident's heart level"),
+            both("       C. Hanging straight down at the resident's side"),
             both(""),
             shown(chooseAbcPrompt),
             keyLine(chooseAbcKey),
@@ -80,7 +80,7 @@ constexpr quiz::QuestionItem questions[] = {
             shown(" Multiple choice question,choose answer A,B,C,D-TYPE THE LETTER"),
             both("47. Which temperature site usually gives the lowest reading?"),
             both("    A. Rectal"),
-            both("    B. Oral"),
+            both("    B. Oral (under the tongue)"),
             both("    C. Tympanic (ear)"),
             both("    D. Axillary (underarm)"),
             shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
@@ -88,10 +88,10 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(chooseAbcdSpacedKey),
             screenBlankInCopy(),
         }),
-        // C: the fracture pan is flat at one end and slides under a resident who cannot lift the hips; a commode needs the resident out of bed.
+        // C: the fracture pan is low and flat at one end, so it slides under a resident kept flat after hip surgery; a regular bedpan lifts and bends the hip.
         question(48, "C", {
             shown(chooseAbcHeading),
-            both("48.Which item is used for toileting in bed when a resident cannot lift the hips?"),
+            both("48.A resident kept almost flat after hip surgery is helped to toilet with:"),
             both("       A. A regular bedpan"),
             both("       B. A bedside commode"),
             both("       C. A fracture pan"),
@@ -103,10 +103,10 @@ constexpr quiz::QuestionItem questions[] = {
         question(49, "C", {
             shown(chooseAbcHeading),
             both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
-            both("     A. Clean the area, then catch the first urine of the stream in the cup"),
+            both("     A. Clean the area, then catch the very first urine of the stream in the cup"),
             both("     B. Clean the area, have the resident void in a bedpan, then fill the cup"),
-            both("     C. Clean the area, let some urine pass, then catch"),
-            both("        the middle part of the stream"),
+            both("     C. Clean the area, let some urine pass,"),
+            both("        then catch the middle of the stream"),
             shown(chooseABCPromptClose),
             keyLine(chooseAbcKey),
         }),
@@ -115,13 +115,13 @@ constexpr quiz::QuestionItem questions[] = {
             shown(chooseAbcHeading),
             both(" 50.A resident is placed in the Sims' position before an enema. How is the"),
             both("     resident lying?"),
-            both("     A. On the back, with the head of the bed raised to 45 degrees"),
+            both("     A. On the back, with the head of the bed raised to about 45 degrees"),
             both("     B. On the left side, with the upper knee drawn up toward the chest"),
-            both("     C. Face down on the abdomen, with the head turned to one side"),
+            both("     C. Face down on the abdomen, with the head turned toward one side"),
             shown(chooseABCPromptClose),
             keyLine(chooseAbcSpacedDashKey),
         }),
-        // C: the walker goes ahead first so it can carry weight, then the resident steps into it, weaker leg first.
+        // C: the walker goes ahead first and is set down so it can carry weight, then the resident steps into it, weaker leg first; stepping while it is lifted gives no support.
         question(51, "C", {
             shown(chooseAbcdHeading),
             both(" 51. A resident walks with a standard walker. What does the resident do first?"),
@@ -130,38 +130,38 @@ constexpr quiz::QuestionItem questions[] = {
             both("             A. Step forward with the weaker leg"),
             both("             B. Step forward with the stronger leg"),
             both("             C. Move the walker a short step ahead"),
-            both("             D. Slide both feet forward together"),
+            both("             D. Lift the walker and step at the same time"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // C: a drooping face and slurred speech are stroke signs; the nurse must know at once and when they began. Waiting to see if they pass or worsen loses time.
+        // C: a drooping face and slurred speech are stroke signs; treatment depends on the time they began, so the nurse comes at once; waiting or taking vital signs first loses time.
         question(52, "C", {
             shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
             both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
-            both("          A. Let the resident rest, as such signs often pass in minutes"),
-            both("          B. Ask the resident to smile and speak, and report if they worsen"),
-            both("          C. Report it to the nurse at once and note the time the"),
-            both("             signs began"),
+            both("          A. Let the resident lie down, and report it if it lasts over an hour"),
+            both("          B. Take the blood pressure and pulse first, then tell the nurse"),
+            both("          C. Call the nurse at once,"),
+            both("             noting the time the signs began"),
             both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
             keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
         }),
-        // C: pressure over bony parts cuts off blood flow within hours; a resident who cannot move is turned at least every two hours.
+        // C: a lift sheet raised by two aides with the bed flat moves the resident without dragging the skin; pulling by the arms or pushing uphill with the head raised causes shearing.
         question(53, "C", {
             shown(chooseAbcThenTypeHeading),
-            both(" 53. How often should a resident who cannot move in bed be repositioned?"),
-            both("           A. At least every eight hours"),
-            both("           B. At least every four hours"),
-            both("           C. At least every two hours"),
+            both(" 53. How is a resident who cannot help moved up in bed without harming the skin?"),
+            both("           A. Pulled up by the arms from the head of the bed"),
+            both("           B. Pushed up by one aide with the head of the bed raised"),
+            both("           C. Lifted on a lift sheet by two aides, the bed flat"),
             shown(chooseAbcCommaPrompt),
             keyLine(chooseAbcKey),
         }),
-        // A: meeting the need behind the getting up (toileting, activity, company) is a restraint alternative; an alarm alone only warns, and a lap tray that keeps him seated is a restraint.
+        // A: meeting the need behind the getting up (toileting, activity, company) is the restraint alternative; a chair belt is a restraint, and reminders do not stay with a confused resident.
         question(54, "A", {
             shown(" Multiple choice question choose A,B,C,- Then TYPE the LETTER"),
             both(" 54.A confused resident keeps trying to get up alone. What should the aide try?"),
-            both("           A. Offer toileting, a walk and frequent visits"),
-            both("           B. Rely on a bed alarm alone to alert the staff"),
-            both("           C. Keep the resident seated behind a lap tray"),
+            both("           A. Offer toileting, a walk and visits at regular times"),
+            both("           B. Ask the nurse for a belt to hold the resident in the chair"),
+            both("           C. Remind the resident often to stay seated and wait for help"),
             shown(),
             shown(chooseABCPromptClose),
             keyLine("   PLEASE SELECT A,B,C - ANSWER="),
@@ -170,43 +170,43 @@ constexpr quiz::QuestionItem questions[] = {
             printed(),
             printed(),
         }),
-        // B: a religious diet is respected with a tray that follows it; scraping the pork off leaves food that has touched it.
+        // B: the aide can set this right at once with a tray that follows the diet; only telling the nurse leaves the wrong tray, and scraping the pork off leaves food it touched.
         question(55, "B", {
             shown("  Multiple choice question choose  A,B,C,D"),
             shown(),
             both(" 55.A resident whose faith forbids pork is served pork. What should the aide do?"),
-            both("   A. Explain that the dietitian planned the meal"),
+            both("   A. Leave the tray and tell the nurse about the mistake"),
             both("   B. Return the tray and get one that fits the diet"),
             both("   C. Scrape the pork off the plate and serve the rest"),
-            both("   D. Encourage the resident to taste a small amount"),
+            both("   D. Record on the intake sheet that the meal was refused"),
             shown("   PLEASE SELECT A,B,C,D -HIT THE <ENTER KEY>"),
             shown(),
             keyLine("   PLEASE SELECT A,B,C,D-ANSWER="),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // C: withdrawal from people and activities once enjoyed is a sign of depression; the other choices are ordinary, healthy behaviour.
+        // C: withdrawal and poor appetite are signs of depression, which is not normal aging and is reported now; cheering up or waiting a week dismisses it.
         question(56, "C", {
             shown(chooseAbcdWideHeading),
-            both(" 56. Which change in a resident is a possible sign of depression to report?"),
-            both("            A. Asking for a second helping at dinner"),
-            both("            B. Joining the weekly bingo game"),
-            both("            C. Losing interest in visitors and hobbies"),
-            both("            D. Talking with the roommate about family"),
+            both(" 56. A resident who enjoyed company now stays alone and eats little. The aide:"),
+            both("            A. Tells the resident to cheer up and count the good things"),
+            both("            B. Lets it be, since low moods are normal at this age"),
+            both("            C. Tells the nurse about the change and sits and listens"),
+            both("            D. Waits a week to see if the mood lifts before telling anyone"),
             shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
             shown(),
             shown(),
             shown(),
             keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
         }),
-        // C: fluids soften the stool and fiber adds bulk; the bowel comes to depend on a daily laxative, and holding the urge or milk and cheese make constipation worse.
+        // C: fluids soften the stool and fiber adds bulk; refined white foods, less fluid and extra milk and cheese all make constipation more likely.
         question(57, "C", {
             shown(chooseAbcdWideHeading),
             both(" 57.Which measure helps prevent constipation in a resident?"),
-            both("   A. A mild laxative taken every day"),
-            both("   B. Holding back the urge until a set time"),
-            both("   C. Plenty of fluids and high-fiber foods"),
-            both("   D. Extra milk and cheese at each meal"),
+            both("   A. White bread, white rice and pasta at meals"),
+            both("   B. Fewer drinks after supper, to cut night toileting"),
+            both("   C. Plenty of fluids and high-fiber foods each day"),
+            both("   D. Extra milk and cheese with each meal"),
             shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
             blankAfterAnswer(),
             keyLine("  PLEASE choose A,B,C,D - ANSWER="),
@@ -231,11 +231,11 @@ constexpr quiz::QuestionItem questions[] = {
             shown(typeTOrFPrompt),
             keyLine("  PLEASE CHOOSE  T OR F-ANSWER="),
         }),
-        // False: denial usually comes first and acceptance last (denial, anger, bargaining, depression, acceptance).
+        // False: denial is the first stage (denial, anger, bargaining, depression, acceptance); bargaining is the third.
         question(60, "F", {
             shown(trueOrFalseHeading),
-            both(" 60. In the stages of grief, acceptance usually comes first and denial comes"),
-            both("     last."),
+            both(" 60. In the five stages of grief, the first stage a dying person goes through is"),
+            both("     usually bargaining."),
             shown(typeTOrFPrompt),
             keyLine(typeTOrFKey),
             screenBlankInCopy(),

@@ -15,12 +15,12 @@ constexpr Text chooseABCDPrompt =
     " PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key.";
 
 constexpr quiz::QuestionItem questions[] = {
-        // True: questions about a resident's condition go to the nurse, who has the information and the authority to share it.
+        // True: the nurse has the information and the authority to discuss a resident's condition; an aide who answers oversteps, however well she knows the resident.
         question(61, "T", {
             shown("                   TRUE OR FALSE?"),
-            shown("61.A resident's son asks the aide whether his mother's illness is worse. The"),
-            printed("61.A resident's son asks the aide if his mother's condition is worse now. The"),
-            both("   aide refers him to the nurse, who can answer his question."),
+            shown("61.A resident's son asks the aide if his mother's illness is getting worse."),
+            printed("61.A resident's son asks the aide whether his mother's condition is worsening."),
+            both("   The aide should refer his question to the nurse."),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
             screenBlankInCopy(),
@@ -42,25 +42,25 @@ constexpr quiz::QuestionItem questions[] = {
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
         }),
-        // A: a conscious adult who cannot speak or cough has a blocked airway and needs back blows and abdominal thrusts now; water or a blind finger sweep can push the object deeper.
+        // A: no speech and no cough mean a fully blocked airway, so the aide calls out for help and alternates back blows with abdominal thrusts at once; urging a cough helps only while one is possible, leaving loses minutes, a blind sweep pushes the object deeper.
         question(64, "A", {
             shown(" Multiple choice question,choose answer A,B,C,D  TYPE THE LETTER"),
             both("64.An alert resident is choking and cannot speak or cough. The aide should:"),
             both("      A. Call for help and give back blows and abdominal thrusts"),
-            both("      B. Give the resident sips of water to drink"),
-            both("      C. Sweep a finger blindly through the mouth"),
-            both("      D. Help the resident lie down and rest"),
+            both("      B. Urge the resident to cough hard until the object comes out"),
+            both("      C. Go quickly to the nurses' station and bring the nurse back"),
+            both("      D. Sweep a finger through the mouth to pull the object out"),
             both(""),
             shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
             printed(),
             keyLine(chooseAbcdSpacedKey),
         }),
-        // C: pull the pin, aim at the base of the fire, squeeze the handle, sweep side to side; the extinguisher cannot be aimed or discharged before the pin is out.
+        // C: pull the pin, aim at the base of the fire, squeeze the handle, sweep side to side; nothing comes out before the pin is pulled, and the nozzle is aimed before the handle is squeezed.
         question(65, "C", {
             shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
             both("65.Which order of steps is right for using a portable fire extinguisher?"),
-            both("       A. Aim, pull, sweep, squeeze"),
-            both("       B. Squeeze, aim, pull, sweep"),
+            both("       A. Pull, squeeze, aim, sweep"),
+            both("       B. Aim, pull, squeeze, sweep"),
             both("       C. Pull, aim, squeeze, sweep"),
             both(""),
             shown(chooseAbcPrompt),
@@ -101,26 +101,26 @@ constexpr quiz::QuestionItem questions[] = {
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseAbcSpacedDashKey),
         }),
-        // D: moisture left between the toes softens the skin and invites fungus and breakdown; lotion goes on the feet but never between the toes.
+        // D: drying comes next, between the toes too, since moisture there softens the skin and invites fungus; lotion never goes between the toes, longer soaks soften and crack the skin, and socks wait until the feet are dry.
         question(69, "D", {
             shown(chooseAbcdHeading),
             both("69.After washing and rinsing a resident's feet, what should the aide do next?"),
-            both("       A. Rub lotion in between the toes"),
-            both("       B. Leave the feet damp to soften the skin"),
-            both("       C. Put on socks while the feet are still damp"),
+            both("       A. Rub lotion well into the skin between the toes"),
+            both("       B. Soak the feet once more to soften the thick skin"),
+            both("       C. Put on clean socks and shoes right away"),
             shown("       D. Dry the feet well, also between the toes"),
             printed("       D. Pat the feet dry, taking care between the toes"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // C: the same scale at the same time of day (and in like clothing) makes weights comparable; scales differ even when zeroed, weight changes through the day, and clothes add weight.
+        // C: the same scale at the same time of day (and in like clothing) makes weights comparable; scales differ even when zeroed, weight changes through the day, and shoes add weight.
         question(70, "C", {
             shown(chooseAbcdHeading),
             both(" 70.A resident is weighed each week. To compare weights, the aide weighs him:"),
             both("     A. On any scale that was set at zero before use"),
             both("     B. At any time of day, in a gown and without shoes"),
             both("     C. On the same scale at the same time of day"),
-            both("     D. In whatever clothes he happens to have on"),
+            both("     D. With his shoes on so that he does not slip"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
@@ -138,70 +138,70 @@ constexpr quiz::QuestionItem questions[] = {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // C: naming where each food lies by the hours of a clock lets a blind resident eat without help; feeding takes away independence.
+        // C: naming where each food lies by the hours of a clock lets a blind resident feed himself; feeding him takes away independence, and cutting the food helps but still leaves him searching the tray.
         question(72, "C", {
             shown(chooseAbcThenTypeHeading),
             both(" 72. How can the aide help a blind resident find the food on the meal tray?"),
-            both("          A. Feed each bite to the resident without talking"),
-            both("          B. Have the resident touch each food with the fingers"),
+            both("          A. Feed the resident so that no food is spilled"),
+            both("          B. Cut up all the food and say the tray is ready"),
             both("          C. Tell where each food is by the numbers of a clock"),
             shown(chooseAbcCommaPrompt),
             blankAfterAnswer(),
             keyLine(chooseAbcCommaKey),
         }),
-        // C: coughing while eating is a sign of a swallowing problem and aspiration; the meal stops and the nurse is told. Thin liquid adds to the risk.
+        // C: coughing at nearly every bite signals a swallowing problem and aspiration, so feeding stops now and the nurse is told; finishing the meal first risks more aspiration, and thin water adds to it.
         question(73, "C", {
             shown(chooseAbcThenTypeHeading),
             both(" 73. A resident coughs after almost every bite during a meal. The aide should:"),
-            both("        A. Feed the resident faster so the meal ends sooner"),
-            both("        B. Give extra sips of thin liquid after each bite"),
-            both("        C. Stop the meal and report the coughing to the nurse"),
+            both("        A. Finish the meal, then tell the nurse about the coughing"),
+            both("        B. Give sips of water after each bite to help it go down"),
+            both("        C. Stop feeding and tell the nurse about the coughing"),
             shown(chooseAbcCommaPrompt),
             keyLine(chooseAbcCommaKey),
         }),
-        // D: raised full-length rails keep a resident from getting out of bed at will, so they restrict movement and are a restraint; the other items restrict nothing.
+        // D: full-length rails raised on both sides keep the resident from getting out of bed at will, so they are a restraint; a trapeze helps him move, a pillow supports, and a low bed stops no one from rising.
         question(74, "D", {
             shown(" PLEASE SELECT A,B,C,D"),
-            both(" 74.Which of these can be a restraint for a resident in bed?"),
-            both("           A. A pillow under a weak arm for comfort"),
-            both("           B. A call light clipped within reach"),
-            both("           C. A clock and calendar on the wall"),
-            both("           D. Both full-length side rails raised while in bed"),
+            both(" 74.Which of these is a restraint for a resident who wants to get out of bed?"),
+            both("           A. A trapeze bar the resident uses to move up in bed"),
+            both("           B. A pillow that props up a weak arm for comfort"),
+            both("           C. The bed kept in its lowest position at night"),
+            both("           D. Full-length side rails raised on both sides"),
             both(""),
             shown(chooseABCDPrompt),
             printed(),
             keyLine(chooseAbcdSpacedKey),
         }),
-        // True: residents who cannot or do not say they hurt show pain by their faces, sounds and guarding; the aide reports these signs.
+        // True: residents who cannot or do not say they hurt show pain by their faces, sounds and guarding.
         question(75, "T", {
             shown("  PLEASE SELECT TRUE OR FALSE ?"),
             shown("    which includes the correct answer's."),
-            both("75.Grimacing, moaning or guarding a body part can be signs of pain to report."),
+            both("75.Grimacing, moaning and guarding a body part are nonverbal signs of pain."),
             both(""),
             shown(),
             shown("   PLEASE TYPE T OR F  -HIT THE <ENTER KEY>"),
             shown(),
             keyLine("   PLEASE TYPE T OR F  -ANSWER="),
         }),
-        // B: doing as much as possible for oneself keeps strength and dignity; the aide allows time and helps only where needed.
+        // B: doing as much as possible for oneself keeps strength and dignity, so the aide allows time and helps only where needed; buttoning for him or a gown takes the task away, hurrying him frustrates.
         question(76, "B", {
             shown(chooseAbcdWideHeading),
             both(" 76. A resident who had a stroke is slow to button a shirt. The aide should:"),
             both("            A. Button the shirt for the resident to save time"),
             both("            B. Allow extra time and help only where needed"),
-            both("            C. Leave the resident in a hospital gown for the day"),
-            both("            D. Ask the family to dress the resident at visits"),
+            both("            C. Remind the resident to hurry so breakfast stays warm"),
+            both("            D. Use a gown instead until the hand is stronger"),
             shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
             keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
         }),
-        // C: a resident who cannot see needs to hear who is there before anything else; a silent touch or entry startles.
+        // C: a resident who cannot see needs to hear who is there before anything else; a silent touch or entry startles, and blindness calls for no louder voice.
         question(77, "C", {
             shown(chooseAbcdWideHeading),
             both(" 77.When entering the room of a resident who is blind, the aide should first:"),
             both("            A. Touch the resident's arm before saying anything"),
             both("            B. Walk in quietly so the resident is not disturbed"),
-            both("            C. Knock, then tell the resident the aide's name and title"),
-            both("            D. Turn on all the lights, then begin the care"),
+            both("            C. Knock and say who is entering, by name and title"),
+            both("            D. Raise the voice so the resident can hear well"),
             shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
             blankAfterAnswer(),
             keyLine("  PLEASE choose A,B,C,D -ANSWER="),

@@ -11,30 +11,30 @@ using namespace quiz::bank;
 using namespace aide_series;
 
 constexpr quiz::QuestionItem questions[] = {
-        // False: under standard precautions all blood and body fluids are treated as infectious, whether or not an infection is known.
+        // False: under standard precautions all blood is treated as infectious whether or not an infection is known, so it is touched only with gloves.
         question(81, "F", {
             shown("                   TRUE OR FALSE?"),
-            both("81.Gloves are worn for contact with blood or body fluids only if the resident"),
-            shown("    is known to have an infection."),
-            printed("    has a diagnosed infection."),
+            both("81.The blood of a resident who has no known infection may be touched with"),
+            shown("    bare hands."),
+            printed("    ungloved hands."),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // True: hearing is believed to be the last sense lost, so the dying resident is spoken to and told what is being done.
+        // True: hearing is the last sense lost as death nears, which is why the dying resident is still spoken to and told what is being done.
         question(82, "T", {
             shown("                TRUE OR FALSE?"),
-            both("82. Hearing is thought to be the last sense lost in dying, so the aide keeps"),
-            both("    talking calmly to the resident and explains each step of care."),
+            both("82. As a resident is dying, the last of the senses to be lost is the sense of"),
+            both("    hearing."),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
         }),
-        // True: NPO means nothing by mouth, not even water; removing the pitcher keeps anyone from offering a drink by mistake.
+        // True: NPO means nothing by mouth, water included, until the order is lifted.
         question(83, "T", {
             shown("                   TRUE OR FALSE"),
-            both("83. A resident who is NPO is given nothing by mouth, so the aide offers no food"),
-            both("    or drinks and takes the water pitcher out of the room."),
+            both("83. A resident who is NPO is given no food or drink by mouth, and that includes"),
+            both("    water."),
             shown(trueOrFalsePrompt),
             keyLine(trueOrFalseKey),
         }),
@@ -60,22 +60,22 @@ constexpr quiz::QuestionItem questions[] = {
             both("    B. Bathing the resident at the time set for the whole unit"),
             shown("    C. Serving the breakfast the family says the resident likes"),
             printed("    C. Bringing the breakfast that the family says the resident likes"),
-            both("    D. Asking the resident which outfit to wear today"),
+            both("    D. Asking the resident what he or she wants to wear today"),
             shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseAbcdKey),
         }),
-        // C: the aide follows the care plan as written and reports changes; extra walks change the plan, which is the nurse's call, and dizziness is a change to stop for and report.
+        // C: the aide follows the care plan as written and reports changes; dropping or adding a walk changes the plan, which is the nurse's call before the fact, not news after it.
         question(86, "C", {
             shown(chooseAbcHeading),
             shown("86.The care plan says to walk a resident twice a day. What does the aide do?"),
             printed("86.A resident's care plan calls for a walk twice a day. What does the aide do?"),
-            both("      A. Walk him twice a day, even when he says he feels dizzy"),
-            both("      B. Add a third walk on good days to build up his strength"),
-            both("      C. Walk him as scheduled and tell the nurse of any change in him"),
+            both("      A. Skip the second walk when he seems tired, then tell the nurse"),
+            both("      B. Add a third walk on days he feels well, to build strength"),
+            both("      C. Walk him as scheduled and report any change to the nurse"),
             shown(chooseAbcPrompt),
             keyLine(chooseAbcKey),
         }),
-        // D: chest pain with shortness of breath can be a heart attack; the aide stays and calls the nurse at once. Resting or vital signs first lose time; going off leaves him alone.
+        // D: chest pain with shortness of breath can be a heart attack; the aide stays and summons the nurse with the call light. Resting or vital signs first lose time; going off leaves him alone.
         question(87, "D", {
             shown(chooseAbcdHeading),
             shown("87.A resident says he has chest pain and is short of breath. The aide should:"),
@@ -83,13 +83,13 @@ constexpr quiz::QuestionItem questions[] = {
             both("    A. Have him rest in bed and check on him in 15 minutes"),
             both("    B. Take his vital signs first, then tell the nurse"),
             both("    C. Hurry at once to the nurses' station to get the nurse"),
-            both("    D. Stay with him and call the nurse at once"),
+            both("    D. Stay with him and use the call light to get the nurse"),
             shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
             blankAfterAnswer(),
             keyLine(chooseAbcdSpacedKey),
             screenBlankInCopy(),
         }),
-        // A: with the chair on the stronger side the resident stands and turns on the stronger leg, which carries the weight.
+        // A: with the chair on the stronger side the resident stands and turns on the stronger leg, which carries the weight; room to turn matters less than the leg that pivots.
         question(88, "A", {
             shown(" Multiple choice question,choose answer A,B,C  -TYPE THE LETTER"),
             shown("88.In a stand-pivot transfer, the wheelchair is placed beside the bed on the:"),
@@ -97,31 +97,31 @@ constexpr quiz::QuestionItem questions[] = {
             both("   A. Resident's stronger side"),
             shown("   B. Resident's weaker side"),
             printed("   B. Side of the resident's weaker leg"),
-            both("   C. Side nearest the door"),
+            both("   C. Side with the most room to turn"),
             both(""),
             shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
             keyLine(chooseAbcSpacedDashKey),
         }),
-        // D: urine left on the skin breaks it down, so it is cleaned and dried and the linen changed at once; powder or a thicker brief leaves urine on it; cutting fluids dehydrates.
+        // D: urine left on the skin or the sheet breaks the skin down, so the skin is cleaned and dried and the wet linen changed at once; a pad over a wet sheet or powder leaves the wetness, and cutting fluids dehydrates.
         question(89, "D", {
             shown(chooseAbcdHeading),
             both("89.A resident has been incontinent of urine. What should the aide do?"),
             both("    A. Dust the skin with powder to soak up the wetness"),
-            both("    B. Put on a thicker brief at once so it holds more urine"),
+            both("    B. Wipe the skin and lay a dry pad over the wet sheet"),
             both("    C. Offer fewer drinks so the resident stays dry"),
             both("    D. Clean and dry the skin and change linen at once"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // B: too little fluid makes the urine dark and concentrated and the mouth dry; pale urine and moist lips show enough fluid.
+        // B: too little fluid makes the urine dark and scant and the mouth dry; swollen ankles and a sudden weight gain point to too much fluid, and a dehydrated pulse is fast and weak, not slow and strong.
         question(90, "B", {
             shown(chooseAbcdHeading),
             shown(" 90.Which finding may be a sign that a resident is dehydrated?"),
             printed(" 90.Which finding can point to dehydration in a resident?"),
-            both("     A. Pale yellow, watery urine"),
+            both("     A. Swelling of the feet and ankles"),
             both("     B. Dark urine and a dry mouth"),
-            both("     C. Moist lips and a wet tongue"),
-            both("     D. Warm, moist and elastic skin"),
+            both("     C. A slow, strong pulse"),
+            both("     D. A sudden gain in weight"),
             shown(" PLEASE choose A,B,C,D -THEN HIT THE <ENTER> KEY"),
             keyLine(chooseAbcdKey),
         }),
@@ -131,39 +131,39 @@ constexpr quiz::QuestionItem questions[] = {
             both(" 91.A resident who stays in bed most of the day is at risk of contractures."),
             both("     Which measure helps prevent them?"),
             both(""),
-            both("   A. Range-of-motion exercises as the care plan directs"),
+            both("   A. Doing range-of-motion exercises as planned"),
             both("   B. Keeping the knees bent on pillows all day"),
             both("   C. Keeping the joints still so that they can rest"),
             both("   D. Tucking the top sheet tightly over the toes"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // B: short yes-or-no questions and pictures let a resident with aphasia answer without having to find many words.
+        // B: short yes-or-no questions and pictures let a resident with aphasia answer without having to find many words; finishing the sentences takes the chance to speak away, and aphasia is no hearing loss.
         question(92, "B", {
             shown(chooseAbcThenTypeHeading),
             both(" 92. A resident with aphasia has trouble finding words. The aide should:"),
-            both("    A. Ask long questions that need full answers"),
+            both("    A. Finish the resident's sentences to save effort"),
             both("    B. Ask yes-or-no questions and use a picture board"),
-            both("    C. Talk to the family instead of to the resident"),
+            both("    C. Speak more loudly so the words are understood"),
             shown(chooseAbcCommaPrompt),
             blankAfterAnswer(),
             keyLine(chooseAbcCommaKey),
         }),
-        // True: airborne germs stay in the air and travel; a closed door and a fitted respirator keep them in the room and out of the aide's lungs.
+        // True: the germs of active tuberculosis float in the air and pass around a surgical mask, so staff wear a fitted respirator such as an N95.
         question(93, "T", {
             shown(" TRUE OR FALSE ?"),
-            both(" 93.A resident on airborne precautions, such as for tuberculosis, is cared for"),
-            both("    in a room whose door is kept closed so that germs in the air do not spread"),
-            both("    to the hallway, and staff put on a fitted respirator, such as an N95,"),
-            both("    before going in."),
+            both(" 93.Staff who care for a resident with active"),
+            both("    tuberculosis put on a fitted respirator, such as"),
+            both("    an N95, rather than a surgical mask, before"),
+            both("    going into the room."),
             shown(" TRUE OR FALSE"),
             keyLine(" TRUE OR FALSE-ANSWER="),
         }),
-        // True: how long a seizure lasts guides the nurse's care, so the aide stays, keeps the resident safe, times it and reports it.
+        // True: how long a seizure lasts guides the nurse's care, so the aide notes when it begins and when it ends.
         question(94, "T", {
             shown("               TRUE OR FALSE ?"),
-            both(" 94.During a seizure the aide stays with the resident, notes the time it starts"),
-            both("    and ends, and reports it to the nurse."),
+            both(" 94.When a resident has a seizure, the aide notes the time it begins and the"),
+            both("    time it ends."),
             shown(),
             shown(),
             shown(),
@@ -173,14 +173,14 @@ constexpr quiz::QuestionItem questions[] = {
             printed(),
             printed(),
         }),
-        // B: a wandering resident is kept safe by going along and redirecting; a resident with dementia cannot follow reasons, and arguing only upsets him.
+        // B: a wandering resident is kept safe by going along and redirecting him to an activity; a resident with dementia cannot follow reasons, and a firm explanation only upsets him.
         question(95, "B", {
             shown("           PLEASE CHOOSE A OR B"),
             shown(),
             both(" 95.A resident with dementia who wanders keeps trying to leave by the exit"),
             both("    door. What should the aide do?"),
-            both("   A. Explain firmly why he must stay inside the building"),
-            both("   B. Walk with the resident and gently guide him from the door"),
+            both("   A. Explain firmly why he has to stay inside the building"),
+            both("   B. Walk along with him and steer him toward an activity"),
             shown(),
             shown("   PLEASE SELECT A OR B -HIT THE <ENTER KEY>"),
             shown(),
@@ -200,14 +200,14 @@ constexpr quiz::QuestionItem questions[] = {
             shown(),
             keyLine(typeTOrFSpacedKey),
         }),
-        // C: the body is bathed gently and kept covered, as in life; the cause of death stays private, valuables go through the nurse, and a pillow keeps blood from the face.
+        // C: the body is bathed gently and kept covered, as in life; the cause of death stays private, valuables go through the nurse, and a pillow under the head keeps blood from pooling in the face.
         question(97, "C", {
             shown(chooseAbcdWideHeading),
             shown(" 97.Which action shows respect for the resident during post-mortem care?"),
             printed("97.Which action treats the resident with dignity during post-mortem care?"),
             both("     A. Telling the roommate the cause of death to ease worry"),
             both("     B. Handing the rings to a visitor to keep for the family"),
-            both("     C. Bathing the body gently and keeping it covered for privacy"),
+            both("     C. Bathing the body gently and keeping it draped for privacy"),
             both("     D. Laying the body flat without a pillow so it lies straight"),
             shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
             blankAfterAnswer(),
@@ -234,11 +234,11 @@ constexpr quiz::QuestionItem questions[] = {
             both(typeTOrFPrompt),
             keyLine("   Please type T or F -ANSWER="),
         }),
-        // True: urine and toilet tissue spoil a stool specimen, so the resident voids first and the tissue goes into the toilet or a bag.
+        // True: urine spoils a stool specimen, so the resident voids first, into the toilet or a urinal.
         question(100, "T", {
             shown(trueOrFalseHeading),
-            both("100. For a stool specimen, the resident passes urine first, and no toilet tissue"),
-            both("     is put in the specimen pan."),
+            both("100. For a stool specimen, the aide asks the resident to pass urine first so"),
+            both("     that no urine mixes with the stool."),
             shown(typeTOrFPrompt),
             keyLine(typeTOrFSpacedKey),
             screenBlankInCopy(),

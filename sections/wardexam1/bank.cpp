@@ -62,13 +62,13 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(joined<" ", answerIs, " ">),
             screenBlankInCopy(),
         }),
-        // Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity; they are not expected effects of the drug (D) and do not mean too little.
+        // Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity; a migraine aura (B) brings zigzag lights, not halos with a poor appetite, and these are not expected effects (D).
         question(4, "C", {
             both("4. A client who takes digoxin (Lanoxin) has nausea, a poor appetite and sees"),
             both("   yellow halos around lights. What should the nurse suspect?"),
             shown(),
             both(sideBySide<"    A. A stomach virus", "D. Expected effects of the drug">),
-            both(sideBySide<"    B. Low blood sugar", "E. A digoxin level that is too low">),
+            both(sideBySide<"    B. A migraine coming on", "E. A digoxin level that is too low">),
             both("    C. A digoxin level that is too high"),
             shown(),
             shown(p2),
@@ -76,12 +76,12 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Stage 1 is a systolic of 130 to 139 or a diastolic of 80 to 89; elevated (C) needs a diastolic under 80, and stage 2 starts at 140 or 90.
+        // Stage 1 is a systolic of 130 to 139 or a diastolic of 80 to 89; elevated (C) needs a diastolic under 80, stage 2 starts at 140 or 90, and prehypertension (E) is an older scheme's term, not an ACC/AHA category.
         question(5, "B", {
             both("5. Which ACC/AHA category fits an adult's blood pressure of 134/84 mm Hg?"),
             shown(),
             both(sideBySide<"    A. Normal", "D. Stage 2 hypertension">),
-            both(sideBySide<"    B. Stage 1 hypertension", "E. Hypertensive crisis">),
+            both(sideBySide<"    B. Stage 1 hypertension", "E. Prehypertension">),
             both("    C. Elevated blood pressure"),
             shown(),
             shown(p2),
@@ -89,44 +89,44 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Vitamin K works against warfarin, so the dose is set for a steady intake; cutting greens out (A) or loading up on them swings the INR.
+        // Vitamin K works against warfarin, so the dose is set for a steady intake; cutting greens out (A), loading up when the INR is high (C) or eating them freely (D) swings the INR, and cranberry juice can raise it.
         question(6, "B", {
             both("6. What should the nurse reinforce about diet for a client who takes warfarin?"),
             shown(),
-            both("    A. Stop eating all green leafy vegetables while taking warfarin"),
+            both("    A. Leave green leafy vegetables out of the diet while taking warfarin"),
             both("    B. Keep the amount of vitamin K foods about the same from day to day"),
-            both("    C. Eat extra spinach or kale on any day a dose of warfarin is missed"),
-            both("    D. Take a vitamin K supplement along with each dose of warfarin"),
-            both("    E. Eat large helpings of green leafy vegetables to build up the blood"),
+            both("    C. Eat a large serving of greens on any day the INR comes back high"),
+            both("    D. Eat greens freely, since only vitamin pills change how warfarin works"),
+            both("    E. Drink a glass of cranberry juice each day to help thin the blood"),
             shown(),
             shown(p2),
             printed(ward_series::c4),
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Chest pain that is no better or worse five minutes after the first tablet may be a heart attack, and 911 is called then; a swallowed tablet is lost in the gut, three at once can drop the blood pressure, dosing until the pain goes or waiting 30 minutes delays care, and a client with chest pain does not drive.
+        // Chest pain that is not better five minutes after the first tablet may be a heart attack, and 911 is called then; a swallowed tablet is lost in the gut, and dosing every 15 minutes, waiting 30 minutes or resting 20 minutes first delays care.
         question(7, "C", {
             both("7. A client with angina has sublingual nitroglycerin 0.4 mg tablets. What should"),
             both("   the nurse reinforce about taking them when chest pain starts?"),
-            both("    A. Swallow one tablet whole with water, then lie down until the pain passes"),
+            both("    A. Swallow one tablet with a sip of water, then sit and rest until it passes"),
             shown(),
             both("    B. Place one tablet under the tongue every 15 minutes until the pain is gone"),
-            both(acrossRows<"    C. Place one tablet under the tongue; call 911 if the pain is not better",
-                             "       after 5 minutes">),
-            both("    D. Chew three tablets at once, and call 911 if the pain lasts 30 minutes"),
-            both("    E. Place one tablet under the tongue and drive to the clinic if pain goes on"),
+            both(acrossRows<"    C. Place one tablet under the tongue;",
+                             "       call 911 if pain is not better in 5 minutes">),
+            both("    D. Place one tablet under the tongue; call 911 if the pain lasts 30 minutes"),
+            both("    E. Rest 20 minutes first, then put a tablet under the tongue if pain goes on"),
             shown(),
             shown(p2),
             printed(ward_series::c5),
             keyLine(answerIsTwiceIndented),
             screenBlankInCopy(),
         }),
-        // Adult compressions are given at 100 to 120 a minute; slower rates move too little blood, and faster ones give the heart no time to refill.
+        // Adult compressions are given at 100 to 120 a minute; slower rates move too little blood, and faster ones (D, E) give the heart no time to refill.
         question(8, "C", {
             both("8. At what rate should chest compressions be given during CPR on an adult?"),
             shown(),
             both(sideBySide<"    A. 60 to 80 a minute", "D. 140 to 160 a minute">),
-            both(sideBySide<"    B. 80 to 100 a minute", "E. 30 to 50 a minute">),
+            both(sideBySide<"    B. 80 to 100 a minute", "E. 120 to 140 a minute">),
             both("    C. 100 to 120 a minute"),
             shown(),
             shown(p2),
@@ -164,56 +164,56 @@ constexpr quiz::QuestionItem questions[] = {
             printed(ward_series::c6),
             keyLine(answerIsIndented),
         }),
-        // A gain of 2 to 3 pounds in a day or 5 pounds in a week is fluid, reported at once; every other gain listed stays under those limits.
+        // A gain of 2 to 3 pounds in a day or 5 pounds in a week is fluid, reported at once; every other gain listed stays under those limits, however its number sounds.
         question(11, "D", {
             shown(acrossRows<weightGainStart, weightGainEnd>),
             printed(weightGainStart),
             printed(weightGainEnd),
             shown(),
-            both(sideBySide<"    A. Half a pound in one day", "D. 3 pounds in one day">),
-            both(sideBySide<"    B. 1 pound in one week", "E. 1 pound in three days">),
-            both("    C. 2 pounds in one month"),
+            both(sideBySide<"    A. 1 pound in one day", "D. 3 pounds in one day">),
+            both(sideBySide<"    B. 2 pounds in one week", "E. 1 pound in three days">),
+            both("    C. 3 pounds in one month"),
             shown(),
             shown(p2),
             printed(ward_series::c4),
             keyLine(answerIsIndented),
         }),
-        // Serum potassium runs 3.5 to 5.0 mEq/L, and furosemide washes it out: 3.0 is low; every other value lies inside the normal range.
+        // Serum potassium runs 3.5 to 5.0 mEq/L, and furosemide washes it out: 3.0 is low; every other value, 3.6 included, lies inside the normal range.
         question(12, "B", {
             both(acrossRows<"12. A client takes furosemide (Lasix) each morning. Which serum potassium result",
                              "    should the nurse report as low?">),
             shown(),
-            both(sideBySide<"    A. 4.1 mEq/L", "D. 4.5 mEq/L">),
-            both(sideBySide<"    B. 3.0 mEq/L", "E. 4.8 mEq/L">),
-            both("    C. 3.9 mEq/L"),
+            both(sideBySide<"    A. 3.6 mEq/L", "D. 4.4 mEq/L">),
+            both(sideBySide<"    B. 3.0 mEq/L", "E. 4.9 mEq/L">),
+            both("    C. 3.8 mEq/L"),
             shown(),
             shown(p2),
             printed(ward_series::c6),
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // ACE inhibitors such as lisinopril build up bradykinin, which gives a dry, lasting cough in many clients; nothing in the story points to infection or a clot.
+        // ACE inhibitors such as lisinopril build up bradykinin, which gives a dry, lasting cough; the drug can raise potassium (C), but that causes no cough, and nothing points to infection or a clot.
         question(13, "D", {
-            both("13. A client who takes lisinopril (Zestril) for high blood pressure has had a"),
-            both("    dry, nagging cough for two weeks. What is the most likely cause?"),
+            both("13. A client began taking lisinopril (Zestril) a month ago and has had a dry,"),
+            both("    nagging cough for the past two weeks. What is the most likely cause?"),
             shown(),
-            both(sideBySide<"    A. A lung infection", "D. A side effect of lisinopril">),
+            both(sideBySide<"    A. A viral chest cold", "D. A side effect of the drug">),
             both(sideBySide<"    B. An allergy to dust", "E. A blood clot in the lung">),
-            both("    C. A low potassium level"),
+            both("    C. A high potassium level caused by the drug"),
             shown(),
             shown(p2),
             printed(ward_series::c6),
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Sitting first and rising slowly gives the blood pressure time to adjust; rising straight from lying, walking off at once, straining with a held breath and cutting fluids all deepen the drop.
+        // Sitting first and rising slowly gives the blood pressure time to adjust; rising straight from lying, walking off at once, getting up fast and cutting fluids all deepen the drop.
         question(14, "A", {
             both("14. How can a client who gets dizzy on standing up keep from falling?"),
             shown(),
             both("    A. Sit on the edge of the bed for a moment, then stand up slowly"),
             both("    B. Go straight from lying to standing while holding on to the bed rail"),
             both("    C. Stand up slowly, then walk briskly at once to get the blood moving"),
-            both("    D. Take a deep breath and hold it while pushing up hard to stand"),
+            both("    D. Stand up quickly so that the dizzy spell is over sooner"),
             both("    E. Drink less fluid so that fewer trips to the bathroom are needed at night"),
             shown(),
             shown(p2),
@@ -221,39 +221,39 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Narrowed arteries fill better with gravity, so the legs rest slightly below the heart; raising them (A, B) is for venous disease, and crossing or bending them presses the vessels shut.
+        // Narrowed arteries fill better with gravity, so the legs rest slightly below the heart; raising them (A) is for venous disease, a heating pad (B) burns skin that cannot sense or shed heat, and crossing or bending presses the vessels shut.
         question(15, "C", {
             shown(),
             both("15. How should a client with peripheral arterial disease rest the legs?"),
             shown(),
             both(sideBySide<"    A. Raised above heart level", "D. Crossed at the knees">),
-            both(sideBySide<"    B. Raised on two pillows", "E. Bent over a pillow at the knees">),
+            both(sideBySide<"    B. Resting on a heating pad", "E. Bent over a pillow at the knees">),
             both("    C. Slightly below heart level"),
             shown(),
             shown(p2),
             printed(ward_series::c7),
             keyLine(answerIsIndented),
         }),
-        // Vitamin C in orange juice helps iron be absorbed; milk, cocoa, coffee and tea bind it or hold it back.
+        // Vitamin C in orange juice helps iron be absorbed; the calcium of milk and chocolate and the tannins of coffee and tea hold it back.
         question(16, "B", {
             both("16. Which drink should a client take with an iron tablet to help it be absorbed?"),
             shown(),
-            both(sideBySide<"    A. A glass of milk", "D. A cup of coffee">),
-            both(sideBySide<"    B. A glass of orange juice", "E. A cup of tea">),
-            both("    C. A cup of hot cocoa"),
+            both(sideBySide<"    A. A glass of whole milk", "D. A cup of black coffee">),
+            both(sideBySide<"    B. A glass of orange juice", "E. A glass of iced tea">),
+            both("    C. A mug of hot chocolate"),
             shown(),
             shown(p2),
             printed(ward_series::c7),
             keyLine(answerIs),
             screenBlankInCopy(),
         }),
-        // Rubbing the leg can break the clot loose into the lungs, and so can the squeezing of a compression device on that leg; a pillow under the knee or a leg kept below the heart slows the blood in the veins further.
+        // Rubbing the leg can break the clot loose into the lungs, and so can a compression device on that leg; walking is encouraged once anticoagulation is under way, not strict bed rest (B), and a bent or lowered leg slows the blood further.
         question(17, "A", {
             shown(),
             both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
             shown(),
-            both("    A. Avoid rubbing or massaging the calf of the affected leg"),
-            both("    B. Massage the calf gently several times a day to ease the cramping"),
+            both("    A. Avoid rubbing or massaging the leg, even when it cramps or aches"),
+            both("    B. Keep the client on strict bed rest until the clot has dissolved"),
             both("    C. Keep a pillow under the knee so that the leg stays bent"),
             both("    D. Keep the leg lower than the heart to help the blood reach the foot"),
             both("    E. Put a sequential compression device on the affected leg"),
@@ -263,7 +263,7 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // At any sign of a reaction the blood is stopped first, so that no more of it enters, and the vein is kept open with normal saline through new tubing, so that the blood left in the old line does not go in; slowing it or giving a drug while it runs still lets the reaction grow.
+        // At any sign of a reaction the blood is stopped first and the vein kept open with normal saline in new tubing; slowing it, giving a drug while it runs or waiting for an order (D) before stopping it lets more blood in.
         question(18, "A", {
             both(acrossRows<"18. Ten minutes into a transfusion of red blood cells, a client has chills, back",
                              "    pain and itching. What should the nurse do first?">),
@@ -273,7 +273,7 @@ constexpr quiz::QuestionItem questions[] = {
                              "       in 15 minutes">),
             both(acrossRows<"    C. Give the ordered antihistamine and let the rest of the unit run in at the",
                              "       same rate">),
-            both("    D. Run the blood in faster so that the transfusion is over sooner"),
+            both("    D. Call the provider, then stop the blood once an order is received"),
             both("    E. Cover the client with warm blankets and keep the blood running"),
             shown(),
             shown(p2),
@@ -281,15 +281,15 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Fluids thin the blood, oxygen keeps more cells from sickling and pain relief is given on time; ice packs and fluid limits bring on more sickling, and iron pills do nothing for a crisis and add to iron overload.
+        // Fluids, rest and timely pain relief treat a crisis; oxygen is given only when the saturation is low, not at 97% (A), cold and fluid limits bring on more sickling, and iron adds to iron overload.
         question(19, "E", {
             shown(),
-            both(acrossRows<"19. A client is admitted in sickle cell crisis with severe joint pain. Which",
-                             "    care does the nurse expect to be part of the plan?">),
+            both(acrossRows<"19. A client in sickle cell crisis has severe joint pain. The oxygen saturation",
+                             "    is 97% on room air. Which care does the nurse expect to be part of the plan?">),
             shown(),
-            both(sideBySide<"    A. Oxygen, iron pills and ice packs", "D. Iron pills, rest and less fluid">),
-            both(sideBySide<"    B. Ice packs, rest and pain relief", "E. Fluids, oxygen and pain relief">),
-            both("    C. Fluids, rest and iron pills"),
+            both(sideBySide<"    A. Fluids, oxygen and pain relief", "D. Iron pills, fluids and rest">),
+            both(sideBySide<"    B. Ice packs, fluids and pain relief", "E. Fluids, rest and pain relief">),
+            both("    C. Fluid limits, rest and pain relief"),
             shown(),
             shown(p2),
             printed(ward_series::c8),
