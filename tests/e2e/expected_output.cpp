@@ -86,11 +86,11 @@ std::string expectedCopy(const ProgramTable& table, const std::string& name, con
     line(table.copyWrongText);
 
     for (const quiz::QuestionItem& question : table.bank().questions)
-        for (const quiz::QuestionLine& line : question.lines()) {
-            std::string text(line.text);
-            if (line.place == quiz::Place::KeyLine)
+        for (const quiz::QuestionLine& printed : question.lines()) {
+            std::string text(printed.text);
+            if (printed.place == quiz::Place::KeyLine)
                 text += question.key();
-            else if (!inCopy(line.place))
+            else if (!inCopy(printed.place))
                 continue;
             for (const std::string& row : wrapped(text)) job += row + "\r\n";
         }
