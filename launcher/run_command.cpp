@@ -47,8 +47,11 @@ bool tryStart(std::string_view candidate, StartRequest& request, const StartFunc
 
 RunOutcome runCommand(std::string_view programName, std::string_view tail,
                       const Environment& environment, const PathSyntax& paths,
-                      const StartFunction& start) {
-    if (isDriveName(programName)) return RunOutcome::DriveOnly;
+                      const StartFunction& start, const DriveFunction& selectDrive) {
+    if (isDriveName(programName)) {
+        if (selectDrive) selectDrive(upperLetter(programName[0]));
+        return RunOutcome::DriveOnly;
+    }
 
     StartRequest request;
     request.arguments = wordsOf(tail);
@@ -72,11 +75,11 @@ RunOutcome runCommand(std::string_view programName, std::string_view tail,
     }
 
     const std::string comspec = findEnvironmentValue(environment, "COMSPEC");
-    const std::string interpreter = comspec.substr(0, comspec.find(' '));
+    const std::string interpreter = comspec.substr(0, comspec.find_first_of(paths.interpreterNameEnd));
     if (interpreter.empty()) return RunOutcome::NothingStarted;
 
     request.program = interpreter;
-    request.arguments = {"-c", std::string(programName) + " " + std::string(tail)};
+    request.arguments = {std::string(paths.commandSwitch), std::string(programName) + " " + std::string(tail)};
     return start(request) ? RunOutcome::Started : RunOutcome::NothingStarted;
 }
 

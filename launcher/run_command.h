@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "environment.h"
@@ -14,23 +15,35 @@ enum class RunOutcome {
     NothingStarted,  // every candidate and the interpreter failed, or there is no interpreter
 };
 
-// How the platform writes a list of directories and a path.
+// How the platform writes a list of directories and a path, and how its interpreter is
+// named and told to run one command.
 struct PathSyntax {
-    char listSeparator;       // between the directories of PATH
-    char directorySeparator;  // between a directory and a name in it
+    char listSeparator;                       // between the directories of PATH
+    char directorySeparator;                  // between a directory and a name in it
+    std::string_view interpreterNameEnd;  // characters that end the interpreter's name in COMSPEC
+    std::string_view commandSwitch;       // the interpreter's argument before the command
 };
 
-// Paths as Linux writes them.
-inline constexpr PathSyntax posixPaths{':', '/'};
+// Paths as Linux writes them; the interpreter's name in COMSPEC ends at its first blank
+// (a slash belongs to the name there) and it takes "-c".
+inline constexpr PathSyntax posixPaths{':', '/', " ", "-c"};
+
+// Paths as Windows writes them; the interpreter's name in COMSPEC ends at its first blank
+// or slash, and it takes "/C".
+inline constexpr PathSyntax windowsPaths{';', '\\', " /", "/C"};
+
+// Makes the drive of the given letter (upper case) the current one.
+using DriveFunction = std::function<void(char letter)>;
 
 // Finds and starts the program: the name as given (relative to the current directory), then
 // the name in each directory of PATH in order, then the interpreter named by COMSPEC (its
-// value up to the first blank) with "-c" and the whole command: the name, a blank and the
-// tail. The program's own arguments are the tail's blank-separated words. A name that is a
-// drive letter and a colon starts nothing; the platform makes that drive the current one.
+// value up to the first of the platform's name ends) with the platform's command switch
+// and the whole command: the name, a blank and the tail. The program's own arguments are
+// the tail's blank-separated words. A name that is a drive letter and a colon starts
+// nothing; `selectDrive`, where the platform has drives, makes that drive the current one.
 RunOutcome runCommand(std::string_view programName, std::string_view tail,
                       const Environment& environment, const PathSyntax& paths,
-                      const StartFunction& start);
+                      const StartFunction& start, const DriveFunction& selectDrive = {});
 
 // Tries to start one candidate: with ".com", then ".exe" when it holds no full stop; not at
 // all when its first full stop is followed by BAT in any case; else as it is. The request's

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -97,13 +98,33 @@ TEST(RunCommand, GivesEveryCandidateTheTailsWordsAndTheEnvironment) {
     }
 }
 
-TEST(RunCommand, SplitsPathsAsThePlatformWritesThem) {
+TEST(RunCommand, SplitsPathsAsWindowsWritesThem) {
     FakeStarter starter;
-    const PathSyntax backslashes{';', '\\'};
-    runCommand("KESTO", " AIDEXAM /L", {"PATH=C:\\A;C:\\B\\;D:/x"}, backslashes, starter.function());
+    runCommand("KESTO", " AIDEXAM /L",
+               {"Path=C:\\A;C:\\B\\;;D:/x;C:\\APP.V2;C:\\OLD.bat;C:\\A:B"}, windowsPaths,
+               starter.function());
     EXPECT_EQ(starter.programs(),
               (Names{"KESTO.com", "KESTO.exe", "C:\\A\\KESTO.com", "C:\\A\\KESTO.exe",
-                     "C:\\B\\KESTO.com", "C:\\B\\KESTO.exe", "D:/x\\KESTO.com", "D:/x\\KESTO.exe"}));
+                     "C:\\B\\KESTO.com", "C:\\B\\KESTO.exe", "\\KESTO.com", "\\KESTO.exe",
+                     "D:/x\\KESTO.com", "D:/x\\KESTO.exe", "C:\\APP.V2\\KESTO",
+                     "C:\\A:B\\KESTO.com", "C:\\A:B\\KESTO.exe"}));
+}
+
+TEST(RunCommand, GivesTheWindowsInterpreterTheWholeCommandAfterSlashC) {
+    for (const auto& [comspec, interpreter] :
+         std::vector<std::pair<std::string, std::string>>{{"C:\\WINDOWS\\CMD.EXE", "C:\\WINDOWS\\CMD.EXE"},
+                                                          {"C:\\CMD.EXE /E:ON", "C:\\CMD.EXE"},
+                                                          {"C:\\CMD.EXE/E:ON", "C:\\CMD.EXE"}}) {
+        FakeStarter starter;
+        EXPECT_EQ(runCommand("KESTO", " AIDEXAM /L", {"COMSPEC=" + comspec}, windowsPaths, starter.function()),
+                  RunOutcome::NothingStarted);
+        ASSERT_EQ(starter.requests.size(), 3u);
+        EXPECT_EQ(starter.requests.back().program, interpreter) << comspec;
+        EXPECT_EQ(starter.requests.back().arguments, (Names{"/C", "KESTO  AIDEXAM /L"})) << comspec;
+    }
+    FakeStarter starter;
+    runCommand("KESTO", " AIDEXAM /L", {"COMSPEC=/bin/sh"}, windowsPaths, starter.function());
+    EXPECT_EQ(starter.programs(), (Names{"KESTO.com", "KESTO.exe"}));
 }
 
 TEST(RunCommand, GivesTheInterpreterTheWholeCommandAfterDashC) {
@@ -126,18 +147,23 @@ TEST(RunCommand, StartsNoInterpreterWithoutComspec) {
     }
 }
 
-TEST(RunCommand, StartsNothingForADriveName) {
-    for (const char* drive : {"C:", "c:"}) {
+TEST(RunCommand, SelectsTheDriveOfADriveNameAndStartsNothing) {
+    for (const char* drive : {"D:", "d:"}) {
         FakeStarter starter;
         starter.startable = {"/bin/sh"};
+        std::string selected;
         EXPECT_EQ(runCommand(drive, " AIDEXAM /L", {"PATH=/a", "COMSPEC=/bin/sh"}, posixPaths,
-                             starter.function()),
+                             starter.function(), [&](char letter) { selected += letter; }),
                   RunOutcome::DriveOnly);
         EXPECT_TRUE(starter.requests.empty());
+        EXPECT_EQ(selected, "D");
     }
     FakeStarter starter;
-    runCommand("C:X", " AIDEXAM /L", {}, posixPaths, starter.function());
+    std::string selected;
+    runCommand("C:X", " AIDEXAM /L", {}, posixPaths, starter.function(),
+               [&](char letter) { selected += letter; });
     EXPECT_EQ(starter.programs(), (Names{"C:X.com", "C:X.exe"}));
+    EXPECT_EQ(selected, "");
 }
 
 struct TryCase {
