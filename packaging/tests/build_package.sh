@@ -5,6 +5,8 @@
 # Exits 77 (skipped) when a tool of dpkg-dev is missing, unless CI is "true".
 set -eu
 cpack=$1 build=$2 out=$3
+# A package of an earlier run must not stand in for this one's.
+rm -rf "$out"
 for tool in dpkg-deb dpkg-shlibdeps; do
   if ! command -v "$tool" >/dev/null; then
     echo "The Debian package cannot be built: $tool is not installed (Debian package dpkg-dev; ./dev installs it)" >&2
@@ -12,7 +14,6 @@ for tool in dpkg-deb dpkg-shlibdeps; do
     exit 77
   fi
 done
-rm -rf "$out"
 mkdir -p "$out"
 cd "$build"
 exec "$cpack" -G DEB -B "$out"
