@@ -1,14 +1,21 @@
 #include "console_main.h"
 
+#include <cstdio>
 #include <unistd.h>
 
+#include "program_options.h"
 #include "quiz_runner.h"
 #include "spool_printer.h"
 #include "terminal_screen.h"
 
 namespace quiz {
 
-int runOnConsole(const SectionBank& bank, const char* programName) {
+int runOnConsole(const SectionBank& bank, const char* programName, int argc, char** argv) {
+    // Answered before the console is touched: nothing of the screen is written.
+    if (const auto answer = optionAnswer(programName, argc, argv)) {
+        const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+        return written ? 0 : 1;
+    }
     TerminalScreen screen(STDIN_FILENO, STDOUT_FILENO);
     SpoolPrinter printer(programName);
     return QuizRunner(screen, printer).run(bank);

@@ -1,9 +1,16 @@
+#include <cstdio>
+
 #include "attribute_reset.h"
 #include "host.h"
 #include "launcher_flow.h"
+#include "launcher_options.h"
 #include "process_start.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto answer = launcher::optionAnswer(argc, argv)) {
+        const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+        return written ? 0 : 1;
+    }
     launcher::resetAttributesOnSignals(launcher::defaultAttributes);
     return launcher::runLauncher(launcher::processEnvironment(), launcher::screenOutput(),
                                  launcher::errorOutput(), launcher::hostPaths,

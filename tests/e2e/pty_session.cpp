@@ -31,6 +31,7 @@ int statusFrom(int raw) {
 
 PtySession::PtySession(const Launch& launch) {
     std::vector<std::string> argvStrings{launch.program};
+    argvStrings.insert(argvStrings.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<std::string> envStrings = launch.environment;
     std::vector<char*> argv = pointersTo(argvStrings);
     std::vector<char*> envp = pointersTo(envStrings);

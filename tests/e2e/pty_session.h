@@ -11,6 +11,7 @@ namespace e2e {
 // How to start a program in a pseudo-terminal.
 struct Launch {
     std::string program;                   // path of the executable
+    std::vector<std::string> arguments;    // its command-line arguments after its name
     std::string workingFolder;             // its current directory
     std::vector<std::string> environment;  // its whole environment, as NAME=value
     int rows = 25;                         // window height

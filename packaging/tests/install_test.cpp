@@ -1,0 +1,173 @@
+// `cmake --install` into a temporary prefix: exactly the package's files, and installed
+// programs that run from there as a student starts them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sys/stat.h>
+
+#include "expected_output.h"
+#include "installed_files.h"
+#include "installed_prefix.h"
+#include "program_test.h"
+#include "screen_expectations.h"
+
+namespace packaging {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file (not folder) below the prefix, relative to it, sorted.
+std::vector<std::string> filesBelow(const std::string& prefix) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(prefix))
+        if (!entry.is_directory()) files.push_back(fs::relative(entry.path(), prefix).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+unsigned modeOf(const std::string& path) {
+    struct stat status{};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST(InstallTest, InstallsThePackagesFilesAndNothingElseOfTheBuild) {
+    const std::vector<std::string> expected = expectedFiles();
+    EXPECT_EQ(filesBelow(installedPrefix()), expected);
+    for (const InstalledProgram& program : installedPrograms())
+        EXPECT_EQ(modeOf(installed(program.path)), 0755u) << program.path;
+    for (const std::string& file : expected) {
+        const bool program = file.rfind("bin/", 0) == 0 || file.rfind("libexec/", 0) == 0;
+        if (!program) {
+            EXPECT_EQ(modeOf(installed(file)), 0644u) << file;
+        }
+    }
+}
+
+// An installed program in the end-to-end tests' pseudo-terminal, in a fresh folder of its
+// own with an empty tool folder as its PATH.
+class InstalledProgramRun {
+public:
+    InstalledProgramRun(const std::string& relativePath, std::vector<std::string> arguments) {
+        e2e::Launch launch;
+        launch.program = installed(relativePath);
+        launch.arguments = std::move(arguments);
+        launch.workingFolder = work.path();
+        launch.environment = {"PATH=" + tools.path(), "HOME=" + work.path(), "TERM=xterm-256color", "LANG=C"};
+        terminal = std::make_unique<e2e::StudentTerminal>(launch);
+    }
+
+    e2e::TempFolder work{"install-work"};    // the program's current folder and HOME
+    e2e::TempFolder tools{"install-tools"};  // its PATH
+    std::unique_ptr<e2e::StudentTerminal> terminal;
+};
+
+const e2e::ProgramTable& tableOf(const std::string& name) {
+    for (const e2e::ProgramTable* table : e2e::programTables())
+        if (table->name == name) return *table;
+    throw std::runtime_error("no end-to-end table for " + name);
+}
+
+TEST(InstallTest, AnInstalledProgramTakesAWholePassWhateverOtherArgumentsItIsGiven) {
+    const e2e::ProgramTable& table = tableOf("aidexam1");
+    // Arguments that resemble the two options but are neither change nothing.
+    InstalledProgramRun run("bin/aidexam1", {"-h", "--Help", "help", "--version=2"});
+    e2e::StudentTerminal& terminal = *run.terminal;
+    const std::vector<int> wrong{3, 14};
+    e2e::takeTest(terminal, e2e::answersMissing(table, wrong));
+    EXPECT_TRUE(e2e::showsOnly(terminal.screen(), 1, e2e::resultScreen(table, e2e::studentName, 18, 2)));
+    EXPECT_TRUE(e2e::showsColours(terminal.screen(), table.colours));
+
+    terminal.enter("N");
+    terminal.waitForEntry();
+    EXPECT_TRUE(e2e::showsRows(terminal.screen(), table.startRow,
+                               {table.startLines[0], table.startLines[1], "? "}));
+    terminal.enter("X");
+    EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+// The rows of the screen down to its last row with text.
+std::vector<std::string> rowsWithText(const e2e::EmulatedScreen& screen) {
+    std::vector<std::string> rows = screen.rowTexts();
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
+class OptionTest : public ::testing::TestWithParam<InstalledProgram> {};
+
+TEST_P(OptionTest, HelpPrintsAUsageAndEndsBeforeAnythingStarts) {
+    const InstalledProgram& program = GetParam();
+    InstalledProgramRun run(program.path, {"--help"});
+    // The launcher would start this KESTO from its current folder.
+    e2e::writeFile(run.work / "KESTO.com", "#!/bin/sh\ntouch started\n", 0755);
+    // Ending by itself, with no key typed, shows that no screen of the program was reached.
+    EXPECT_EQ(run.terminal->waitForExit(), 0);
+    const std::vector<std::string> rows = rowsWithText(run.terminal->screen());
+    ASSERT_GE(rows.size(), 3u) << run.terminal->screen().dump();
+    EXPECT_EQ(rows[0], "Usage: " + program.name + " [--help | --version]");
+    const auto mentions = [&rows](const std::string& text) {
+        return std::any_of(rows.begin(), rows.end(), [&text](const std::string& row) {
+            return row.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(mentions("  --help ")) << run.terminal->screen().dump();
+    EXPECT_TRUE(mentions("  --version ")) << run.terminal->screen().dump();
+    EXPECT_TRUE(mentions("See " + program.name + "(1).")) << run.terminal->screen().dump();
+    EXPECT_TRUE(e2e::showsColours(run.terminal->screen(), e2e::Colours::TerminalDefault));
+    EXPECT_FALSE(e2e::exists(run.work / "started"));
+}
+
+TEST_P(OptionTest, VersionPrintsTheNameAndTheProjectsVersion) {
+    const InstalledProgram& program = GetParam();
+    InstalledProgramRun run(program.path, {"--version"});
+    e2e::writeFile(run.work / "KESTO.com", "#!/bin/sh\ntouch started\n", 0755);
+    EXPECT_EQ(run.terminal->waitForExit(), 0);
+    EXPECT_TRUE(e2e::showsOnly(run.terminal->screen(), 1, {program.name + " " + projectVersion}));
+    EXPECT_FALSE(e2e::exists(run.work / "started"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, OptionTest, ::testing::ValuesIn(installedPrograms()), programName);
+
+// Which of the two options a command line asks for, in a section program and in the
+// launcher (each has its own reading of the command line).
+struct OptionCase {
+    std::string name;                    // names the case
+    std::string program;                 // path relative to the prefix
+    std::vector<std::string> arguments;  // the command line after the program's name
+    std::string firstRow;                // what the screen's first row shows
+};
+
+const std::vector<OptionCase> optionCases{
+    {"SectionVersionFirst", "bin/wardexam1", {"--version", "--help"}, "wardexam1 " + projectVersion},
+    {"SectionHelpFirst", "bin/wardexam1", {"--help", "--version"}, "Usage: wardexam1 [--help | --version]"},
+    {"SectionAfterAnotherArgument", "bin/wardexam1", {"-x", "--version"}, "wardexam1 " + projectVersion},
+    {"LauncherVersionFirst", "libexec/nursing-exams/launcher", {"--version", "--help"}, "launcher " + projectVersion},
+    {"LauncherHelpFirst", "libexec/nursing-exams/launcher", {"--help", "--version"}, "Usage: launcher [--help | --version]"},
+    {"LauncherAfterAnotherArgument", "libexec/nursing-exams/launcher", {"/L", "--help"}, "Usage: launcher [--help | --version]"},
+};
+
+void PrintTo(const OptionCase& optionCase, std::ostream* out) { *out << optionCase.name; }
+
+class FirstOptionTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(FirstOptionTest, TheFirstOfTheTwoOptionsDecides) {
+    InstalledProgramRun run(GetParam().program, GetParam().arguments);
+    EXPECT_EQ(run.terminal->waitForExit(), 0);
+    EXPECT_EQ(run.terminal->screen().row(1), GetParam().firstRow);
+}
+
+std::string caseName(const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, FirstOptionTest, ::testing::ValuesIn(optionCases), caseName);
+
+TEST(InstallTest, TheInstalledLauncherStartsKestoWhateverOtherArgumentsItIsGiven) {
+    InstalledProgramRun run("libexec/nursing-exams/launcher", {"-h", "--Version"});
+    e2e::writeFile(run.work / "KESTO.com", "#!/bin/sh\necho \"$@\" > started\n", 0755);
+    EXPECT_EQ(run.terminal->waitForExit(), 0);
+    EXPECT_EQ(run.terminal->screen().row(1), "   Loading Files please wait ...............");
+    EXPECT_EQ(e2e::fileContent(run.work / "started"), "AIDEXAM /L\n");
+}
+
+}  // namespace
+}  // namespace packaging

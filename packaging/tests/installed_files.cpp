@@ -1,0 +1,59 @@
+#include "installed_files.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "command_run.h"
+
+namespace packaging {
+
+namespace {
+
+InstalledProgram sectionProgram(const std::string& name) {
+    return {name, "bin/" + name, "share/man/man1/" + name + ".1.gz",
+            "share/applications/" + packageName + "-" + name + ".desktop"};
+}
+
+}  // namespace
+
+const std::vector<InstalledProgram>& installedPrograms() {
+    static const std::vector<InstalledProgram> programs{
+        sectionProgram("wardexam1"),
+        sectionProgram("wardexam5"),
+        sectionProgram("aidexam1"),
+        sectionProgram("aidexam2"),
+        sectionProgram("aidexam3"),
+        sectionProgram("aidexam4"),
+        sectionProgram("aidexam5"),
+        {"launcher", "libexec/" + packageName + "/launcher", "share/man/man1/launcher.1nursing.gz", ""},
+    };
+    return programs;
+}
+
+void PrintTo(const InstalledProgram& program, std::ostream* out) { *out << program.name; }
+
+std::string programName(const ::testing::TestParamInfo<InstalledProgram>& info) { return info.param.name; }
+
+std::vector<std::string> expectedFiles() {
+    const std::string doc = "share/doc/" + packageName + "/";
+    std::vector<std::string> files{doc + "README.md", doc + "copyright", doc + "changelog.gz"};
+    for (const InstalledProgram& program : installedPrograms()) {
+        files.push_back(program.path);
+        files.push_back(program.manualPage);
+        if (!program.desktopEntry.empty()) files.push_back(program.desktopEntry);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::optional<std::string> missingTool(const std::string& tool, const std::string& debianPackage) {
+    if (onPath(tool)) return std::nullopt;
+    return tool + " is not installed (Debian package " + debianPackage + "; ./dev installs it)";
+}
+
+bool everyToolRequired() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
+
+}  // namespace packaging
