@@ -1,8 +1,11 @@
 #include "console_main.h"
 
-#include <cstdio>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "attribute_reset.h"
 #include "program_options.h"
 #include "quiz_runner.h"
 #include "spool_printer.h"
@@ -16,7 +19,10 @@ int runOnConsole(const SectionBank& bank, const char* programName, int argc, cha
         const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
         return written ? 0 : 1;
     }
-    TerminalScreen screen(STDIN_FILENO, STDOUT_FILENO);
+    const ConsoleOutput style =
+        consoleOutputFor(::isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"));
+    if (style == ConsoleOutput::Full) resetAttributesOnSignals(STDOUT_FILENO, defaultAttributes);
+    TerminalScreen screen(STDIN_FILENO, STDOUT_FILENO, style);
     SpoolPrinter printer(programName);
     return QuizRunner(screen, printer).run(bank);
 }

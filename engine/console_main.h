@@ -5,7 +5,10 @@
 namespace quiz {
 
 // Answers `--help` or `--version` from the command line, or else runs the bank on the
-// Linux console and printer; returns the program's exit status.
+// Linux console and printer; returns the program's exit status. Escape sequences go out
+// only when standard output is a terminal that TERM names (and is not "dumb"), colours
+// only without a non-empty NO_COLOR; with colours, the terminal gets its default
+// attributes back on leaving and on a terminating signal.
 int runOnConsole(const SectionBank& bank, const char* programName, int argc, char** argv);
 
 }  // namespace quiz

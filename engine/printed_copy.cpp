@@ -2,7 +2,7 @@
 
 namespace quiz {
 
-void printCopy(TextScreen& screen, PrinterChannel& printer, const SectionBank& bank, const ScoreTally& tally,
+PrintOutcome printCopy(TextScreen& screen, PrinterChannel& printer, const SectionBank& bank, const ScoreTally& tally,
                std::string_view studentName) {
     auto screenBlanks = [&screen](int count) {
         for (int i = 0; i < count; ++i) screen.endLine();
@@ -42,7 +42,7 @@ void printCopy(TextScreen& screen, PrinterChannel& printer, const SectionBank& b
         for (const QuestionLine& line : question.lines())
             if (line.place == Place::ScreenAfterCopy) screen.printLine(line.text);
     }
-    printer.finishJob();
+    return printer.finishJob();
 }
 
 }  // namespace quiz

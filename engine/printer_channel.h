@@ -1,6 +1,7 @@
 #pragma once
 
 #include "line_column.h"
+#include "print_outcome.h"
 
 namespace quiz {
 
@@ -9,8 +10,9 @@ namespace quiz {
 // by several prints.
 class PrinterChannel : public LineColumn {
 public:
-    // The copy is complete: hands everything printed since the last job over as one job.
-    virtual void finishJob() = 0;
+    // The copy is complete: hands everything printed since the last job over as one job,
+    // and says where it went.
+    virtual PrintOutcome finishJob() = 0;
 };
 
 }  // namespace quiz

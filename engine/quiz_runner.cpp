@@ -2,6 +2,7 @@
 
 #include "printed_copy.h"
 #include "result_screen.h"
+#include "visible_text.h"
 
 namespace quiz {
 
@@ -34,7 +35,7 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
         screen_.print(bank.nameQuestion);
         return State::NameEntry;
     case State::NameEntry:
-        studentName_ = screen_.readLine();
+        studentName_ = visibleText(screen_.readLine());
         screen_.print(bank.nameReply);
         screen_.print(studentName_);
         screen_.printLine(".");
@@ -51,7 +52,10 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
         return showResultScreen(screen_, bank, tally_, studentName_) == CopyChoice::Copy ? State::Copying
                                                                                           : State::PassStart;
     case State::Copying:
-        printCopy(screen_, printer_, bank, tally_, studentName_);
+        if (const PrintOutcome outcome = printCopy(screen_, printer_, bank, tally_, studentName_);
+            outcome.kind != PrintOutcome::Kind::Printed) {
+            screen_.showPrintNotice(outcome);
+        }
         return State::PassStart;
     case State::Leaving:
         screen_.perform(bank.exitSteps);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "printer_channel.h"
@@ -12,15 +14,24 @@ namespace quiz {
 // is lost; only when that fails too is one line written on standard error.
 class SpoolPrinter : public PrinterChannel {
 public:
-    // Jobs are titled with the program's name, which also names the fallback file.
-    explicit SpoolPrinter(std::string programName);
+    // How long `lp` may take to read the job, and then to end, before it is ended.
+    static constexpr std::chrono::milliseconds spoolerPatience{30000};
 
-    void finishJob() override;
+    // Jobs are titled with the program's name, which also names the fallback file. An `lp`
+    // (with everything it started) is ended once it overruns `patience`.
+    explicit SpoolPrinter(std::string programName,
+                          std::chrono::milliseconds patience = spoolerPatience);
 
-    // Hands the bytes to `lp`; true when it accepted them.
-    bool spool(const std::string& job) const;
-    // Appends the bytes to the fallback file; true when they were all written.
-    bool save(const std::string& job) const;
+    PrintOutcome finishJob() override;
+
+    // Hands the bytes to `lp`; why it did not take them, nothing when it did.
+    std::optional<std::string> spool(const std::string& job) const;
+    // Appends the bytes to the fallback file, on a line of their own; why they could not
+    // all be written, nothing when they were. Only a regular file is written to: a symbolic
+    // link is not followed and a FIFO or device is not opened for good.
+    std::optional<std::string> save(const std::string& job) const;
+    // The full path of the fallback file.
+    std::string fallbackFile() const;
 
 protected:
     void emitText(std::string_view text) override;
@@ -28,6 +39,7 @@ protected:
 
 private:
     std::string programName_;
+    std::chrono::milliseconds patience_;
     std::string job_;
 };
 

@@ -1,8 +1,12 @@
 #include "terminal_screen.h"
 
 #include <cerrno>
+#include <cstring>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#include "visible_text.h"
+#include "write_all.h"
 
 namespace quiz {
 
@@ -11,17 +15,22 @@ namespace {
 // The PC palette orders its colours blue-green-red; ECMA-48 orders them red-green-blue.
 constexpr int ecmaColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
-}
+// The texts of the notice after a copy that the printer did not take.
+constexpr std::string_view notPrintedText = "The printer did not take this copy: ";
+constexpr std::string_view savedText = "It was saved in the file";
+constexpr std::string_view notSavedText = "Nor could it be saved in the file";
+constexpr std::string_view reasonText = "Reason: ";
+constexpr std::string_view noCopyText = "There is no copy of this test.";
+constexpr std::string_view goOnText = "Press Enter to go on";
 
 }  // namespace
+
+ConsoleOutput consoleOutputFor(bool isTerminal, const char* term, const char* noColour) {
+    if (!isTerminal || term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) {
+        return ConsoleOutput::PlainText;
+    }
+    return noColour != nullptr && *noColour != '\0' ? ConsoleOutput::NoColour : ConsoleOutput::Full;
+}
 
 std::string colourSequence(ScreenColours colours) {
     const int foreground = static_cast<int>(colours.foreground);
@@ -31,10 +40,18 @@ std::string colourSequence(ScreenColours colours) {
     return "\x1b[" + std::to_string(fg) + ";" + std::to_string(bg) + "m";
 }
 
-TerminalScreen::TerminalScreen(int input, int output)
-    : input_(input), output_(output), echoEntries_(!::isatty(input)) {}
+TerminalScreen::TerminalScreen(int input, int output, ConsoleOutput style)
+    : input_(input),
+      output_(output),
+      style_(style),
+      // Plain text goes to files and pipes, where a bare line feed is the line end.
+      lineEnd_(style == ConsoleOutput::PlainText ? "\n" : "\r\n"),
+      echoEntries_(!::isatty(input)) {}
 
-TerminalScreen::~TerminalScreen() { flush(); }
+TerminalScreen::~TerminalScreen() {
+    if (style_ == ConsoleOutput::Full) gathered_ += defaultAttributes;
+    flush();
+}
 
 void TerminalScreen::flush() {
     writeAll(output_, gathered_);
@@ -42,15 +59,37 @@ void TerminalScreen::flush() {
 }
 
 void TerminalScreen::setColours(ScreenColours colours) {
+    if (style_ != ConsoleOutput::Full) return;
     gathered_ += colourSequence(colours);
     coloured_ = true;
 }
 
+void TerminalScreen::showPrintNotice(const PrintOutcome& outcome) {
+    if (column() != 1) endLine();
+    printLine("");
+    printLine(std::string(notPrintedText) + outcome.printerProblem + ".");
+    const bool saved = outcome.kind == PrintOutcome::Kind::Saved;
+    printLine(saved ? savedText : notSavedText);
+    printLine(outcome.file);
+    if (!saved) {
+        printLine(std::string(reasonText) + outcome.fileProblem + ".");
+        printLine(noCopyText);
+    }
+    print(goOnText);
+    readLine();
+}
+
 void TerminalScreen::emitText(std::string_view text) { gathered_ += text; }
 
-void TerminalScreen::emitLineEnd() { gathered_ += "\r\n"; }
+void TerminalScreen::emitLineEnd() { gathered_ += lineEnd_; }
 
 void TerminalScreen::emitClear() {
+    if (style_ == ConsoleOutput::PlainText) {
+        if (column() != 1) gathered_ += lineEnd_;
+        gathered_ += std::string(lineWidth, '-');
+        gathered_ += lineEnd_;
+        return;
+    }
     gathered_ += "\x1b[H\x1b[2J";
     if (coloured_) {
         // Many terminals erase in their default colours rather than the current
@@ -85,10 +124,12 @@ std::optional<std::string> TerminalScreen::readEntry() {
     unread_.erase(0, end == std::string::npos ? std::string::npos : end + 1);
     // A carriage return before the line feed belongs to the line end (a file made elsewhere).
     if (!entry.empty() && entry.back() == '\r') entry.pop_back();
-    if (echoEntries_)
-        gathered_ += entry + "\r\n";
-    else if (end == std::string::npos)
-        gathered_ += "\r\n";  // the last line had no Enter of its own
+    if (echoEntries_) {
+        gathered_ += visibleText(entry);
+        gathered_ += lineEnd_;
+    } else if (end == std::string::npos) {
+        gathered_ += lineEnd_;  // the last line had no Enter of its own
+    }
     return entry;
 }
 

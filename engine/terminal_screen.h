@@ -3,24 +3,45 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "text_screen.h"
 
 namespace quiz {
 
-// The Linux console behind TextScreen: ECMA-48 sequences on an output descriptor, lines
-// read from an input descriptor with the terminal's own line editing. Output is gathered
-// and written in one piece before each read and when the screen goes away, so that each
-// screen appears whole.
+// What the console writes besides plain text.
+enum class ConsoleOutput {
+    PlainText,  // no escape sequences at all; a clear becomes a separator line
+    NoColour,   // clears and cursor moves, but no colour and no attribute reset
+    Full,       // clears, cursor moves and colours; the default attributes are handed back
+};
+
+// The console output for an output descriptor: Full only when it is a terminal and TERM
+// names one that is not "dumb", and then NoColour when NO_COLOR is set and not empty;
+// PlainText otherwise. `term` and `noColour` are the variables' values, null when unset.
+ConsoleOutput consoleOutputFor(bool isTerminal, const char* term, const char* noColour);
+
+// The sequence that hands the terminal back its default attributes.
+inline constexpr std::string_view defaultAttributes = "\x1b[0m";
+
+// The Linux console behind TextScreen: ECMA-48 sequences (or plain text) on an output
+// descriptor, lines read from an input descriptor with the terminal's own line editing.
+// Output is gathered and written in one piece before each read and when the screen goes
+// away, so that each screen appears whole.
 class TerminalScreen : public TextScreen {
 public:
-    // Reads from `input` and writes to `output`; neither is closed.
-    TerminalScreen(int input, int output);
-    // Writes out what is still gathered; the colours are left as they were last set.
+    // Reads from `input` and writes to `output` in the given way; neither is closed.
+    TerminalScreen(int input, int output, ConsoleOutput style);
+    // Writes out what is still gathered; with Full output, the default attributes last, so
+    // that what was painted stays but the shell that follows gets its own colours.
     ~TerminalScreen() override;
 
     // Writes out everything gathered so far.
     void flush();
+
+    // Shows under what is on the screen why the printer did not take the copy and where it
+    // went (the file's full path, or why it could not be kept), then waits for Enter.
+    void showPrintNotice(const PrintOutcome& outcome) override;
 
 protected:
     void setColours(ScreenColours colours) override;
@@ -32,6 +53,8 @@ protected:
 private:
     int input_;
     int output_;
+    ConsoleOutput style_;
+    std::string_view lineEnd_;
     bool echoEntries_;
     bool coloured_ = false;
     std::string gathered_;

@@ -6,6 +6,7 @@
 
 #include "line_column.h"
 #include "output_step.h"
+#include "print_outcome.h"
 
 namespace quiz {
 
@@ -25,6 +26,9 @@ public:
     // Shows the read marker "? ", reads one typed line and returns it without its line end.
     // Throws InputEnded when the input has ended.
     std::string readLine();
+    // Tells the student where a copy that the printer did not take went, then waits for
+    // Enter. Throws InputEnded when the input has ended.
+    virtual void showPrintNotice(const PrintOutcome& outcome) = 0;
 
 protected:
     // Colours of the PC text palette for later text and for Clear.

@@ -17,6 +17,12 @@ void MemoryScreen::setColours(ScreenColours colours) {
                       std::to_string(static_cast<int>(colours.background)));
 }
 
+void MemoryScreen::showPrintNotice(const PrintOutcome& outcome) {
+    const char* kind = outcome.kind == PrintOutcome::Kind::Saved ? "Saved" : "Lost";
+    events_.push_back(std::string("notice ") + kind + " " + outcome.file);
+    readLine();
+}
+
 void MemoryScreen::emitText(std::string_view text) { screens_.back().back() += text; }
 
 void MemoryScreen::emitLineEnd() { screens_.back().emplace_back(); }
@@ -56,9 +62,10 @@ std::vector<std::string> MemoryPrinter::linesOf(const std::string& job) {
     return result;
 }
 
-void MemoryPrinter::finishJob() {
+PrintOutcome MemoryPrinter::finishJob() {
     jobs_.push_back(std::move(pending_));
     pending_.clear();
+    return outcome_;
 }
 
 void MemoryPrinter::emitText(std::string_view text) { pending_ += text; }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "printer_channel.h"
@@ -31,6 +32,9 @@ public:
     // Number of lines read so far.
     int reads() const { return reads_; }
 
+    // Notes the notice as an event ("notice Saved x.prn") and reads one typed line.
+    void showPrintNotice(const PrintOutcome& outcome) override;
+
 protected:
     void setColours(ScreenColours colours) override;
     void emitText(std::string_view text) override;
@@ -55,8 +59,10 @@ public:
     const std::vector<std::string>& jobs() const { return jobs_; }
     // The printed lines of a job, without their line ends.
     static std::vector<std::string> linesOf(const std::string& job);
+    // Every later job ends as this outcome says; Printed at first.
+    void endJobsAs(PrintOutcome outcome) { outcome_ = std::move(outcome); }
 
-    void finishJob() override;
+    PrintOutcome finishJob() override;
 
 protected:
     void emitText(std::string_view text) override;
@@ -65,6 +71,7 @@ protected:
 private:
     std::string pending_;
     std::vector<std::string> jobs_;
+    PrintOutcome outcome_;
 };
 
 }  // namespace quiz::testing

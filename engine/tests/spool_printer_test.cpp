@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include "spool_printer.h"
 
 namespace fs = std::filesystem;
+using quiz::PrintOutcome;
 using quiz::SpoolPrinter;
 
 namespace {
@@ -41,6 +46,12 @@ protected:
         setenv("PATH", oldPath_.c_str(), 1);
         fs::remove_all(root_);
     }
+    // Installs an `lp` that runs the given shell script.
+    void standInLp(const std::string& script) const {
+        const fs::path lp = root_ / "bin" / "lp";
+        std::ofstream(lp) << "#!/bin/sh\n" << script;
+        fs::permissions(lp, fs::perms::owner_all);
+    }
     // Installs an `lp` that saves its arguments and its standard input, then exits with `status`.
     void standInLp(int status) const {
         const fs::path lp = root_ / "bin" / "lp";
@@ -52,13 +63,14 @@ protected:
                           << "exit " << status << "\n";
         fs::permissions(lp, fs::perms::owner_all);
     }
-    static void printCopy(SpoolPrinter& printer, const std::string& name) {
+    static PrintOutcome printCopy(SpoolPrinter& printer, const std::string& name) {
         printer.print(name);
         printer.advanceZone();
         printer.printLine("GOT,");
         printer.printNumberLine(20);
-        printer.finishJob();
+        return printer.finishJob();
     }
+    fs::path work(const std::string& name) const { return root_ / "work" / name; }
     // Runs `body` with standard error captured; returns what it wrote there.
     template <typename Body>
     std::string stderrOf(Body body) const {
@@ -82,49 +94,194 @@ protected:
 
 const std::string copyBytes = "Maria         GOT,\r\n 20 \r\n";
 
+// The outcome as one text, for messages that show every field.
+std::string described(const PrintOutcome& outcome) {
+    const char* kinds[] = {"Printed", "Saved", "Lost"};
+    return std::string(kinds[static_cast<int>(outcome.kind)]) + " [" + outcome.file + "] [" +
+           outcome.printerProblem + "] [" + outcome.fileProblem + "]";
+}
+
+// True once the process is gone or only a zombie, within a deadline.
+bool endsWithin(pid_t pid, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (std::chrono::steady_clock::now() < end) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string pidField, command, state;
+        if (!(stat >> pidField >> command >> state) || state == "Z") return true;
+        poll(nullptr, 0, 10);
+    }
+    return false;
+}
+
+pid_t pidIn(const fs::path& file) {
+    std::ifstream in(file);
+    pid_t pid = 0;
+    in >> pid;
+    return pid;
+}
+
 TEST_F(SpoolFixture, EachCopyIsOneJobForTheSpooler) {
     standInLp(0);
     SpoolPrinter printer("wardexam1");
     std::string err = stderrOf([&] {
-        printCopy(printer, "Maria");
-        printCopy(printer, "Maria");
+        EXPECT_EQ(printCopy(printer, "Maria").kind, PrintOutcome::Kind::Printed);
+        EXPECT_EQ(printCopy(printer, "Maria").kind, PrintOutcome::Kind::Printed);
     });
     EXPECT_EQ(slurp(root_ / "lp-jobs"), copyBytes + copyBytes);
     EXPECT_EQ(slurp(root_ / "lp-args"), "-s -t wardexam1\n-s -t wardexam1\n");
-    EXPECT_FALSE(fs::exists(root_ / "work" / "wardexam1.prn"));
+    EXPECT_FALSE(fs::exists(work("wardexam1.prn")));
     EXPECT_EQ(err, "") << "the spooler's messages stay off the screen";
 }
 
 TEST_F(SpoolFixture, WithoutASpoolerTheCopyIsAppendedToTheProgramsFile) {
     SpoolPrinter printer("aidexam3");
-    printCopy(printer, "Maria");
-    printCopy(printer, "Maria");
-    EXPECT_EQ(slurp(root_ / "work" / "aidexam3.prn"), copyBytes + copyBytes);
+    for (int i = 0; i < 2; ++i) {
+        const PrintOutcome outcome = printCopy(printer, "Maria");
+        EXPECT_EQ(described(outcome),
+                  "Saved [" + work("aidexam3.prn").string() + "] [there is no lp program] []");
+    }
+    EXPECT_EQ(slurp(work("aidexam3.prn")), copyBytes + copyBytes);
 }
 
 TEST_F(SpoolFixture, ARefusedJobGoesToTheFileAsWell) {
     standInLp(1);
     SpoolPrinter printer("aidexam3");
-    printCopy(printer, "Maria");
-    EXPECT_EQ(slurp(root_ / "work" / "aidexam3.prn"), copyBytes);
+    EXPECT_EQ(described(printCopy(printer, "Maria")),
+              "Saved [" + work("aidexam3.prn").string() + "] [lp refused it] []");
+    EXPECT_EQ(slurp(work("aidexam3.prn")), copyBytes);
 }
 
 TEST_F(SpoolFixture, ASpoolerThatStopsReadingDoesNotEndTheProgram) {
-    const fs::path lp = root_ / "bin" / "lp";
-    std::ofstream(lp) << "#!/bin/sh\nexit 3\n";
-    fs::permissions(lp, fs::perms::owner_all);
+    standInLp("exit 3\n");
     SpoolPrinter printer("wardexam5");
     for (int i = 0; i < 2000; ++i)
         printer.printLine(std::string(80, 'x'));
-    printer.finishJob();
-    EXPECT_EQ(fs::file_size(root_ / "work" / "wardexam5.prn"), 2000u * 82u);
+    EXPECT_EQ(printer.finishJob().kind, PrintOutcome::Kind::Saved);
+    EXPECT_EQ(fs::file_size(work("wardexam5.prn")), 2000u * 82u);
 }
 
-TEST_F(SpoolFixture, WhenNeitherWorksOneLineOnStandardErrorSaysSo) {
-    fs::create_directory(root_ / "work" / "aidexam2.prn");  // the file cannot be opened for writing
-    SpoolPrinter printer("aidexam2");
-    const std::string err = stderrOf([&] { printCopy(printer, "Maria"); });
-    EXPECT_EQ(err, "aidexam2: the copy could be neither printed nor saved to aidexam2.prn\n");
+TEST_F(SpoolFixture, ASpoolerThatOverrunsIsEndedWithAllItStartedAndTheCopyIsKept) {
+    struct Case {
+        const char* what;
+        std::string script;
+        int lines;  // 2000 lines fill the pipe to the spooler many times over
+    };
+    const std::string pids = "echo $$ > '" + (root_ / "lp-pid").string() + "'\n" + "/bin/sleep 1000 &\necho $! > '" +
+                             (root_ / "helper-pid").string() + "'\n";
+    const Case cases[] = {
+        {"reads the job, then never ends", pids + "/bin/cat > /dev/null\n/bin/sleep 1000\n", 1},
+        {"never reads the job", pids + "/bin/sleep 1000\n", 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(work("aidexam4.prn"));
+        standInLp(c.script);
+        SpoolPrinter printer("aidexam4", std::chrono::milliseconds(300));
+        for (int i = 0; i < c.lines; ++i) printer.printLine(std::string(80, 'x'));
+        const PrintOutcome outcome = printer.finishJob();
+        EXPECT_EQ(described(outcome),
+                  "Saved [" + work("aidexam4.prn").string() + "] [lp did not finish in time] []");
+        EXPECT_EQ(fs::file_size(work("aidexam4.prn")), c.lines * 82u);
+        EXPECT_TRUE(endsWithin(pidIn(root_ / "lp-pid"), std::chrono::seconds(5)));
+        EXPECT_TRUE(endsWithin(pidIn(root_ / "helper-pid"), std::chrono::seconds(5)))
+            << "what lp started is ended with it";
+    }
+}
+
+TEST_F(SpoolFixture, AnIgnoredChildSignalStillLetsARefusalBeSeen) {
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGCHLD, &ignore, &previous);
+    standInLp(1);
+    SpoolPrinter printer("aidexam1");
+    const PrintOutcome refused = printCopy(printer, "Maria");
+    standInLp(0);
+    const PrintOutcome taken = printCopy(printer, "Maria");
+    struct sigaction during {};
+    sigaction(SIGCHLD, &previous, &during);
+    EXPECT_EQ(refused.kind, PrintOutcome::Kind::Saved) << described(refused);
+    EXPECT_EQ(slurp(work("aidexam1.prn")), copyBytes);
+    EXPECT_EQ(taken.kind, PrintOutcome::Kind::Printed) << described(taken);
+    EXPECT_EQ(during.sa_handler, SIG_IGN) << "the program's own disposition is left as it was";
+}
+
+// What stands at the copy file's name before a copy that the spooler refused.
+enum class Before { Nothing, EmptyFile, FileWithLineEnd, FileWithoutLineEnd, Link, DanglingLink, Fifo,
+                    FifoWithReader, Folder };
+
+struct FileCase {
+    const char* what;
+    Before before;
+    PrintOutcome::Kind kind;
+    std::string fileProblem;
+    std::string content;  // of the copy file afterwards, for a regular file
+};
+
+TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOwn) {
+    const FileCase cases[] = {
+        {"no file", Before::Nothing, PrintOutcome::Kind::Saved, "", copyBytes},
+        {"an empty file", Before::EmptyFile, PrintOutcome::Kind::Saved, "", copyBytes},
+        {"a file ending in a line end", Before::FileWithLineEnd, PrintOutcome::Kind::Saved, "",
+         "old copy\r\n" + copyBytes},
+        {"a file ending without a line end", Before::FileWithoutLineEnd, PrintOutcome::Kind::Saved, "",
+         "old copy\r\n" + copyBytes},
+        {"a symbolic link to a file", Before::Link, PrintOutcome::Kind::Lost, "it is a symbolic link", ""},
+        {"a symbolic link to nothing", Before::DanglingLink, PrintOutcome::Kind::Lost, "it is a symbolic link", ""},
+        {"a FIFO nobody reads", Before::Fifo, PrintOutcome::Kind::Lost, "it is not a regular file", ""},
+        {"a FIFO with a reader", Before::FifoWithReader, PrintOutcome::Kind::Lost, "it is not a regular file", ""},
+        {"a folder", Before::Folder, PrintOutcome::Kind::Lost, "it is not a regular file", ""},
+    };
+    standInLp(1);
+    const fs::path file = work("aidexam5.prn");
+    const fs::path elsewhere = root_ / "elsewhere";
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        fs::remove_all(elsewhere);
+        int reader = -1;
+        switch (c.before) {
+        case Before::Nothing: break;
+        case Before::EmptyFile: std::ofstream(file).flush(); break;
+        case Before::FileWithLineEnd: std::ofstream(file) << "old copy\r\n"; break;
+        case Before::FileWithoutLineEnd: std::ofstream(file) << "old copy"; break;
+        case Before::Link:
+            std::ofstream(elsewhere) << "someone else's file\n";
+            fs::create_symlink(elsewhere, file);
+            break;
+        case Before::DanglingLink: fs::create_symlink(elsewhere, file); break;
+        case Before::Fifo: ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); break;
+        case Before::FifoWithReader:
+            ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+            reader = open(file.c_str(), O_RDONLY | O_NONBLOCK);
+            ASSERT_GE(reader, 0);
+            break;
+        case Before::Folder: fs::create_directory(file); break;
+        }
+        SpoolPrinter printer("aidexam5");
+        PrintOutcome outcome;
+        const std::string err = stderrOf([&] { outcome = printCopy(printer, "Maria"); });
+        EXPECT_EQ(outcome.kind, c.kind) << described(outcome);
+        EXPECT_EQ(outcome.file, file.string());
+        EXPECT_EQ(outcome.printerProblem, "lp refused it");
+        EXPECT_EQ(outcome.fileProblem, c.fileProblem);
+        if (c.kind == PrintOutcome::Kind::Saved) {
+            EXPECT_EQ(slurp(file), c.content);
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_EQ(err, "aidexam5: the copy could be neither printed nor saved to aidexam5.prn\n");
+        }
+        if (c.before == Before::Link) {
+            EXPECT_EQ(slurp(elsewhere), "someone else's file\n");
+        }
+        if (c.before == Before::DanglingLink) {
+            EXPECT_FALSE(fs::exists(elsewhere));
+        }
+        if (reader >= 0) {
+            char byte;
+            EXPECT_LE(read(reader, &byte, 1), 0) << "nothing went into the FIFO";
+            close(reader);
+        }
+    }
 }
 
 }  // namespace

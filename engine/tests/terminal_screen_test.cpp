@@ -10,9 +10,12 @@
 #include "bank_text.h"
 #include "terminal_screen.h"
 
+using quiz::ConsoleOutput;
 using quiz::TerminalScreen;
 
 namespace {
+
+const std::string reset = "\x1b[0m";
 
 // The colour step of the programs that set colours.
 const quiz::OutputStep redOnCyan = quiz::bank::colours({quiz::PcColour::Red, quiz::PcColour::Cyan});
@@ -42,7 +45,7 @@ struct Pipes {
 
 TEST(TerminalScreen, GathersOutputUntilTheNextRead) {
     Pipes p;
-    TerminalScreen screen(p.in[0], p.out[1]);
+    TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::Full);
     screen.printLine("first");
     screen.print("prompt");
     EXPECT_EQ(p.written(), "");
@@ -56,7 +59,7 @@ TEST(TerminalScreen, GathersOutputUntilTheNextRead) {
 TEST(TerminalScreen, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
     Pipes p;
     {
-        TerminalScreen screen(p.in[0], p.out[1]);
+        TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::Full);
         screen.printLine(std::string(80, 'a') + "b");
         screen.printLine(std::string(80, 'c'));
         screen.print("Jo");
@@ -64,13 +67,13 @@ TEST(TerminalScreen, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
         screen.printLine("GOT,");
     }
     EXPECT_EQ(p.written(), std::string(80, 'a') + "\r\nb\r\n" + std::string(80, 'c') + "\r\nJo" +
-                               std::string(12, ' ') + "GOT,\r\n");
+                               std::string(12, ' ') + "GOT,\r\n" + reset);
 }
 
 TEST(TerminalScreen, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineFeed) {
     Pipes p;
     const int devNull = open("/dev/null", O_WRONLY);
-    TerminalScreen screen(p.in[0], devNull);
+    TerminalScreen screen(p.in[0], devNull, ConsoleOutput::Full);
     const std::string longLine(100000, 'q');
     std::thread typist([&] {
         p.type("A\r\n\r\n" + longLine + "\nb\r");
@@ -96,10 +99,10 @@ TEST(TerminalScreen, ColoursMapThePcPaletteToEcma48) {
 TEST(TerminalScreen, ClearBeforeAnyColourSetIsTheTerminalsOwnErase) {
     Pipes p;
     {
-        TerminalScreen screen(p.in[0], p.out[1]);
+        TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::Full);
         screen.clear();
     }
-    EXPECT_EQ(p.written(), "\x1b[H\x1b[2J");
+    EXPECT_EQ(p.written(), "\x1b[H\x1b[2J" + reset);
 }
 
 TEST(TerminalScreen, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackground) {
@@ -114,7 +117,7 @@ TEST(TerminalScreen, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackgrou
     tcsetattr(slave, TCSANOW, &raw);
     Pipes p;
     {
-        TerminalScreen screen(p.in[0], slave);
+        TerminalScreen screen(p.in[0], slave, ConsoleOutput::Full);
         screen.perform(redOnCyan);
         screen.clear();
         screen.printLine("top");
@@ -128,9 +131,124 @@ TEST(TerminalScreen, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackgrou
     while ((n = read(master, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(n));
     close(master);
     const std::string row(90, ' ');
-    // The colours are set again on leaving and never reset to the terminal's defaults.
+    // The colours are set again on leaving; the very last bytes hand back the defaults.
     EXPECT_EQ(out, "\x1b[31;46m\x1b[H\x1b[2J\x1b[1;1H" + row + "\x1b[2;1H" + row + "\x1b[3;1H" + row +
-                       "\x1b[Htop\r\n\x1b[31;46m");
+                       "\x1b[Htop\r\n\x1b[31;46m" + reset);
+}
+
+}  // namespace
+
+namespace {
+
+struct StyleCase {
+    bool isTerminal;
+    const char* term;
+    const char* noColour;
+    ConsoleOutput style;
+};
+
+TEST(TerminalScreen, WritesSequencesOnlyToATerminalThatTermNames) {
+    const StyleCase cases[] = {
+        {true, "xterm-256color", nullptr, ConsoleOutput::Full},
+        {true, "linux", "", ConsoleOutput::Full},
+        {true, "xterm", "1", ConsoleOutput::NoColour},
+        {true, "dumb", nullptr, ConsoleOutput::PlainText},
+        {true, "dumb", "1", ConsoleOutput::PlainText},
+        {true, nullptr, nullptr, ConsoleOutput::PlainText},
+        {true, "", nullptr, ConsoleOutput::PlainText},
+        {false, "xterm", nullptr, ConsoleOutput::PlainText},
+        {false, "xterm", "1", ConsoleOutput::PlainText},
+    };
+    for (const StyleCase& c : cases) {
+        EXPECT_EQ(quiz::consoleOutputFor(c.isTerminal, c.term, c.noColour), c.style)
+            << c.isTerminal << " " << (c.term ? c.term : "(unset)") << " " << (c.noColour ? c.noColour : "(unset)");
+    }
+}
+
+// The steps of a coloured program's first screens, a clear in mid-row included.
+void paint(TerminalScreen& screen) {
+    screen.perform(redOnCyan);
+    screen.clear();
+    screen.printLine("top");
+    screen.print("half");
+    screen.clear();
+    screen.printLine("next");
+}
+
+TEST(TerminalScreen, PlainTextHasNoEscapeSequencesAndALineForEachClear) {
+    Pipes p;
+    {
+        TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::PlainText);
+        paint(screen);
+        screen.print("name");
+        p.type("Ann\n");
+        EXPECT_EQ(screen.readLine(), "Ann");
+    }
+    const std::string separator(80, '-');
+    EXPECT_EQ(p.written(), separator + "\ntop\nhalf\n" + separator + "\nnext\nname? Ann\n");
+}
+
+TEST(TerminalScreen, WithoutColourClearsStayButNoColourOrResetIsWritten) {
+    Pipes p;
+    {
+        TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::NoColour);
+        paint(screen);
+    }
+    EXPECT_EQ(p.written(), "\x1b[H\x1b[2Jtop\r\nhalf\x1b[H\x1b[2Jnext\r\n");
+}
+
+TEST(TerminalScreen, EchoesAnEntryFromANonTerminalWithItsControlsMadeVisible) {
+    Pipes p;
+    TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::Full);
+    const std::string typed = "Eve\x1b]0;PWNED\x07\x1b[5;41m\x9b";
+    p.type(typed + "\n");
+    EXPECT_EQ(screen.readLine(), typed) << "the entry itself comes back as typed";
+    screen.flush();
+    EXPECT_EQ(p.written(), "? Eve^[]0;PWNED^G^[[5;41m<9B>\r\n");
+}
+
+struct NoticeCase {
+    const char* what;
+    quiz::PrintOutcome outcome;
+    std::string shown;
+};
+
+TEST(TerminalScreen, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
+    const NoticeCase cases[] = {
+        {"saved",
+         {quiz::PrintOutcome::Kind::Saved, "/home/ann/aidexam2.prn", "lp refused it", ""},
+         "\r\nThe printer did not take this copy: lp refused it.\r\n"
+         "It was saved in the file\r\n/home/ann/aidexam2.prn\r\n"
+         "Press Enter to go on? \r\n"},
+        {"lost",
+         {quiz::PrintOutcome::Kind::Lost, "/lab/aidexam2.prn", "there is no lp program", "it is a symbolic link"},
+         "\r\nThe printer did not take this copy: there is no lp program.\r\n"
+         "Nor could it be saved in the file\r\n/lab/aidexam2.prn\r\nReason: it is a symbolic link.\r\n"
+         "There is no copy of this test.\r\n"
+         "Press Enter to go on? \r\n"},
+    };
+    for (const NoticeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pipes p;
+        TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::Full);
+        p.type("\nnext\n");
+        screen.showPrintNotice(c.outcome);
+        screen.flush();
+        EXPECT_EQ(p.written(), c.shown);
+        EXPECT_EQ(screen.readLine(), "next") << "the notice reads exactly one entry";
+    }
+}
+
+TEST(TerminalScreen, ANoticeStartsOnARowOfItsOwnAndEndsWithTheInput) {
+    Pipes p;
+    TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::PlainText);
+    screen.print("half a row");
+    p.endInput();
+    EXPECT_THROW(screen.showPrintNotice({quiz::PrintOutcome::Kind::Saved, "/w/x.prn", "lp refused it", ""}),
+                 quiz::InputEnded);
+    screen.flush();
+    EXPECT_EQ(p.written(), "half a row\n\nThe printer did not take this copy: lp refused it.\n"
+                           "It was saved in the file\n/w/x.prn\nPress Enter to go on? ");
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST_P(PassTest, SevenWrongFailAndLowerCaseNPrintsTheMissedNumbers) {
     EXPECT_TRUE(showsOnly(screen, 1, resultScreen(table(), studentName, 13, 7)));
 
     terminal.enter("n");
+    terminal.waitForEntry();  // the notice of the copy that went to the file
+    terminal.enter("");
     terminal.waitForEntry();
     EXPECT_TRUE(showsStartScreen(screen));
     EXPECT_TRUE(showsColours(screen, table().colours));

@@ -152,6 +152,7 @@ TEST_P(FallbackCopyTest, CopiesTheSpoolerCannotTakeAreAppendedWholeToThePrograms
         takeTest(terminal, answersMissing(table(), wrong));
         terminal.enter("Y");
         terminal.waitForEntry();
+        terminal.enter("");  // past the notice of where the copy went
         takeTest(terminal, table().keys, "Ann Lee");
         terminal.enter("Y");
         terminal.waitForEntry();

@@ -93,6 +93,8 @@ std::string PtySession::read(int timeoutMilliseconds) {
     }
 }
 
+void PtySession::sendSignal(int signal) { ::kill(child_, signal); }
+
 std::optional<int> PtySession::exitStatus() {
     if (status_ || child_ < 0) return status_;
     int raw = 0;

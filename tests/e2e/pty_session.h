@@ -38,6 +38,8 @@ public:
     bool closed() const { return closed_; }
     // The exit status once the program has ended (128 + signal when killed by one).
     std::optional<int> exitStatus();
+    // Sends the signal to the program.
+    void sendSignal(int signal);
 
 private:
     int master_ = -1;

@@ -35,10 +35,16 @@ void StudentTerminal::endInput() {
     session_.type("\x04");
 }
 
+void StudentTerminal::press(std::string_view keys) {
+    printedSinceKeys_ = false;
+    session_.type(keys);
+}
+
 bool StudentTerminal::pump(int timeoutMilliseconds) {
     const std::string bytes = session_.read(timeoutMilliseconds);
     if (bytes.empty()) return false;
     screen_.feed(bytes);
+    transcript_ += bytes;
     printedSinceKeys_ = true;
     return true;
 }

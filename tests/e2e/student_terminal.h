@@ -26,6 +26,8 @@ public:
     void enter(std::string_view text);
     // Presses Ctrl-D on an empty line: the keyboard input ends.
     void endInput();
+    // Presses the keys as they are, without Enter (Ctrl-C is "\x03").
+    void press(std::string_view keys);
 
     // Waits until the condition holds on the screen and the output has stopped.
     void waitUntil(const std::function<bool(const EmulatedScreen&)>& holds, const std::string& what,
@@ -37,8 +39,13 @@ public:
     // exit status.
     int waitForExit(std::chrono::milliseconds deadline = waitDeadline);
 
+    // Sends the signal to the program, as another process (or a closed window) would.
+    void sendSignal(int signal) { session_.sendSignal(signal); }
+
     // The screen as the student sees it now.
     const EmulatedScreen& screen() const { return screen_; }
+    // Every byte the terminal received so far, the terminal's own echo included.
+    const std::string& transcript() const { return transcript_; }
 
 private:
     // Reads what the program printed within the timeout onto the screen; true when
@@ -48,6 +55,7 @@ private:
 
     PtySession session_;
     EmulatedScreen screen_;
+    std::string transcript_;
     bool printedSinceKeys_ = true;
 };
 
