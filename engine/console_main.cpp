@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "attribute_reset.h"
@@ -10,14 +9,14 @@
 #include "quiz_runner.h"
 #include "spool_printer.h"
 #include "terminal_screen.h"
+#include "write_all.h"
 
 namespace quiz {
 
 int runOnConsole(const SectionBank& bank, const char* programName, int argc, char** argv) {
     // Answered before the console is touched: nothing of the screen is written.
     if (const auto answer = optionAnswer(programName, argc, argv)) {
-        const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-        return written ? 0 : 1;
+        return writeAll(STDOUT_FILENO, *answer) ? 0 : 1;
     }
     const ConsoleOutput style =
         consoleOutputFor(::isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"));

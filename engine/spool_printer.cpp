@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -102,8 +101,8 @@ PrintOutcome SpoolPrinter::finishJob() {
     }
     outcome.kind = PrintOutcome::Kind::Lost;
     outcome.fileProblem = *fileProblem;
-    std::fprintf(stderr, "%s: the copy could be neither printed nor saved to %s.prn\n",
-                 programName_.c_str(), programName_.c_str());
+    writeAll(STDERR_FILENO, programName_ + ": the copy could be neither printed nor saved to " + programName_ +
+                                ".prn\n");
     return outcome;
 }
 

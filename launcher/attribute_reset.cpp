@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "write_all.h"
+
 namespace launcher {
 
 namespace {
@@ -10,8 +12,8 @@ namespace {
 std::string_view resetSequence;
 
 void resetAndEnd(int signal) {
-    // Only async-signal-safe calls here: one write, then the default action of the signal.
-    [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, resetSequence.data(), resetSequence.size());
+    // Only async-signal-safe calls here: the write, then the default action of the signal.
+    writeAll(STDOUT_FILENO, resetSequence);
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
