@@ -87,8 +87,15 @@ std::string PtySession::read(int timeoutMilliseconds) {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        // EIO: every descriptor of the program's side is closed and nothing is left to read.
-        if (n == 0 || errno != EAGAIN) closed_ = true;
+        if (n < 0 && errno == EAGAIN) return bytes;
+        // EIO: every descriptor of the program's side is closed. The kernel can report that
+        // while the program's last output (the echo of its last entry) is still on its way to
+        // this side, so the end is taken as final only once a short wait brings nothing more.
+        if (++closedReads_ < closedReadsToEnd) {
+            ::poll(nullptr, 0, 20);
+            continue;
+        }
+        closed_ = true;
         return bytes;
     }
 }

@@ -45,6 +45,9 @@ private:
     int master_ = -1;
     pid_t child_ = -1;
     bool closed_ = false;
+    // Reads that found the program's side closed; after this many in a row the end is final.
+    int closedReads_ = 0;
+    static constexpr int closedReadsToEnd = 5;
     std::optional<int> status_;
 };
 
