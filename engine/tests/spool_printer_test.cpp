@@ -176,15 +176,18 @@ TEST_F(SpoolFixture, ASpoolerThatOverrunsIsEndedWithAllItStartedAndTheCopyIsKept
         SCOPED_TRACE(c.what);
         fs::remove(work("aidexam4.prn"));
         standInLp(c.script);
-        SpoolPrinter printer("aidexam4", std::chrono::milliseconds(300));
+        SpoolPrinter printer("aidexam4", std::chrono::seconds(2));
         for (int i = 0; i < c.lines; ++i) printer.printLine(std::string(80, 'x'));
         const PrintOutcome outcome = printer.finishJob();
         EXPECT_EQ(described(outcome),
                   "Saved [" + work("aidexam4.prn").string() + "] [lp did not finish in time] []");
         EXPECT_EQ(fs::file_size(work("aidexam4.prn")), c.lines * 82u);
-        EXPECT_TRUE(endsWithin(pidIn(root_ / "lp-pid"), std::chrono::seconds(5)));
-        EXPECT_TRUE(endsWithin(pidIn(root_ / "helper-pid"), std::chrono::seconds(5)))
-            << "what lp started is ended with it";
+        const pid_t lp = pidIn(root_ / "lp-pid");
+        const pid_t helper = pidIn(root_ / "helper-pid");
+        ASSERT_GT(lp, 0) << "lp ran its script";
+        ASSERT_GT(helper, 0) << "lp started its helper";
+        EXPECT_TRUE(endsWithin(lp, std::chrono::seconds(5)));
+        EXPECT_TRUE(endsWithin(helper, std::chrono::seconds(5))) << "what lp started is ended with it";
     }
 }
 

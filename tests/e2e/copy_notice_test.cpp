@@ -89,7 +89,9 @@ TEST_P(HangingSpoolerTest, AnLpThatNeverEndsIsEndedAndTheCopyKept) {
     expectNotice(terminal.screen(), {"The printer did not take this copy: lp did not finish in time.",
                                      "It was saved in the file", copyFile()});
     EXPECT_NE(fileContent(copyFile()).find(studentName), std::string::npos);
-    std::ifstream stat("/proc/" + fileContent(lpPid).substr(0, fileContent(lpPid).find('\n')) + "/stat");
+    const std::string pidText = fileContent(lpPid).substr(0, fileContent(lpPid).find('\n'));
+    ASSERT_FALSE(pidText.empty()) << "lp ran its script";
+    std::ifstream stat("/proc/" + pidText + "/stat");
     std::string pid, command, state;
     EXPECT_FALSE((stat >> pid >> command >> state) && state != "Z") << "lp still runs: " << state;
 }
