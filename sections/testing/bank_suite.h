@@ -29,14 +29,18 @@ struct QuestionUnderTest {
 // Checks of a whole bank.
 class BankTest : public ::testing::TestWithParam<BankUnderTest> {
 protected:
+    // What the program must show.
     const ProgramTable& table() const { return *GetParam().table; }
+    // What the program holds.
     const quiz::SectionBank& bank() const { return *GetParam().bank; }
 };
 
 // Checks of one question.
 class BankQuestionTest : public ::testing::TestWithParam<QuestionUnderTest> {
 protected:
+    // What the question must show.
     const Question& question() const { return *GetParam().question; }
+    // The bank's question in its place.
     const quiz::QuestionItem& item() const { return *GetParam().item; }
 };
 

@@ -27,15 +27,18 @@ inline const std::string correctAnswerTwiceIndented = "  CORRECT ANSWER=";
 
 // Column, from 1, where the right-hand option of two side by side begins.
 inline constexpr std::size_t secondColumn = 45;
+// Five options in two columns: A beside D, B beside E, then C.
+inline const Rows twoColumns = {pair('A', 'D', 4, secondColumn), pair('B', 'E', 4, secondColumn),
+                                option('C', 4)};
 
 // What tells one section of the series from the other.
 struct Section {
-    std::string name;                        // the program
-    int firstNumber = 0;                     // first question number
-    int lastNumber = 0;                      // last question number
+    std::string name;                                // the program
+    int firstNumber = 0;                             // first question number
+    int lastNumber = 0;                              // last question number
     OtherEntry otherEntry = OtherEntry::NameAtOnce;  // a start entry neither empty nor "X"
-    std::array<std::string, 3> headingLines;  // section, question range and field, in the introduction
-    std::vector<Question> questions;          // in asking order
+    std::array<std::string, 3> headingLines;         // section, question range and field, in the introduction
+    std::vector<Question> questions;                 // in asking order
 };
 
 // The table of a section of the series: the series' screens and texts around the section's own.
