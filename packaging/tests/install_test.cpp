@@ -9,6 +9,7 @@
 #include "expected_output.h"
 #include "installed_files.h"
 #include "installed_prefix.h"
+#include "program_tables.h"
 #include "program_test.h"
 #include "screen_expectations.h"
 
@@ -63,25 +64,19 @@ public:
     std::unique_ptr<e2e::StudentTerminal> terminal;
 };
 
-const e2e::ProgramTable& tableOf(const std::string& name) {
-    for (const e2e::ProgramTable* table : e2e::programTables())
-        if (table->name == name) return *table;
-    throw std::runtime_error("no end-to-end table for " + name);
-}
-
 TEST(InstallTest, AnInstalledProgramTakesAWholePassWhateverOtherArgumentsItIsGiven) {
-    const e2e::ProgramTable& table = tableOf("aidexam1");
+    const program_table::ProgramTable& table = program_table::aidexam1Table();
     // Arguments that resemble the two options but are neither change nothing.
     InstalledProgramRun run("bin/aidexam1", {"-h", "--Help", "help", "--version=2"});
     e2e::StudentTerminal& terminal = *run.terminal;
     const std::vector<int> wrong{3, 14};
     e2e::takeTest(terminal, e2e::answersMissing(table, wrong));
     EXPECT_TRUE(e2e::showsOnly(terminal.screen(), 1, e2e::resultScreen(table, e2e::studentName, 18, 2)));
-    EXPECT_TRUE(e2e::showsColours(terminal.screen(), table.colours));
+    EXPECT_TRUE(e2e::showsColours(terminal.screen(), e2e::layout::coloursOf(table)));
 
     terminal.enter("N");
     terminal.waitForEntry();
-    EXPECT_TRUE(e2e::showsRows(terminal.screen(), table.startRow,
+    EXPECT_TRUE(e2e::showsRows(terminal.screen(), e2e::layout::startRow(table),
                                {table.startLines[0], table.startLines[1], "? "}));
     terminal.enter("X");
     EXPECT_EQ(terminal.waitForExit(), 0);

@@ -143,16 +143,16 @@ constexpr quiz::QuestionItem questions[] = {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // Dementia: one short step at a time is followed; longer or louder requests add confusion.
+        // Dementia: one short direction at a time can be followed; the whole request repeated, reasons given or a reminder of what was said all ask for memory and reasoning the disease has taken.
         question(11, "D", {
             shown(chooseAbcdHeading),
             both(" 11. A resident with dementia stands in the hallway looking lost after the aide"),
             both("     says it is time to wash, dress and go to breakfast. How should the aide"),
             both("     give directions to this resident?"),
-            both("                    a. Repeat the whole request in a louder voice"),
-            both("                    b. Explain the full morning plan in more detail"),
-            both("                    c. Write all the steps on a card to read alone"),
-            both("                    d. Give one short, simple step at a time"),
+            both("                    a. Repeat the whole request slowly and in a calm voice"),
+            both("                    b. Explain the reason for each task so the resident agrees"),
+            both("                    c. Remind the resident that the plan was just explained"),
+            both("                    d. Give one short direction, then the next once it is done"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),

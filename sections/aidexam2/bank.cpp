@@ -15,17 +15,17 @@ constexpr Text chooseAbcTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
 
 // Lines whose copy is indented differently from the screen.
-constexpr Text refusalEnd = "to the nurse.";
+constexpr Text refusalEnd = "for today.";
 constexpr Text thickenedA = "A. Give the plain water in small sips through a straw";
 constexpr Text thickenedB = "B. Give ice chips instead, since they melt slowly";
 constexpr Text thickenedC = "C. Give water that has been thickened as ordered";
 constexpr Text thickenedD = "D. Try the plain water, and thicken it if coughing starts";
 
 constexpr quiz::QuestionItem questions[] = {
-        // A resident may refuse any care; the aide respects the refusal and tells the nurse, who follows up.
+        // A resident may refuse any care, a bath the care plan schedules included; the aide does not insist (and tells the nurse).
         question(21, "T", {
             shown("                   TRUE OR FALSE?"),
-            both("21.If a resident refuses a bath, the aide respects the refusal and reports it"),
+            both("21.A resident has the right to refuse a bath that the care plan has scheduled"),
             shown(indented<4, refusalEnd>),
             printed(indented<1, refusalEnd>),
             shown(trueOrFalsePrompt),
@@ -63,13 +63,13 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine("   Please choose A,B,C -ANSWER="),
             printed(),
         }),
-        // Resident information is shared only with the care team, where others cannot hear; coworkers outside the team have no need to know, and a post without the name can still identify the resident.
+        // Resident information is shared only with the staff now caring for the resident, where others cannot hear; a soft voice in an elevator is still overheard (A), and an aide who once cared for the resident has no need to know now (B).
         question(25, "C", {
             shown(chooseAbcTwoBlanksHeading),
             both("25.Where may the aide talk about a resident's condition?"),
-            both("           A. In the staff break room, with any coworker"),
-            both("           B. On social media, if the name is left out"),
-            both("           C. In a private area, with the care team"),
+            both("           A. In the elevator, speaking softly, with the resident's own nurse"),
+            both("           B. In a private room, with an aide who used to care for the resident"),
+            both("           C. In a private room, with the staff now caring for the resident"),
             shown(),
             shown(chooseAbcPrompt),
             keyLine(chooseAbcSpacedKey),
@@ -84,14 +84,14 @@ constexpr quiz::QuestionItem questions[] = {
             shown(chooseAbcPrompt),
             keyLine(chooseAbcSpacedKey),
         }),
-        // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade, thick cream or a trained hand does not make a blade safe.
+        // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade with plenty of cream (A) or shaving with the grain (C) still cuts.
         question(27, "B", {
             shown(chooseAbcHeading),
             both("27. A resident who takes a blood thinner needs a shave. Which razor is used?"),
-            both("   A. A new disposable safety razor, used slowly with a thick shaving cream"),
-            both("   B. An electric razor, used with gentle strokes on clean,"),
-            both("      dry skin of the face and neck"),
-            both("   C. A sharp straight razor, held at a low angle by a trained staff member"),
+            both("   A. A new disposable razor, used slowly with plenty of shaving cream"),
+            both("   B. An electric razor, moved in gentle strokes"),
+            both("      over the resident's dry skin"),
+            both("   C. A multi-blade safety razor, shaving in the direction of hair growth"),
             shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
             blankAfterAnswer(),
             keyLine(chooseAbcKey),

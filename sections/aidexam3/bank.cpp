@@ -145,13 +145,13 @@ constexpr quiz::QuestionItem questions[] = {
             both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
             keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
         }),
-        // C: a lift sheet raised by two aides with the bed flat moves the resident without dragging the skin; pulling by the arms or pushing uphill with the head raised causes shearing.
+        // C: a friction-reducing sheet with two or more staff and the bed flat slides the resident up without dragging the skin; with the head raised (A) the move is uphill and shears, and lifting by hand (B) injures staff and resident.
         question(53, "C", {
             shown(chooseAbcThenTypeHeading),
-            both(" 53. How is a resident who cannot help moved up in bed without harming the skin?"),
-            both("           A. Pulled up by the arms from the head of the bed"),
-            both("           B. Pushed up by one aide with the head of the bed raised"),
-            both("           C. Lifted on a lift sheet by two aides, the bed flat"),
+            both(" 53. Which is the safe way to move a resident who cannot help up in bed?"),
+            both("           A. A friction-reducing sheet, two or more staff, head of bed raised"),
+            both("           B. Two aides lifting by hand, arms under the shoulders and thighs"),
+            both("           C. A friction-reducing sheet, two or more staff, head of bed flat"),
             shown(chooseAbcCommaPrompt),
             keyLine(chooseAbcKey),
         }),
@@ -185,14 +185,14 @@ constexpr quiz::QuestionItem questions[] = {
             screenBlankInCopy(),
             screenBlankInCopy(),
         }),
-        // C: withdrawal and poor appetite are signs of depression, which is not normal aging and is reported now; cheering up or waiting a week dismisses it.
+        // C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of first; an activity or snacks treat only the surface, and a chart note for the next shift delays it.
         question(56, "C", {
             shown(chooseAbcdWideHeading),
-            both(" 56. A resident who enjoyed company now stays alone and eats little. The aide:"),
-            both("            A. Tells the resident to cheer up and count the good things"),
-            both("            B. Lets it be, since low moods are normal at this age"),
-            both("            C. Tells the nurse about the change and sits and listens"),
-            both("            D. Waits a week to see if the mood lifts before telling anyone"),
+            both(" 56. A once-social resident now stays alone and eats little. First, the aide:"),
+            both("            A. Invites the resident to join the group activities in the lounge"),
+            both("            B. Brings favorite snacks to the room to tempt the resident to eat"),
+            both("            C. Tells the nurse how the resident's mood and eating have changed"),
+            both("            D. Notes the change on the chart for the next shift to watch"),
             shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
             shown(),
             shown(),

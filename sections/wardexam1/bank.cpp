@@ -281,15 +281,15 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Fluids, rest and timely pain relief treat a crisis; oxygen is given only when the saturation is low, not at 97% (A), cold and fluid limits bring on more sickling, and iron adds to iron overload.
+        // Fluids and opioids treat the pain crisis and oxygen is given only for a low saturation; cold (A) and fluid limits (B) bring on more sickling, an uncomplicated crisis with the usual hemoglobin is not transfused (C), and iron (D) adds to iron overload.
         question(19, "E", {
             shown(),
-            both(acrossRows<"19. A client in sickle cell crisis has severe joint pain. The oxygen saturation",
-                             "    is 97% on room air. Which care does the nurse expect to be part of the plan?">),
+            both(acrossRows<"19. A client in sickle cell crisis has severe pain in the knees, hips and back.",
+                             "    Hemoglobin is at the client's usual level. Which plan does the nurse expect?">),
             shown(),
-            both(sideBySide<"    A. Fluids, oxygen and pain relief", "D. Iron pills, fluids and rest">),
-            both(sideBySide<"    B. Ice packs, fluids and pain relief", "E. Fluids, rest and pain relief">),
-            both("    C. Fluid limits, rest and pain relief"),
+            both(sideBySide<"    A. Oxygen, ice packs and opioids", "D. Iron pills, fluids and opioids">),
+            both(sideBySide<"    B. Fluid limits, warmth and opioids", "E. Fluids, opioids, O2 for low SpO2">),
+            both("    C. Fluids, opioids and a blood transfusion"),
             shown(),
             shown(p2),
             printed(ward_series::c8),

@@ -20,7 +20,7 @@ protected:
 
     // Every answer right, then "Y" at the copy question; returns when the program waits again.
     void passWithCopy(StudentTerminal& terminal, std::chrono::milliseconds deadline = waitDeadline) const {
-        takeTest(terminal, table().keys);
+        takeTest(terminal, keys());
         terminal.enter("Y");
         terminal.waitForEntry(deadline);
     }
@@ -36,7 +36,7 @@ protected:
             const int row = first + static_cast<int>(i);
             EXPECT_EQ(screen.row(row), lines[i]) << screen.dump();
             const Cell cell = screen.cell(row, 1);
-            const bool redOnCyan = table().colours == Colours::RedOnCyan;
+            const bool redOnCyan = layout::coloursOf(table()) == Colours::RedOnCyan;
             EXPECT_EQ(cell.foreground, redOnCyan ? Colour::Red : Colour::Default) << "row " << row;
             EXPECT_EQ(cell.background, redOnCyan ? Colour::Cyan : Colour::Default) << "row " << row;
         }
@@ -77,8 +77,8 @@ E2E_FOR_EVERY_PROGRAM(CopyNoticeTest);
 // The slow case runs for one program only: the rule lives in the shared printer layer.
 class HangingSpoolerTest : public CopyNoticeTest {};
 
-std::vector<const ProgramTable*> firstProgramOnly() {
-    return {programTables().front()};
+std::vector<const TestedProgram*> firstProgramOnly() {
+    return {testedPrograms().front()};
 }
 
 TEST_P(HangingSpoolerTest, AnLpThatNeverEndsIsEndedAndTheCopyKept) {

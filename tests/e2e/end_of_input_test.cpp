@@ -24,7 +24,8 @@ const EndOfInputCase endOfInputCases[] = {
 
 TEST_P(EndOfInputTest, EndsTheProgramAtOnceWithoutACopy) {
     std::vector<std::string> entries = {"", studentName, ""};
-    entries.insert(entries.end(), table().keys.begin(), table().keys.end());
+    const std::vector<std::string> answers = keys();
+    entries.insert(entries.end(), answers.begin(), answers.end());
 
     for (const EndOfInputCase& c : endOfInputCases) {
         SCOPED_TRACE(std::string("input ends ") + c.where);

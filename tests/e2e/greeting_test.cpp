@@ -17,10 +17,11 @@ TEST_P(GreetingTest, AsksForTheNameAndRepliesWithItOnOneRow) {
     terminal.waitForEntry();
 
     const EmulatedScreen& screen = terminal.screen();
-    const int rowUnderEntry = table().startRow + 3;
+    const int startRow = layout::startRow(table());
+    const int rowUnderEntry = startRow + 3;
     EXPECT_TRUE(showsNameQuestion(screen, table(), rowUnderEntry));
-    if (!table().greetingClears) {
-        EXPECT_TRUE(showsRows(screen, table().startRow, {table().startLines[0], table().startLines[1], "? "}));
+    if (!layout::clears(table().greetingSteps)) {
+        EXPECT_TRUE(showsRows(screen, startRow, {table().startLines[0], table().startLines[1], "? "}));
     }
 
     terminal.enter(studentName);
@@ -29,7 +30,7 @@ TEST_P(GreetingTest, AsksForTheNameAndRepliesWithItOnOneRow) {
     EXPECT_TRUE(showsRows(screen, row, {table().nameQuestion + "? " + studentName,
                                         table().nameReply + studentName + ".", table().continueLine, "? "}));
     EXPECT_TRUE(cursorAt(screen, row + 3, 3));
-    EXPECT_TRUE(showsColours(screen, table().colours));
+    EXPECT_TRUE(showsColours(screen, layout::coloursOf(table())));
 }
 
 TEST_P(GreetingTest, IntroductionLeadsIntoTheFirstQuestionWithoutAClear) {
@@ -37,33 +38,37 @@ TEST_P(GreetingTest, IntroductionLeadsIntoTheFirstQuestionWithoutAClear) {
     startTest(terminal);
 
     const EmulatedScreen& screen = terminal.screen();
-    const std::vector<std::string> question = questionScreen(table().bank().questions.front());
+    const std::vector<std::string> question = questionScreen(table().questions.front(), bank().questions.front());
     const int cursorRow = screen.cursor().row;
     EXPECT_TRUE(cursorAt(screen, cursorRow, static_cast<int>(question.back().size()) + 1));
 
-    // Read upwards from the read marker: the first question, the blank rows after the
-    // introduction, the introduction, and what stood above it.
+    // Read upwards from the read marker: the first question, the introduction, and what
+    // stood above it.
     const int questionRow = cursorRow - static_cast<int>(question.size()) + 1;
     EXPECT_TRUE(showsRows(screen, questionRow, question));
-    const int lastIntroRow = questionRow - 1 - table().blanksAfterIntro;
-    EXPECT_TRUE(showsRows(screen, lastIntroRow + 1,
-                          std::vector<std::string>(static_cast<std::size_t>(table().blanksAfterIntro), "")));
-    EXPECT_TRUE(showsRows(screen, lastIntroRow, {table().introLastLine}));
-    const int firstIntroRow = lastIntroRow - table().introRows + 1;
-    EXPECT_TRUE(showsRows(screen, firstIntroRow, {table().introFirstLine}));
-    if (table().introDateRow > 0) {
-        EXPECT_TRUE(showsDateAndTime(screen, firstIntroRow + table().introDateRow - 1));
+    const std::vector<std::string> intro = introductionRows(table());
+    const int firstIntroRow = questionRow - static_cast<int>(intro.size());
+    for (std::size_t i = 0; i < intro.size(); ++i) {
+        const int row = firstIntroRow + static_cast<int>(i);
+        if (row < 1 || intro[i] == timeMark) continue;
+        if (intro[i] == dateMark) {
+            EXPECT_TRUE(showsDateAndTime(screen, row));
+        } else {
+            EXPECT_TRUE(showsRows(screen, row, {intro[i]}));
+        }
     }
-    if (table().introClears) {
+    if (layout::clears(table().introSteps)) {
         EXPECT_EQ(firstIntroRow, 1) << screen.dump();
     } else {
         // The greeting stays above the introduction (as far as the screen has not scrolled it away).
-        EXPECT_TRUE(showsRows(screen, firstIntroRow - 1, {"? "}));
+        if (firstIntroRow > 1) {
+            EXPECT_TRUE(showsRows(screen, firstIntroRow - 1, {"? "}));
+        }
         if (firstIntroRow > 2) {
             EXPECT_TRUE(showsRows(screen, firstIntroRow - 2, {table().continueLine}));
         }
     }
-    EXPECT_TRUE(showsColours(screen, table().colours));
+    EXPECT_TRUE(showsColours(screen, layout::coloursOf(table())));
 }
 
 E2E_FOR_EVERY_PROGRAM(GreetingTest);

@@ -15,7 +15,7 @@ class NameControlsTest : public ProgramTest {};
 
 TEST_P(NameControlsTest, ControlsInTheNameAreShownAndPrintedVisibly) {
     StudentTerminal& terminal = start();
-    takeTest(terminal, table().keys, hostileName);
+    takeTest(terminal, keys(), hostileName);
     const EmulatedScreen& screen = terminal.screen();
     bool shown = false;
     for (const std::string& row : screen.rowTexts()) shown = shown || row.find(visibleName) != std::string::npos;

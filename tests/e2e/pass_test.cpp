@@ -18,7 +18,7 @@ protected:
         return numbers;
     }
     ::testing::AssertionResult showsStartScreen(const EmulatedScreen& screen) const {
-        return showsOnly(screen, table().startRow, {table().startLines[0], table().startLines[1], "? "});
+        return showsOnly(screen, layout::startRow(table()), {table().startLines[0], table().startLines[1], "? "});
     }
 };
 
@@ -33,27 +33,27 @@ TEST_P(PassTest, TheKeysGiveTwentyRightAndNLeadsBackToTheStartScreen) {
     startTest(terminal);
     const EmulatedScreen& screen = terminal.screen();
 
-    const auto& questions = table().bank().questions;
+    const auto& questions = table().questions;
     for (std::size_t i = 0; i < questions.size(); ++i) {
         if (i > 0) {
             terminal.waitForEntry();
-            SCOPED_TRACE("question " + std::to_string(table().firstNumber + static_cast<int>(i)));
-            EXPECT_TRUE(showsOnly(screen, 1, visibleRows(questionScreen(questions[i]), screen.rows())));
-            EXPECT_TRUE(showsColours(screen, table().colours));
+            SCOPED_TRACE("question " + std::to_string(questions[i].number));
+            EXPECT_TRUE(showsOnly(screen, 1, visibleRows(questionScreen(questions[i], bank().questions[i]), screen.rows())));
+            EXPECT_TRUE(showsColours(screen, layout::coloursOf(table())));
         }
-        terminal.enter(table().keys[i]);
+        terminal.enter(questions[i].key);
     }
     terminal.waitForEntry();
 
     const std::vector<std::string> result = resultScreen(table(), studentName, 20, 0);
     EXPECT_TRUE(showsOnly(screen, 1, result));
     EXPECT_TRUE(cursorAt(screen, static_cast<int>(result.size()), 3));
-    EXPECT_TRUE(showsColours(screen, table().colours));
+    EXPECT_TRUE(showsColours(screen, layout::coloursOf(table())));
 
     terminal.enter("N");
     terminal.waitForEntry();
     EXPECT_TRUE(showsStartScreen(screen));
-    EXPECT_TRUE(showsColours(screen, table().colours));
+    EXPECT_TRUE(showsColours(screen, layout::coloursOf(table())));
     EXPECT_FALSE(exists(copyFile()));
 }
 
@@ -69,7 +69,7 @@ TEST_P(PassTest, SevenWrongFailAndLowerCaseNPrintsTheMissedNumbers) {
     terminal.enter("");
     terminal.waitForEntry();
     EXPECT_TRUE(showsStartScreen(screen));
-    EXPECT_TRUE(showsColours(screen, table().colours));
+    EXPECT_TRUE(showsColours(screen, layout::coloursOf(table())));
 
     // No lp on the PATH: the copy is in the fallback file.
     const std::string copy = fileContent(copyFile());
@@ -82,21 +82,21 @@ TEST_P(PassTest, SevenWrongFailAndLowerCaseNPrintsTheMissedNumbers) {
     EXPECT_EQ(lines[10], table().copyCorrectText);
     EXPECT_EQ(lines[11], numberForm(7));
     EXPECT_EQ(lines[12], table().copyWrongText);
-    EXPECT_TRUE(sameJob(copy, expectedCopy(table(), studentName, wrong)));
+    EXPECT_TRUE(sameJob(copy, expectedCopy(table(), bank(), studentName, wrong)));
 }
 
 TEST_P(PassTest, AWiderWindowStillShowsEightyColumnRows) {
     // Texts break after the 80th column whatever the window's width, and a coloured clear
     // covers the whole window.
     StudentTerminal& terminal = startInWindow(30, 100);
-    takeTest(terminal, table().keys);
+    takeTest(terminal, keys());
     EXPECT_TRUE(showsOnly(terminal.screen(), 1, resultScreen(table(), studentName, 20, 0)));
-    EXPECT_TRUE(showsColours(terminal.screen(), table().colours));
+    EXPECT_TRUE(showsColours(terminal.screen(), layout::coloursOf(table())));
 }
 
 TEST_P(PassTest, TwentyEmptyAnswersAreAllWrong) {
     StudentTerminal& terminal = start();
-    takeTest(terminal, std::vector<std::string>(table().keys.size(), ""));
+    takeTest(terminal, std::vector<std::string>(table().questions.size(), ""));
     EXPECT_TRUE(showsOnly(terminal.screen(), 1, resultScreen(table(), studentName, 0, 20)));
 }
 

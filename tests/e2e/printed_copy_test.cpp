@@ -14,7 +14,7 @@ namespace e2e {
 namespace {
 
 // The question numbers at the given places of the section, counted from 0.
-std::vector<int> numbersAt(const ProgramTable& table, const std::vector<int>& places) {
+std::vector<int> numbersAt(const program_table::ProgramTable& table, const std::vector<int>& places) {
     std::vector<int> numbers;
     for (int place : places) numbers.push_back(table.firstNumber + place);
     return numbers;
@@ -22,7 +22,7 @@ std::vector<int> numbersAt(const ProgramTable& table, const std::vector<int>& pl
 
 // Checks what a job must hold whatever the question texts: line ends, no page control, and
 // each question's key line once, in ascending order.
-void expectWellFormedJob(const ProgramTable& table, const std::string& job) {
+void expectWellFormedJob(const program_table::ProgramTable& table, const std::string& job) {
     EXPECT_EQ(job.find('\f'), std::string::npos) << "the job holds a form feed";
     ASSERT_GE(job.size(), 2u);
     EXPECT_EQ(job.substr(job.size() - 2), "\r\n") << "the job's last line has no line end";
@@ -37,7 +37,7 @@ void expectWellFormedJob(const ProgramTable& table, const std::string& job) {
     std::vector<std::string> keyLines;
     for (const std::string& line : jobLines(job))
         if (line.find(table.keyLineMark) != std::string::npos) keyLines.push_back(line);
-    EXPECT_EQ(keyLines, table.keyLines);
+    EXPECT_EQ(keyLines, program_table::keyLinesOf(table));
 }
 
 class SpooledCopyTest : public ProgramTest {
@@ -97,7 +97,7 @@ TEST_P(SpooledCopyTest, EachCopyIsOnePrintJobOfTheWholeTest) {
 
         const std::vector<std::string> jobs = scheduler().waitForJobs(i + 1);
         ASSERT_EQ(jobs.size(), i + 1);
-        EXPECT_TRUE(sameJob(jobs[i], expectedCopy(table(), studentName, wrong)));
+        EXPECT_TRUE(sameJob(jobs[i], expectedCopy(table(), bank(), studentName, wrong)));
         expectWellFormedJob(table(), jobs[i]);
     }
     EXPECT_FALSE(exists(copyFile()));
@@ -111,17 +111,17 @@ TEST_P(SpooledCopyTest, SixWrongPassAndNPrintsNothing) {
 
     terminal.enter("N");
     terminal.waitForEntry();
-    EXPECT_TRUE(showsOnly(screen, table().startRow, {table().startLines[0], table().startLines[1], "? "}));
+    EXPECT_TRUE(showsOnly(screen, layout::startRow(table()), {table().startLines[0], table().startLines[1], "? "}));
 
     // The next pass starts from fresh counts, and its copy is the first job there is.
     const std::string second = "Ann Lee";
-    takeTest(terminal, table().keys, second);
+    takeTest(terminal, keys(), second);
     EXPECT_TRUE(showsOnly(screen, 1, resultScreen(table(), second, 20, 0)));
     terminal.enter("Y");
     terminal.waitForEntry();
     const std::vector<std::string> jobs = scheduler().waitForJobs(1);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_TRUE(sameJob(jobs[0], expectedCopy(table(), second, {})));
+    EXPECT_TRUE(sameJob(jobs[0], expectedCopy(table(), bank(), second, {})));
     EXPECT_FALSE(exists(copyFile()));
 }
 
@@ -153,12 +153,12 @@ TEST_P(FallbackCopyTest, CopiesTheSpoolerCannotTakeAreAppendedWholeToThePrograms
         terminal.enter("Y");
         terminal.waitForEntry();
         terminal.enter("");  // past the notice of where the copy went
-        takeTest(terminal, table().keys, "Ann Lee");
+        takeTest(terminal, keys(), "Ann Lee");
         terminal.enter("Y");
         terminal.waitForEntry();
 
         EXPECT_TRUE(sameJob(fileContent(copyFile()),
-                            expectedCopy(table(), studentName, wrong) + expectedCopy(table(), "Ann Lee", {})));
+                            expectedCopy(table(), bank(), studentName, wrong) + expectedCopy(table(), bank(), "Ann Lee", {})));
     }
 }
 

@@ -5,7 +5,7 @@ namespace e2e {
 StudentTerminal& ProgramTest::start(std::string path, const std::vector<std::string>& extraEnvironment) {
     if (path.empty()) path = tools_.path();
     Launch launch;
-    launch.program = table().programPath;
+    launch.program = GetParam()->path;
     launch.workingFolder = work_.path();
     launch.environment = {"PATH=" + path, "HOME=" + work_.path(), "TERM=xterm-256color", "LANG=C"};
     launch.environment.insert(launch.environment.end(), extraEnvironment.begin(), extraEnvironment.end());
@@ -21,9 +21,9 @@ StudentTerminal& ProgramTest::startInWindow(int rows, int columns) {
     return start();
 }
 
-std::string programName(const ::testing::TestParamInfo<const ProgramTable*>& info) { return info.param->name; }
+std::string programName(const ::testing::TestParamInfo<const TestedProgram*>& info) { return info.param->table().name; }
 
-void PrintTo(const ProgramTable* table, std::ostream* out) { *out << table->name; }
+void PrintTo(const TestedProgram* program, std::ostream* out) { *out << program->table().name; }
 
 void startTest(StudentTerminal& terminal, const std::string& name) {
     terminal.waitForEntry();

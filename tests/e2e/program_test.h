@@ -7,18 +7,24 @@
 #include <vector>
 
 #include "program_table.h"
+#include "section_bank.h"
 #include "student_terminal.h"
 #include "temp_folder.h"
+#include "tested_program.h"
 
 namespace e2e {
 
-// A test run against one section program, once per program table: the program starts in a
+// A test run against one section program, once per program under test: the program starts in a
 // fresh folder of its own (its current directory and HOME) with a PATH of the test's
 // choosing, which by default holds no `lp`, so a copy lands in the fallback file there.
-class ProgramTest : public ::testing::TestWithParam<const ProgramTable*> {
+class ProgramTest : public ::testing::TestWithParam<const TestedProgram*> {
 protected:
     // The table of the program under test.
-    const ProgramTable& table() const { return *GetParam(); }
+    const program_table::ProgramTable& table() const { return GetParam()->table(); }
+    // Its bank, for the words of its questions.
+    const quiz::SectionBank& bank() const { return GetParam()->bank(); }
+    // Its keys in asking order.
+    std::vector<std::string> keys() const { return program_table::keysOf(table()); }
     // Starts the program with PATH set to `path` (the test's own empty tool folder when
     // empty) and the extra environment entries.
     StudentTerminal& start(std::string path = {}, const std::vector<std::string>& extraEnvironment = {});
@@ -40,9 +46,9 @@ private:
 };
 
 // The program's name, for the names of the parameterised tests.
-std::string programName(const ::testing::TestParamInfo<const ProgramTable*>& info);
-// Shows a table in test listings and messages by its program's name.
-void PrintTo(const ProgramTable* table, std::ostream* out);
+std::string programName(const ::testing::TestParamInfo<const TestedProgram*>& info);
+// Shows a program in test listings and messages by its name.
+void PrintTo(const TestedProgram* program, std::ostream* out);
 
 // The name every test gives at the greeting.
 inline const std::string studentName = "Maria Lopez";
@@ -59,6 +65,6 @@ void takeTest(StudentTerminal& terminal, const std::vector<std::string>& answers
 
 }  // namespace e2e
 
-// Runs the suite once per program table, each instance named after its program.
+// Runs the suite once per program under test, each instance named after its program.
 #define E2E_FOR_EVERY_PROGRAM(suite) \
-    INSTANTIATE_TEST_SUITE_P(Programs, suite, ::testing::ValuesIn(::e2e::programTables()), ::e2e::programName)
+    INSTANTIATE_TEST_SUITE_P(Programs, suite, ::testing::ValuesIn(::e2e::testedPrograms()), ::e2e::programName)

@@ -88,27 +88,48 @@ std::string today(std::time_t at) {
     return ::testing::AssertionSuccess();
 }
 
-int nameQuestionRow(const ProgramTable& table, int rowUnderEntry) {
-    if (table.greetingClears) return 1;
-    return rowUnderEntry + table.greetingBlanks + (table.greetingDateTime ? 2 : 0);
+int nameQuestionRow(const program_table::ProgramTable& table, int rowUnderEntry) {
+    int row = rowUnderEntry;
+    for (const program_table::Step& step : table.greetingSteps) {
+        if (step.kind == program_table::StepKind::Clear) row = 1;
+        if (step.kind == program_table::StepKind::Line)
+            row += static_cast<int>(program_table::wrapped(step.text).size());
+        if (step.kind == program_table::StepKind::DateLine || step.kind == program_table::StepKind::TimeLine) ++row;
+    }
+    return row;
 }
 
-::testing::AssertionResult showsNameQuestion(const EmulatedScreen& screen, const ProgramTable& table,
+::testing::AssertionResult showsNameQuestion(const EmulatedScreen& screen, const program_table::ProgramTable& table,
                                              int rowUnderEntry) {
-    const int row = nameQuestionRow(table, rowUnderEntry);
-    const std::string question = table.nameQuestion + "? ";
-    if (table.greetingClears) {
-        if (auto result = showsOnly(screen, 1, {question}); !result) return result;
-    } else {
-        const std::vector<std::string> blanks(static_cast<std::size_t>(table.greetingBlanks), "");
-        if (auto result = showsRows(screen, rowUnderEntry, blanks); !result) return result;
-        if (table.greetingDateTime)
-            if (auto result = showsDateAndTime(screen, row - 2); !result) return result;
-        if (auto result = showsRows(screen, row, {question}); !result) return result;
-        for (int below = row + 1; below <= screen.rows(); ++below)
-            if (!screen.row(below).empty())
-                return failure(screen, "row " + std::to_string(below) + " under the name question should be empty");
+    // The greeting's steps from the row under the entry, then the name question.
+    int row = rowUnderEntry;
+    for (const program_table::Step& step : table.greetingSteps) {
+        switch (step.kind) {
+        case program_table::StepKind::Clear:
+            row = 1;
+            break;
+        case program_table::StepKind::Line:
+            for (const std::string& shown : program_table::wrapped(step.text)) {
+                if (auto result = showsRows(screen, row, {shown}); !result) return result;
+                ++row;
+            }
+            break;
+        case program_table::StepKind::DateLine:
+            if (auto result = showsDateAndTime(screen, row); !result) return result;
+            ++row;
+            break;
+        case program_table::StepKind::TimeLine:
+            ++row;
+            break;
+        case program_table::StepKind::Colours:
+            break;
+        }
     }
+    const std::string question = table.nameQuestion + "? ";
+    if (auto result = showsRows(screen, row, {question}); !result) return result;
+    for (int below = row + 1; below <= screen.rows(); ++below)
+        if (!screen.row(below).empty())
+            return failure(screen, "row " + std::to_string(below) + " under the name question should be empty");
     return cursorAt(screen, row, static_cast<int>(question.size()) + 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "emulated_screen.h"
 #include "program_table.h"
+#include "tested_program.h"
 
 namespace e2e {
 
@@ -23,10 +24,10 @@ namespace e2e {
 ::testing::AssertionResult showsColours(const EmulatedScreen& screen, Colours colours);
 // The screen while the name question waits: on a cleared screen, or under the start entry
 // (whose next row is `rowUnderEntry`) after the greeting's blank lines, date and time.
-::testing::AssertionResult showsNameQuestion(const EmulatedScreen& screen, const ProgramTable& table,
+::testing::AssertionResult showsNameQuestion(const EmulatedScreen& screen, const program_table::ProgramTable& table,
                                              int rowUnderEntry);
 // The row of the name question when the greeting starts at `rowUnderEntry`.
-int nameQuestionRow(const ProgramTable& table, int rowUnderEntry);
+int nameQuestionRow(const program_table::ProgramTable& table, int rowUnderEntry);
 // The row holds today's date as MM-DD-YYYY and the row under it the time as HH:MM:SS.
 ::testing::AssertionResult showsDateAndTime(const EmulatedScreen& screen, int dateRow);
 

@@ -13,10 +13,10 @@ TEST_P(StartScreenTest, ShowsTheTwoStartLinesAndReadsUnderThem) {
     StudentTerminal& terminal = start();
     terminal.waitForEntry();
 
-    const int row = table().startRow;
+    const int row = layout::startRow(table());
     EXPECT_TRUE(showsOnly(terminal.screen(), row, {table().startLines[0], table().startLines[1], "? "}));
     EXPECT_TRUE(cursorAt(terminal.screen(), row + 2, 3));
-    EXPECT_TRUE(showsColours(terminal.screen(), table().colours));
+    EXPECT_TRUE(showsColours(terminal.screen(), layout::coloursOf(table())));
 }
 
 TEST_P(StartScreenTest, LowerCaseXFollowsTheProgramsRuleForOtherEntries) {
@@ -26,11 +26,11 @@ TEST_P(StartScreenTest, LowerCaseXFollowsTheProgramsRuleForOtherEntries) {
     terminal.waitForEntry();
 
     const EmulatedScreen& screen = terminal.screen();
-    const int row = table().startRow;
+    const int row = layout::startRow(table());
     const std::string& first = table().startLines[0];
     const std::string& second = table().startLines[1];
     switch (table().otherEntry) {
-    case OtherEntry::NameAtOnce:
+    case program_table::OtherEntry::NameAtOnce:
         // No clear and no name question: the name is read on the row under the entry.
         EXPECT_TRUE(showsOnly(screen, row, {first, second, "? x", "? "}));
         EXPECT_TRUE(cursorAt(screen, row + 3, 3));
@@ -39,16 +39,17 @@ TEST_P(StartScreenTest, LowerCaseXFollowsTheProgramsRuleForOtherEntries) {
         EXPECT_TRUE(showsOnly(screen, row, {first, second, "? x", "? " + studentName,
                                             table().nameReply + studentName + ".", table().continueLine, "? "}));
         break;
-    case OtherEntry::Greeting:
+    case program_table::OtherEntry::Greeting: {
         // The same greeting as for an empty entry, after the rule's blank lines.
-        if (!table().greetingClears) {
+        if (!layout::clears(table().greetingSteps)) {
             EXPECT_TRUE(showsRows(screen, row, {first, second, "? x"}));
         }
-        EXPECT_TRUE(showsRows(screen, row + 3,
-                              std::vector<std::string>(static_cast<std::size_t>(table().otherEntryBlanks), "")));
-        EXPECT_TRUE(showsNameQuestion(screen, table(), row + 3 + table().otherEntryBlanks));
+        const int blanks = layout::blankLines(table().otherEntrySteps);
+        EXPECT_TRUE(showsRows(screen, row + 3, std::vector<std::string>(static_cast<std::size_t>(blanks), "")));
+        EXPECT_TRUE(showsNameQuestion(screen, table(), row + 3 + blanks));
         break;
-    case OtherEntry::StartAgain:
+    }
+    case program_table::OtherEntry::StartAgain:
         // The start lines again under the entry, then an empty entry starts the greeting.
         EXPECT_TRUE(showsOnly(screen, row, {first, second, "? x", first, second, "? "}));
         EXPECT_TRUE(cursorAt(screen, row + 5, 3));
@@ -57,7 +58,7 @@ TEST_P(StartScreenTest, LowerCaseXFollowsTheProgramsRuleForOtherEntries) {
         EXPECT_TRUE(showsNameQuestion(screen, table(), row + 6));
         break;
     }
-    EXPECT_TRUE(showsColours(screen, table().colours));
+    EXPECT_TRUE(showsColours(screen, layout::coloursOf(table())));
 }
 
 TEST_P(StartScreenTest, CapitalXEndsTheProgramWithStatusZero) {
@@ -67,13 +68,13 @@ TEST_P(StartScreenTest, CapitalXEndsTheProgramWithStatusZero) {
 
     EXPECT_EQ(terminal.waitForExit(), 0);
     const EmulatedScreen& screen = terminal.screen();
-    if (table().leavesEmptyScreen) {
+    if (layout::clears(table().exitSteps)) {
         EXPECT_TRUE(isEmpty(screen)) << screen.dump();
     } else {
-        const int row = table().startRow;
+        const int row = layout::startRow(table());
         EXPECT_TRUE(showsOnly(screen, row, {table().startLines[0], table().startLines[1], "? X"}));
     }
-    EXPECT_TRUE(showsColours(screen, table().colours));
+    EXPECT_TRUE(showsColours(screen, layout::coloursOf(table())));
 }
 
 E2E_FOR_EVERY_PROGRAM(StartScreenTest);

@@ -26,7 +26,7 @@ protected:
     // HOME and LANG.
     StudentTerminal& startWith(const std::vector<std::string>& variables) {
         Launch launch;
-        launch.program = table().programPath;
+        launch.program = GetParam()->path;
         launch.workingFolder = work().path();
         launch.environment = {"PATH=" + tools().path(), "HOME=" + work().path(), "LANG=C"};
         launch.environment.insert(launch.environment.end(), variables.begin(), variables.end());
@@ -35,7 +35,7 @@ protected:
     }
     // The colour a cell of the program's screen has when the program paints it.
     Colour paintedBackground() const {
-        return table().colours == Colours::RedOnCyan ? Colour::Cyan : Colour::Default;
+        return layout::coloursOf(table()) == Colours::RedOnCyan ? Colour::Cyan : Colour::Default;
     }
 
 private:
@@ -101,7 +101,7 @@ TEST_P(TerminalHandbackTest, NoColourKeepsTheClearsButWritesNoColour) {
 
 // Runs the program with standard input from the text and standard output and error into a
 // file: no terminal at all. Returns the exit status and what it wrote.
-std::pair<int, std::string> runWithoutTerminal(const ProgramTable& table, const TempFolder& work,
+std::pair<int, std::string> runWithoutTerminal(const std::string& programPath, const TempFolder& work,
                                                const std::string& typed) {
     const std::string in = work / "typed", out = work / "written";
     writeFile(in, typed);
@@ -115,7 +115,7 @@ std::pair<int, std::string> runWithoutTerminal(const ProgramTable& table, const 
         dup2(output, STDERR_FILENO);
         std::string path = "PATH=" + work.path(), term = "TERM=xterm-256color";
         char* envp[] = {path.data(), term.data(), nullptr};
-        std::string program = table.programPath;
+        std::string program = programPath;
         char* argv[] = {program.data(), nullptr};
         execve(argv[0], argv, envp);
         _exit(127);
@@ -135,9 +135,9 @@ std::pair<int, std::string> runWithoutTerminal(const ProgramTable& table, const 
 
 TEST_P(TerminalHandbackTest, OutputToAFileIsAPlainTranscript) {
     std::string typed = "\n" + studentName + "\n\n";
-    for (const std::string& key : table().keys) typed += key + "\n";
+    for (const std::string& key : keys()) typed += key + "\n";
     typed += "N\nX\n";
-    const auto [status, written] = runWithoutTerminal(table(), work(), typed);
+    const auto [status, written] = runWithoutTerminal(GetParam()->path, work(), typed);
     EXPECT_EQ(status, 0) << written;
     EXPECT_EQ(written.find('\x1b'), std::string::npos) << ::testing::PrintToString(written.substr(0, 400));
     EXPECT_EQ(written.find('\r'), std::string::npos);
