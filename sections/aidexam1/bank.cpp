@@ -143,7 +143,7 @@ constexpr quiz::QuestionItem questions[] = {
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),
-        // Dementia: one short direction at a time can be followed; the whole request repeated, reasons given or a reminder of what was said all ask for memory and reasoning the disease has taken.
+        // Dementia: one small step named at a time can be followed; the whole request repeated, reasons given or a reminder of what was said all ask for memory and reasoning the disease has taken.
         question(11, "D", {
             shown(chooseAbcdHeading),
             both(" 11. A resident with dementia stands in the hallway looking lost after the aide"),
@@ -152,7 +152,7 @@ constexpr quiz::QuestionItem questions[] = {
             both("                    a. Repeat the whole request slowly and in a calm voice"),
             both("                    b. Explain the reason for each task so the resident agrees"),
             both("                    c. Remind the resident that the plan was just explained"),
-            both("                    d. Give one short direction, then the next once it is done"),
+            both("                    d. Name one small step, then the next once it is done"),
             shown(chooseAbcdPrompt),
             keyLine(chooseAbcdKey),
         }),

@@ -281,7 +281,7 @@ constexpr quiz::QuestionItem questions[] = {
             keyLine(answerIsIndented),
             screenBlankInCopy(),
         }),
-        // Fluids and opioids treat the pain crisis and oxygen is given only for a low saturation; cold (A) and fluid limits (B) bring on more sickling, an uncomplicated crisis with the usual hemoglobin is not transfused (C), and iron (D) adds to iron overload.
+        // Fluids and opioids treat the pain crisis and oxygen is given only for a low saturation; cold (A) and fluid limits (B) bring on more sickling, an uncomplicated crisis with the usual hemoglobin is not transfused for pain however long it lasts (C), and iron (D) adds to iron overload.
         question(19, "E", {
             shown(),
             both(acrossRows<"19. A client in sickle cell crisis has severe pain in the knees, hips and back.",
@@ -289,7 +289,7 @@ constexpr quiz::QuestionItem questions[] = {
             shown(),
             both(sideBySide<"    A. Oxygen, ice packs and opioids", "D. Iron pills, fluids and opioids">),
             both(sideBySide<"    B. Fluid limits, warmth and opioids", "E. Fluids, opioids, O2 for low SpO2">),
-            both("    C. Fluids, opioids and a blood transfusion"),
+            both("    C. Fluids, opioids, and a transfusion for pain that lasts"),
             shown(),
             shown(p2),
             printed(ward_series::c8),

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "argument_vector.h"
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -39,13 +41,6 @@ std::string systemServerBin() {
     for (const char* candidate : {"/usr/lib/cups", "/usr/libexec/cups"})
         if (fs::is_directory(std::string(candidate) + "/daemon")) return candidate;
     return {};
-}
-
-std::vector<char*> pointersTo(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& s : strings) pointers.push_back(s.data());
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env, const std::string& log) {

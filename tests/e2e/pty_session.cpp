@@ -10,16 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "argument_vector.h"
+
 namespace e2e {
 
 namespace {
-
-std::vector<char*> pointersTo(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& s : strings) pointers.push_back(s.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 int statusFrom(int raw) {
     if (WIFEXITED(raw)) return WEXITSTATUS(raw);
