@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "memory_channels.h"
-
 namespace e2e {
 
 std::string trimmed(std::string text) {
@@ -34,7 +32,14 @@ std::vector<std::string> introductionRows(const program_table::ProgramTable& tab
     return rows;
 }
 
-std::vector<std::string> jobLines(const std::string& job) { return quiz::testing::MemoryPrinter::linesOf(job); }
+std::vector<std::string> jobLines(const std::string& job) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = job.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(job.substr(start, end - start));
+    if (start < job.size()) lines.push_back(job.substr(start));
+    return lines;
+}
 
 ::testing::AssertionResult sameJob(const std::string& job, const std::string& expected) {
     if (job == expected) return ::testing::AssertionSuccess();
