@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "print_notice.h"
 #include "visible_text.h"
 #include "write_all.h"
 
@@ -14,14 +15,6 @@ namespace {
 
 // The PC palette orders its colours blue-green-red; ECMA-48 orders them red-green-blue.
 constexpr int ecmaColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-// The texts of the notice after a copy that the printer did not take.
-constexpr std::string_view notPrintedText = "The printer did not take this copy: ";
-constexpr std::string_view savedText = "It was saved in the file";
-constexpr std::string_view notSavedText = "Nor could it be saved in the file";
-constexpr std::string_view reasonText = "Reason: ";
-constexpr std::string_view noCopyText = "There is no copy of this test.";
-constexpr std::string_view goOnText = "Press Enter to go on";
 
 }  // namespace
 
@@ -64,20 +57,7 @@ void TerminalScreen::setColours(ScreenColours colours) {
     coloured_ = true;
 }
 
-void TerminalScreen::showPrintNotice(const PrintOutcome& outcome) {
-    if (column() != 1) endLine();
-    printLine("");
-    printLine(std::string(notPrintedText) + outcome.printerProblem + ".");
-    const bool saved = outcome.kind == PrintOutcome::Kind::Saved;
-    printLine(saved ? savedText : notSavedText);
-    printLine(outcome.file);
-    if (!saved) {
-        printLine(std::string(reasonText) + outcome.fileProblem + ".");
-        printLine(noCopyText);
-    }
-    print(goOnText);
-    readLine();
-}
+void TerminalScreen::showPrintNotice(const PrintOutcome& outcome) { showPrintNoticeOn(*this, outcome); }
 
 void TerminalScreen::emitText(std::string_view text) { gathered_ += text; }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "drawn_job.h"
 #include "expected_output.h"
 #include "print_scheduler.h"
 #include "program_test.h"
@@ -65,6 +66,18 @@ protected:
     }
     const PrintScheduler& scheduler() const { return *scheduler_; }
 
+    // Checks a captured job against the copy's expected bytes. A Linux copy is sent as
+    // plain text, byte for byte; a Windows copy is drawn on the page by the printer's driver
+    // (PostScript under wine), so its drawn lines must be the copy's lines that hold text.
+    void expectPrintedCopy(const std::string& job, const std::string& expected) const {
+        if (windowsProgram()) {
+            EXPECT_EQ(drawnLines(job), linesWithText(jobLines(expected)));
+            return;
+        }
+        EXPECT_TRUE(sameJob(job, expected));
+        expectWellFormedJob(table(), job);
+    }
+
 private:
     static std::unique_ptr<PrintScheduler> scheduler_;
     static std::string whyNoScheduler_;
@@ -97,8 +110,7 @@ TEST_P(SpooledCopyTest, EachCopyIsOnePrintJobOfTheWholeTest) {
 
         const std::vector<std::string> jobs = scheduler().waitForJobs(i + 1);
         ASSERT_EQ(jobs.size(), i + 1);
-        EXPECT_TRUE(sameJob(jobs[i], expectedCopy(table(), bank(), studentName, wrong)));
-        expectWellFormedJob(table(), jobs[i]);
+        expectPrintedCopy(jobs[i], expectedCopy(table(), bank(), studentName, wrong));
     }
     EXPECT_FALSE(exists(copyFile()));
 }
@@ -121,7 +133,7 @@ TEST_P(SpooledCopyTest, SixWrongPassAndNPrintsNothing) {
     terminal.waitForEntry();
     const std::vector<std::string> jobs = scheduler().waitForJobs(1);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_TRUE(sameJob(jobs[0], expectedCopy(table(), bank(), second, {})));
+    expectPrintedCopy(jobs[0], expectedCopy(table(), bank(), second, {}));
     EXPECT_FALSE(exists(copyFile()));
 }
 
@@ -142,6 +154,9 @@ const FallbackCase fallbackCases[] = {
 
 TEST_P(FallbackCopyTest, CopiesTheSpoolerCannotTakeAreAppendedWholeToTheProgramsFile) {
     for (const FallbackCase& c : fallbackCases) {
+        // A Windows program prints through the Windows spooler, never through lp; the
+        // test run's wine sees no printer, the first case.
+        if (windowsProgram() && *c.lpScript) continue;
         SCOPED_TRACE(c.what);
         std::filesystem::remove(copyFile());
         std::filesystem::remove(tools() / "lp");

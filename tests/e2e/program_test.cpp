@@ -1,5 +1,8 @@
 #include "program_test.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace e2e {
 
 StudentTerminal& ProgramTest::start(std::string path, const std::vector<std::string>& extraEnvironment) {
@@ -8,9 +11,28 @@ StudentTerminal& ProgramTest::start(std::string path, const std::vector<std::str
     launch.program = GetParam()->path;
     launch.workingFolder = work_.path();
     launch.environment = {"PATH=" + path, "HOME=" + work_.path(), "TERM=xterm-256color", "LANG=C"};
-    launch.environment.insert(launch.environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     launch.rows = rows_;
     launch.columns = columns_;
+    if (windowsProgram()) {
+        // wine in the test run's private prefix; no CUPS scheduler unless the test gives one,
+        // so that wine sees no printer of the machine's.
+        launch.program = E2E_WINE_RUN;
+        launch.arguments = {GetParam()->path};
+        // A Windows console has no suspend key: Ctrl-Z and Enter end the input there. wine
+        // puts the terminal in its own modes only once the program reads; keys typed before
+        // that must reach it as typed all the same.
+        launch.endOfInputKeys = "\x1a\r";
+        launch.consoleKeys = true;
+        // wine takes seconds to start and end a program when the machine is busy.
+        launch.extraWait = std::chrono::seconds(20);
+        const bool scheduler = std::any_of(extraEnvironment.begin(), extraEnvironment.end(),
+                                           [](const std::string& entry) { return entry.starts_with("CUPS_SERVER="); });
+        if (!scheduler) launch.environment.push_back("CUPS_SERVER=" + work_.path() + "/no-scheduler");
+        for (const char* name : {"WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES", "CI"}) {
+            if (const char* value = std::getenv(name)) launch.environment.push_back(std::string(name) + "=" + value);
+        }
+    }
+    launch.environment.insert(launch.environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     terminal_ = std::make_unique<StudentTerminal>(launch);
     return *terminal_;
 }
@@ -20,6 +42,8 @@ StudentTerminal& ProgramTest::startInWindow(int rows, int columns) {
     columns_ = columns;
     return start();
 }
+
+bool ProgramTest::windowsProgram() const { return GetParam()->path.ends_with(".exe"); }
 
 std::string programName(const ::testing::TestParamInfo<const TestedProgram*>& info) { return info.param->table().name; }
 

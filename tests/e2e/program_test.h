@@ -34,6 +34,8 @@ protected:
     const TempFolder& work() const { return work_; }
     // A folder of the test's own for tools on the PATH; empty at the start.
     const TempFolder& tools() const { return tools_; }
+    // True when the program is a Windows program, run under wine.
+    bool windowsProgram() const;
     // The fallback copy file in the program's folder.
     std::string copyFile() const { return work_ / (table().name + ".prn"); }
 

@@ -8,6 +8,7 @@
 #include <pty.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "argument_vector.h"
@@ -37,6 +38,13 @@ PtySession::PtySession(const Launch& launch) {
     const pid_t pid = ::forkpty(&master_, nullptr, nullptr, &size);
     if (pid < 0) throw std::runtime_error(std::string("forkpty failed: ") + std::strerror(errno));
     if (pid == 0) {
+        if (launch.consoleKeys) {
+            termios modes{};
+            ::tcgetattr(STDIN_FILENO, &modes);
+            modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+            modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+            ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+        }
         if (::chdir(launch.workingFolder.c_str()) != 0) ::_exit(126);
         ::execve(launch.program.c_str(), argv.data(), envp.data());
         ::_exit(127);

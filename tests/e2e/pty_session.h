@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ struct Launch {
     std::vector<std::string> environment;  // its whole environment, as NAME=value
     int rows = 25;                         // window height
     int columns = 80;                      // window width
+    std::string endOfInputKeys = "\x04";   // what ends the keyboard input: Ctrl-D on Linux
+    bool consoleKeys = false;              // Enter and Ctrl-Z reach the program as typed, as in a
+                                           // Windows console: no CR to LF, no suspend key
+    std::chrono::milliseconds extraWait{0};  // added to every wait: starts and ends that take longer
 };
 
 // A program running on the slave side of a pseudo-terminal, as if started from a terminal

@@ -23,7 +23,10 @@ bool cursorAfterReadMarker(const EmulatedScreen& screen) {
 }
 
 StudentTerminal::StudentTerminal(const Launch& launch)
-    : session_(launch), screen_(launch.rows, launch.columns) {}
+    : session_(launch),
+      endOfInputKeys_(launch.endOfInputKeys),
+      extraWait_(launch.extraWait),
+      screen_(launch.rows, launch.columns) {}
 
 void StudentTerminal::enter(std::string_view text) {
     printedSinceKeys_ = false;
@@ -32,7 +35,7 @@ void StudentTerminal::enter(std::string_view text) {
 
 void StudentTerminal::endInput() {
     printedSinceKeys_ = false;
-    session_.type("\x04");
+    session_.type(endOfInputKeys_);
 }
 
 void StudentTerminal::press(std::string_view keys) {
@@ -56,6 +59,7 @@ void StudentTerminal::timedOut(const std::string& what, std::chrono::millisecond
 
 void StudentTerminal::waitUntil(const std::function<bool(const EmulatedScreen&)>& holds,
                                 const std::string& what, std::chrono::milliseconds deadline) {
+    deadline += extraWait_;
     const auto end = Clock::now() + deadline;
     for (;;) {
         if (Clock::now() >= end) timedOut(what, deadline);
@@ -73,6 +77,7 @@ void StudentTerminal::waitForEntry(std::chrono::milliseconds deadline) {
 }
 
 int StudentTerminal::waitForExit(std::chrono::milliseconds deadline) {
+    deadline += extraWait_;
     const auto end = Clock::now() + deadline;
     for (;;) {
         if (Clock::now() >= end) timedOut("the program to end", deadline);

@@ -24,7 +24,8 @@ public:
 
     // Types the text and presses Enter.
     void enter(std::string_view text);
-    // Presses Ctrl-D on an empty line: the keyboard input ends.
+    // Presses the launch's end-of-input keys on an empty line (Ctrl-D; Ctrl-Z and Enter on
+    // Windows): the keyboard input ends.
     void endInput();
     // Presses the keys as they are, without Enter (Ctrl-C is "\x03").
     void press(std::string_view keys);
@@ -54,6 +55,8 @@ private:
     [[noreturn]] void timedOut(const std::string& what, std::chrono::milliseconds deadline) const;
 
     PtySession session_;
+    std::string endOfInputKeys_;
+    std::chrono::milliseconds extraWait_;
     EmulatedScreen screen_;
     std::string transcript_;
     bool printedSinceKeys_ = true;

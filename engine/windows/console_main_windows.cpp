@@ -1,0 +1,26 @@
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "console_main.h"
+#include "console_screen.h"
+#include "program_options.h"
+#include "quiz_runner.h"
+#include "windows_printer.h"
+
+namespace quiz {
+
+int runOnConsole(const SectionBank& bank, const char* programName, int argc, char** argv) {
+    // Answered before the console is touched: nothing of the screen is written.
+    if (const auto answer = optionAnswer(programName, argc, argv)) {
+        return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    const char* noColour = std::getenv("NO_COLOR");
+    ConsoleScreen screen(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
+                         noColour == nullptr || *noColour == '\0');
+    WindowsPrinter printer(programName);
+    return QuizRunner(screen, printer).run(bank);
+}
+
+}  // namespace quiz

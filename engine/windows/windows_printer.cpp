@@ -1,0 +1,260 @@
+#include "windows_printer.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace quiz {
+
+namespace {
+
+// The driver that takes plain text as it is; every other driver needs the page drawn.
+constexpr std::string_view textOnlyDriver = "Generic / Text Only";
+
+// Why a copy was not printed or not kept, as the student's notice says it.
+constexpr const char* noSpoolerText = "the print spooler could not be reached";
+constexpr const char* noDefaultPrinterText = "there is no default printer";
+constexpr const char* printerNotOpenedText = "the default printer could not be opened";
+constexpr const char* spoolerRefusedText = "the print spooler refused it";
+constexpr const char* symbolicLinkText = "it is a symbolic link";
+constexpr const char* notRegularText = "it is not a regular file";
+
+// The system's own words for the last error, without the full stop and line end.
+std::string lastErrorText() {
+    char text[512] = "";
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                        GetLastError(), 0, text, sizeof text, nullptr);
+    std::string message(text, length);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.' ||
+                                message.back() == ' '))
+        message.pop_back();
+    return message.empty() ? "error " + std::to_string(GetLastError()) : message;
+}
+
+template <typename Function>
+Function lookUp(HMODULE module, const char* name) {
+    // Through the one pointer type that converts to every function pointer without warning.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+// The spooler's functions, looked up only when a copy is printed: once loaded, the spooler
+// goes through the system's printers, which a program that prints nothing need not wait for.
+struct Spooler {
+    HMODULE module = LoadLibraryA("winspool.drv");
+    decltype(&GetDefaultPrinterA) getDefaultPrinter = lookUp<decltype(&GetDefaultPrinterA)>(module, "GetDefaultPrinterA");
+    decltype(&OpenPrinterA) openPrinter = lookUp<decltype(&OpenPrinterA)>(module, "OpenPrinterA");
+    decltype(&ClosePrinter) closePrinter = lookUp<decltype(&ClosePrinter)>(module, "ClosePrinter");
+    decltype(&GetPrinterDriverA) getPrinterDriver = lookUp<decltype(&GetPrinterDriverA)>(module, "GetPrinterDriverA");
+    decltype(&StartDocPrinterA) startDocPrinter = lookUp<decltype(&StartDocPrinterA)>(module, "StartDocPrinterA");
+    decltype(&StartPagePrinter) startPagePrinter = lookUp<decltype(&StartPagePrinter)>(module, "StartPagePrinter");
+    decltype(&WritePrinter) writePrinter = lookUp<decltype(&WritePrinter)>(module, "WritePrinter");
+    decltype(&EndPagePrinter) endPagePrinter = lookUp<decltype(&EndPagePrinter)>(module, "EndPagePrinter");
+    decltype(&EndDocPrinter) endDocPrinter = lookUp<decltype(&EndDocPrinter)>(module, "EndDocPrinter");
+    decltype(&AbortPrinter) abortPrinter = lookUp<decltype(&AbortPrinter)>(module, "AbortPrinter");
+
+    Spooler() = default;
+    Spooler(const Spooler&) = delete;
+    Spooler& operator=(const Spooler&) = delete;
+    ~Spooler() {
+        if (module != nullptr) FreeLibrary(module);
+    }
+
+    // True when the spooler and every function were found.
+    bool present() const {
+        return module != nullptr && getDefaultPrinter && openPrinter && closePrinter && getPrinterDriver &&
+               startDocPrinter && startPagePrinter && writePrinter && endPagePrinter && endDocPrinter &&
+               abortPrinter;
+    }
+};
+
+std::string defaultPrinter(const Spooler& spooler) {
+    DWORD size = 0;
+    spooler.getDefaultPrinter(nullptr, &size);
+    if (size == 0) return {};
+    std::string name(size, '\0');
+    if (!spooler.getDefaultPrinter(name.data(), &size)) return {};
+    name.resize(std::strlen(name.c_str()));
+    return name;
+}
+
+bool takesPlainText(const Spooler& spooler, HANDLE printer) {
+    DWORD needed = 0;
+    spooler.getPrinterDriver(printer, nullptr, 1, nullptr, 0, &needed);
+    if (needed == 0) return false;
+    std::string buffer(needed, '\0');
+    auto* info = reinterpret_cast<DRIVER_INFO_1A*>(buffer.data());
+    if (!spooler.getPrinterDriver(printer, nullptr, 1, reinterpret_cast<BYTE*>(buffer.data()), needed, &needed)) {
+        return false;
+    }
+    return info->pName != nullptr && textOnlyDriver == info->pName;
+}
+
+bool sendPlainText(const Spooler& spooler, HANDLE printer, std::string title, const std::string& job) {
+    char datatype[] = "RAW";
+    DOC_INFO_1A document{title.data(), nullptr, datatype};
+    if (spooler.startDocPrinter(printer, 1, reinterpret_cast<BYTE*>(&document)) == 0) return false;
+    DWORD written = 0;
+    const bool sent = spooler.startPagePrinter(printer) &&
+                      spooler.writePrinter(printer, const_cast<char*>(job.data()),
+                                           static_cast<DWORD>(job.size()), &written) &&
+                      written == job.size() && spooler.endPagePrinter(printer);
+    if (!sent) {
+        spooler.abortPrinter(printer);
+        return false;
+    }
+    return spooler.endDocPrinter(printer) != FALSE;
+}
+
+// Draws the lines top-down in a fixed-pitch font whose 80 characters fill the printable
+// width, as many lines to a page as its printable height holds.
+bool drawPages(const std::string& printerName, const std::string& title, const std::string& job) {
+    HDC dc = CreateDCA("WINSPOOL", printerName.c_str(), nullptr, nullptr);
+    if (dc == nullptr) return false;
+    const int pageWidth = GetDeviceCaps(dc, HORZRES);
+    const int pageHeight = GetDeviceCaps(dc, VERTRES);
+    const int characterWidth = pageWidth / 80;
+    // A fixed-pitch character is about three fifths as wide as the font is high.
+    HFONT font = CreateFontA(-(characterWidth * 5 / 3), characterWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             FIXED_PITCH | FF_MODERN, "Courier New");
+    DOCINFOA document{};
+    document.cbSize = sizeof document;
+    document.lpszDocName = title.c_str();
+    bool drawn = characterWidth > 0 && font != nullptr && StartDocA(dc, &document) > 0;
+    if (drawn) {
+        const std::vector<std::string> lines = jobLines(job);
+        int lineHeight = 0;
+        int linesPerPage = 1;
+        for (std::size_t i = 0; i < lines.size() && drawn; ++i) {
+            if (i % static_cast<std::size_t>(linesPerPage) == 0) {
+                if (i > 0) drawn = EndPage(dc) > 0;
+                drawn = drawn && StartPage(dc) > 0;
+                // A page starts with the device's own font: the copy's font is chosen anew,
+                // and the letters are drawn without boxes behind them.
+                SelectObject(dc, font);
+                SetBkMode(dc, TRANSPARENT);
+                TEXTMETRICA metrics{};
+                GetTextMetricsA(dc, &metrics);
+                lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+                if (lineHeight <= 0) lineHeight = characterWidth * 2;
+                if (i == 0) linesPerPage = pageHeight / lineHeight > 0 ? pageHeight / lineHeight : 1;
+            }
+            const int row = static_cast<int>(i % static_cast<std::size_t>(linesPerPage));
+            drawn = drawn && TextOutA(dc, 0, row * lineHeight, lines[i].data(), static_cast<int>(lines[i].size()));
+        }
+        drawn = drawn && EndPage(dc) > 0 && EndDoc(dc) > 0;
+        if (!drawn) AbortDoc(dc);
+    }
+    if (font != nullptr) DeleteObject(font);
+    DeleteDC(dc);
+    return drawn;
+}
+
+}  // namespace
+
+std::vector<std::string> jobLines(std::string_view job) {
+    std::vector<std::string> lines;
+    while (!job.empty()) {
+        const std::size_t end = job.find("\r\n");
+        lines.emplace_back(job.substr(0, end));
+        job.remove_prefix(end == std::string_view::npos ? job.size() : end + 2);
+    }
+    return lines;
+}
+
+WindowsPrinter::WindowsPrinter(std::string programName) : programName_(std::move(programName)) {}
+
+void WindowsPrinter::emitText(std::string_view text) { job_ += text; }
+
+void WindowsPrinter::emitLineEnd() { job_ += "\r\n"; }
+
+PrintOutcome WindowsPrinter::finishJob() {
+    std::string job = std::move(job_);
+    job_.clear();
+    PrintOutcome outcome;
+    if (job.empty()) return outcome;
+    const std::optional<std::string> printerProblem = spool(job);
+    if (!printerProblem) return outcome;
+    outcome.file = fallbackFile();
+    outcome.printerProblem = *printerProblem;
+    const std::optional<std::string> fileProblem = save(job);
+    if (!fileProblem) {
+        outcome.kind = PrintOutcome::Kind::Saved;
+        return outcome;
+    }
+    outcome.kind = PrintOutcome::Kind::Lost;
+    outcome.fileProblem = *fileProblem;
+    std::fprintf(stderr, "%s: the copy could be neither printed nor saved to %s.prn\n", programName_.c_str(),
+                 programName_.c_str());
+    return outcome;
+}
+
+std::optional<std::string> WindowsPrinter::spool(const std::string& job) const {
+    const Spooler spooler;
+    if (!spooler.present()) return std::string(noSpoolerText);
+    std::string name = defaultPrinter(spooler);
+    if (name.empty()) return std::string(noDefaultPrinterText);
+    HANDLE printer = nullptr;
+    if (!spooler.openPrinter(name.data(), &printer, nullptr)) return std::string(printerNotOpenedText);
+    const bool plain = takesPlainText(spooler, printer);
+    const bool spooled =
+        plain ? sendPlainText(spooler, printer, programName_, job) : drawPages(name, programName_, job);
+    spooler.closePrinter(printer);
+    if (!spooled) return std::string(spoolerRefusedText);
+    return std::nullopt;
+}
+
+std::optional<std::string> WindowsPrinter::save(const std::string& job) const {
+    const std::string path = programName_ + ".prn";
+    HANDLE file = CreateFileA(path.c_str(), FILE_READ_DATA | FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return lastErrorText();
+    BY_HANDLE_FILE_INFORMATION information{};
+    std::optional<std::string> problem;
+    if (!GetFileInformationByHandle(file, &information)) {
+        problem = lastErrorText();
+    } else if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        problem = symbolicLinkText;
+    } else if (GetFileType(file) != FILE_TYPE_DISK || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        problem = notRegularText;
+    }
+    if (problem) {
+        CloseHandle(file);
+        return problem;
+    }
+
+    // A copy begins on a line of its own, whatever the file ended with.
+    std::string bytes;
+    LARGE_INTEGER size{};
+    char last = '\n';
+    DWORD got = 0;
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0) {
+        LARGE_INTEGER at{};
+        at.QuadPart = size.QuadPart - 1;
+        if (SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && ReadFile(file, &last, 1, &got, nullptr) && got == 1 &&
+            last != '\n') {
+            bytes = "\r\n";
+        }
+    }
+    bytes += job;
+    std::string_view rest = bytes;
+    while (!rest.empty() && !problem) {
+        DWORD done = 0;
+        if (!WriteFile(file, rest.data(), static_cast<DWORD>(rest.size()), &done, nullptr) || done == 0)
+            problem = lastErrorText();
+        rest.remove_prefix(done);
+    }
+    if (!CloseHandle(file) && !problem) problem = lastErrorText();
+    return problem;
+}
+
+std::string WindowsPrinter::fallbackFile() const {
+    const std::string name = programName_ + ".prn";
+    char path[MAX_PATH];
+    const DWORD length = GetFullPathNameA(name.c_str(), MAX_PATH, path, nullptr);
+    return length > 0 && length < MAX_PATH ? std::string(path, length) : name;
+}
+
+}  // namespace quiz
