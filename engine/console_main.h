@@ -5,7 +5,8 @@
 namespace quiz {
 
 // Answers `--help` or `--version` from the command line, or else runs the bank on the
-// Linux console and printer; returns the program's exit status. Escape sequences go out
+// console and printer of the platform (Linux here, Windows in windows/); returns the
+// program's exit status. Escape sequences go out
 // only when standard output is a terminal that TERM names (and is not "dumb"), colours
 // only without a non-empty NO_COLOR; with colours, the terminal gets its default
 // attributes back on leaving and on a terminating signal.

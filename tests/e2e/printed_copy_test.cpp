@@ -2,6 +2,7 @@
 // fallback file when the spooler cannot take it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -139,7 +140,22 @@ TEST_P(SpooledCopyTest, SixWrongPassAndNPrintsNothing) {
 
 E2E_FOR_EVERY_PROGRAM(SpooledCopyTest);
 
-class FallbackCopyTest : public ProgramTest {};
+class FallbackCopyTest : public ProgramTest {
+protected:
+    // The notice of a Windows program that found no printer, right above the cursor's row:
+    // why, and the file's full path as Windows names it (wine's drive Z: is the root).
+    void expectWindowsNotice(const EmulatedScreen& screen) const {
+        const int row = screen.cursor().row;
+        ASSERT_GE(row, 4) << screen.dump();
+        std::string path = "Z:" + copyFile();
+        std::replace(path.begin(), path.end(), '/', '\\');
+        EXPECT_EQ(screen.row(row - 3), "The printer did not take this copy: there is no default printer.")
+            << screen.dump();
+        EXPECT_EQ(screen.row(row - 2), "It was saved in the file") << screen.dump();
+        EXPECT_EQ(screen.row(row - 1), path) << screen.dump();
+        EXPECT_EQ(screen.row(row), "Press Enter to go on?") << screen.dump();
+    }
+};
 
 struct FallbackCase {
     const char* what;      // the spooler the program finds
@@ -167,6 +183,7 @@ TEST_P(FallbackCopyTest, CopiesTheSpoolerCannotTakeAreAppendedWholeToThePrograms
         takeTest(terminal, answersMissing(table(), wrong));
         terminal.enter("Y");
         terminal.waitForEntry();
+        if (windowsProgram()) expectWindowsNotice(terminal.screen());
         terminal.enter("");  // past the notice of where the copy went
         takeTest(terminal, keys(), "Ann Lee");
         terminal.enter("Y");
