@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "program_run.h"
+#include "search_cases.h"
 #include "scratch_folder.h"
 
 namespace launcher::testing {
@@ -69,23 +70,11 @@ protected:
     ScratchFolder folder;
 };
 
-enum class FileKind { Script, NotExecutable, NotLoadable };
-
-struct SearchCase {
-    std::string name;
-    std::vector<std::pair<std::string, FileKind>> files;
-    std::string path;
-    std::string started;    // the file that must have run, relative to the scratch folder
-    std::string startedAs;  // the full name it must have been started from
-};
-void PrintTo(const SearchCase& search, std::ostream* os) { *os << search.name; }
-
-
 class LauncherSearch : public LauncherProgram, public ::testing::WithParamInterface<SearchCase> {};
 
 TEST_P(LauncherSearch, StartsTheFirstCandidateThatLoads) {
     for (const auto& [relative, kind] : GetParam().files) {
-        if (kind == FileKind::Script) recordingScript(relative);
+        if (kind == FileKind::Program) recordingScript(relative);
         if (kind == FileKind::NotExecutable) {
             recordingScript(relative);
             fs::permissions(folder.path() / relative, readable);
@@ -100,62 +89,7 @@ TEST_P(LauncherSearch, StartsTheFirstCandidateThatLoads) {
     EXPECT_EQ(readLines(record()), recordOf(GetParam().started, rooted(GetParam().startedAs)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Order, LauncherSearch,
-    ::testing::Values(
-        SearchCase{"ComBeforeExe",
-                   {{"cwd/KESTO.exe", FileKind::Script}, {"cwd/KESTO.com", FileKind::Script}},
-                   "",
-                   "cwd/KESTO.com",
-                   "KESTO.com"},
-        SearchCase{"CurrentFolderFirst",
-                   {{"a/KESTO.com", FileKind::Script}, {"cwd/KESTO.exe", FileKind::Script}},
-                   "{T}/a",
-                   "cwd/KESTO.exe",
-                   "KESTO.exe"},
-        SearchCase{"PathEntriesInOrder",
-                   {{"b/KESTO.exe", FileKind::Script}, {"c/KESTO.com", FileKind::Script}},
-                   "{T}/a:{T}/b:{T}/c",
-                   "b/KESTO.exe",
-                   "{T}/b/KESTO.exe"},
-        SearchCase{"TrailingSlashAddsNoSecond",
-                   {{"a/KESTO.com", FileKind::Script}},
-                   "{T}/a/",
-                   "a/KESTO.com",
-                   "{T}/a/KESTO.com"},
-        SearchCase{"EmptyEntriesMoveOn",
-                   {{"b/KESTO.com", FileKind::Script}},
-                   "::{T}/b",
-                   "b/KESTO.com",
-                   "{T}/b/KESTO.com"},
-        SearchCase{"FullStopEntryTriesNoExtension",
-                   {{"app.v2/KESTO.com", FileKind::Script}, {"b/KESTO.exe", FileKind::Script}},
-                   "{T}/app.v2:{T}/b",
-                   "b/KESTO.exe",
-                   "{T}/b/KESTO.exe"},
-        SearchCase{"FullStopEntryStartsThePlainName",
-                   {{"app.v2/KESTO", FileKind::Script}},
-                   "{T}/app.v2",
-                   "app.v2/KESTO",
-                   "{T}/app.v2/KESTO"},
-        SearchCase{"BatEntryIsNotTried",
-                   {{"tools.Bat/KESTO", FileKind::Script},
-                    {"tools.Bat/KESTO.com", FileKind::Script},
-                    {"b/KESTO.exe", FileKind::Script}},
-                   "{T}/tools.Bat:{T}/b",
-                   "b/KESTO.exe",
-                   "{T}/b/KESTO.exe"},
-        SearchCase{"NotExecutableMovesOn",
-                   {{"cwd/KESTO.com", FileKind::NotExecutable}, {"cwd/KESTO.exe", FileKind::Script}},
-                   "",
-                   "cwd/KESTO.exe",
-                   "KESTO.exe"},
-        SearchCase{"NotLoadableMovesOn",
-                   {{"cwd/KESTO.com", FileKind::NotLoadable}, {"a/KESTO.com", FileKind::Script}},
-                   "{T}/a",
-                   "a/KESTO.com",
-                   "{T}/a/KESTO.com"}),
-    [](const ::testing::TestParamInfo<SearchCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Order, LauncherSearch, ::testing::ValuesIn(searchCases()), searchCaseName);
 
 TEST_F(LauncherProgram, InterpreterRunsTheCommandWhenNoCandidateLoads) {
     for (const std::string comspec : {"/bin/sh", "/bin/sh /C", "/bin/sh -e"}) {

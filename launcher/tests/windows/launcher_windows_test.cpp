@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "search_cases.h"
+
 namespace launcher::testing {
 namespace {
 
@@ -157,82 +159,41 @@ private:
     fs::path root_;
 };
 
-enum class FileKind { Probe, Text };
-
-struct SearchCase {
-    std::string name;
-    std::vector<std::pair<std::string, FileKind>> files;
-    std::string path;
-    std::string started;  // the file that must have run, relative to the folder
-    std::string command;  // the command line it must have been given
-};
-void PrintTo(const SearchCase& search, std::ostream* os) { *os << search.name; }
+// The search cases as Windows spells them, but for a file without permission to run,
+// which Windows does not know apart from a file that cannot be read.
+std::vector<SearchCase> windowsCases() {
+    std::vector<SearchCase> cases;
+    for (SearchCase search : searchCases()) {
+        bool runnable = true;
+        for (auto& [relative, kind] : search.files) {
+            runnable = runnable && kind != FileKind::NotExecutable;
+            relative = spelled(relative, ';', '\\');
+        }
+        if (!runnable) continue;
+        search.path = spelled(search.path, ';', '\\');
+        search.started = spelled(search.started, ';', '\\');
+        search.startedAs = spelled(search.startedAs, ';', '\\');
+        cases.push_back(search);
+    }
+    return cases;
+}
 
 class LauncherSearch : public LauncherProgram, public ::testing::WithParamInterface<SearchCase> {};
 
 TEST_P(LauncherSearch, StartsTheFirstCandidateThatLoads) {
     for (const auto& [relative, kind] : GetParam().files) {
-        if (kind == FileKind::Probe) probe(relative);
-        if (kind == FileKind::Text) write(relative, "no program here\r\n");
+        if (kind == FileKind::Program) probe(relative);
+        if (kind == FileKind::NotLoadable) write(relative, "no program here\r\n");
     }
     const LauncherRun result = run({"PATH=" + rooted(GetParam().path), "COMSPEC=" + commandInterpreter()});
     EXPECT_EQ(result.status, 0u);
     EXPECT_EQ(result.out, waitScreen + defaultAttributes);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(readLines(record()), recordOf(GetParam().started, rooted(GetParam().command)));
+    EXPECT_EQ(readLines(record()),
+              recordOf(GetParam().started, "\"" + rooted(GetParam().startedAs) + "\" AIDEXAM /L"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Order, LauncherSearch,
-    ::testing::Values(
-        SearchCase{"ComBeforeExe",
-                   {{"cwd\\KESTO.exe", FileKind::Probe}, {"cwd\\KESTO.com", FileKind::Probe}},
-                   "",
-                   "cwd\\KESTO.com",
-                   "\"KESTO.com\" AIDEXAM /L"},
-        SearchCase{"CurrentFolderFirst",
-                   {{"a\\KESTO.com", FileKind::Probe}, {"cwd\\KESTO.exe", FileKind::Probe}},
-                   "{T}\\a",
-                   "cwd\\KESTO.exe",
-                   "\"KESTO.exe\" AIDEXAM /L"},
-        SearchCase{"PathEntriesInOrder",
-                   {{"b\\KESTO.exe", FileKind::Probe}, {"c\\KESTO.com", FileKind::Probe}},
-                   "{T}\\a;{T}\\b;{T}\\c",
-                   "b\\KESTO.exe",
-                   "\"{T}\\b\\KESTO.exe\" AIDEXAM /L"},
-        SearchCase{"TrailingBackslashAddsNoSecond",
-                   {{"a\\KESTO.com", FileKind::Probe}},
-                   "{T}\\a\\",
-                   "a\\KESTO.com",
-                   "\"{T}\\a\\KESTO.com\" AIDEXAM /L"},
-        SearchCase{"EmptyEntriesMoveOn",
-                   {{"b\\KESTO.com", FileKind::Probe}},
-                   ";;{T}\\b",
-                   "b\\KESTO.com",
-                   "\"{T}\\b\\KESTO.com\" AIDEXAM /L"},
-        SearchCase{"FullStopEntryTriesNoExtension",
-                   {{"app.v2\\KESTO.com", FileKind::Probe}, {"b\\KESTO.exe", FileKind::Probe}},
-                   "{T}\\app.v2;{T}\\b",
-                   "b\\KESTO.exe",
-                   "\"{T}\\b\\KESTO.exe\" AIDEXAM /L"},
-        SearchCase{"FullStopEntryStartsThePlainName",
-                   {{"app.v2\\KESTO", FileKind::Probe}},
-                   "{T}\\app.v2",
-                   "app.v2\\KESTO",
-                   "\"{T}\\app.v2\\KESTO\" AIDEXAM /L"},
-        SearchCase{"BatEntryIsNotTried",
-                   {{"tools.Bat\\KESTO", FileKind::Probe},
-                    {"tools.Bat\\KESTO.com", FileKind::Probe},
-                    {"b\\KESTO.exe", FileKind::Probe}},
-                   "{T}\\tools.Bat;{T}\\b",
-                   "b\\KESTO.exe",
-                   "\"{T}\\b\\KESTO.exe\" AIDEXAM /L"},
-        SearchCase{"NotLoadableMovesOn",
-                   {{"cwd\\KESTO.com", FileKind::Text}, {"a\\KESTO.com", FileKind::Probe}},
-                   "{T}\\a",
-                   "a\\KESTO.com",
-                   "\"{T}\\a\\KESTO.com\" AIDEXAM /L"}),
-    [](const ::testing::TestParamInfo<SearchCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Order, LauncherSearch, ::testing::ValuesIn(windowsCases()), searchCaseName);
 
 TEST_F(LauncherProgram, InterpreterRunsABatchFileWithTheWholeCommand) {
     write("bin\\KESTO.bat", "@>>\"%LAUNCHER_TEST_RECORD%\" echo bat:%*\r\n");
