@@ -78,33 +78,7 @@ void endGroup(pid_t child) {
 }  // namespace
 
 SpoolPrinter::SpoolPrinter(std::string programName, std::chrono::milliseconds patience)
-    : programName_(std::move(programName)), patience_(patience) {}
-
-void SpoolPrinter::emitText(std::string_view text) { job_ += text; }
-
-void SpoolPrinter::emitLineEnd() { job_ += "\r\n"; }
-
-PrintOutcome SpoolPrinter::finishJob() {
-    std::string job = std::move(job_);
-    job_.clear();
-    PrintOutcome outcome;
-    if (job.empty()) return outcome;
-    const std::optional<std::string> printerProblem = spool(job);
-    if (!printerProblem) return outcome;
-
-    outcome.printerProblem = *printerProblem;
-    outcome.file = fallbackFile();
-    const std::optional<std::string> fileProblem = save(job);
-    if (!fileProblem) {
-        outcome.kind = PrintOutcome::Kind::Saved;
-        return outcome;
-    }
-    outcome.kind = PrintOutcome::Kind::Lost;
-    outcome.fileProblem = *fileProblem;
-    writeAll(STDERR_FILENO, programName_ + ": the copy could be neither printed nor saved to " + programName_ +
-                                ".prn\n");
-    return outcome;
-}
+    : JobPrinter(std::move(programName)), patience_(patience) {}
 
 std::optional<std::string> SpoolPrinter::spool(const std::string& job) const {
     // A parent may have left SIGCHLD ignored; then the system reaps lp by itself and its
@@ -134,7 +108,7 @@ std::optional<std::string> SpoolPrinter::spool(const std::string& job) const {
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
 
-    std::string title = programName_;
+    std::string title = programName();
     char lp[] = "lp";
     char silent[] = "-s";
     char titleFlag[] = "-t";
@@ -174,7 +148,7 @@ std::optional<std::string> SpoolPrinter::spool(const std::string& job) const {
 }
 
 std::optional<std::string> SpoolPrinter::save(const std::string& job) const {
-    const std::string path = programName_ + ".prn";
+    const std::string path = programName() + ".prn";
     // Never blocking: a FIFO or device opens at once (or fails) and is then refused. Read
     // access is for the last byte of what the file holds.
     const int fd = ::open(path.c_str(),
@@ -203,7 +177,7 @@ std::optional<std::string> SpoolPrinter::save(const std::string& job) const {
 }
 
 std::string SpoolPrinter::fallbackFile() const {
-    const std::string name = programName_ + ".prn";
+    const std::string name = programName() + ".prn";
     char* folder = ::getcwd(nullptr, 0);
     if (folder == nullptr) return name;
     std::string path = folder;

@@ -164,32 +164,7 @@ std::vector<std::string> jobLines(std::string_view job) {
     return lines;
 }
 
-WindowsPrinter::WindowsPrinter(std::string programName) : programName_(std::move(programName)) {}
-
-void WindowsPrinter::emitText(std::string_view text) { job_ += text; }
-
-void WindowsPrinter::emitLineEnd() { job_ += "\r\n"; }
-
-PrintOutcome WindowsPrinter::finishJob() {
-    std::string job = std::move(job_);
-    job_.clear();
-    PrintOutcome outcome;
-    if (job.empty()) return outcome;
-    const std::optional<std::string> printerProblem = spool(job);
-    if (!printerProblem) return outcome;
-    outcome.file = fallbackFile();
-    outcome.printerProblem = *printerProblem;
-    const std::optional<std::string> fileProblem = save(job);
-    if (!fileProblem) {
-        outcome.kind = PrintOutcome::Kind::Saved;
-        return outcome;
-    }
-    outcome.kind = PrintOutcome::Kind::Lost;
-    outcome.fileProblem = *fileProblem;
-    std::fprintf(stderr, "%s: the copy could be neither printed nor saved to %s.prn\n", programName_.c_str(),
-                 programName_.c_str());
-    return outcome;
-}
+WindowsPrinter::WindowsPrinter(std::string programName) : JobPrinter(std::move(programName)) {}
 
 std::optional<std::string> WindowsPrinter::spool(const std::string& job) const {
     const Spooler spooler;
@@ -200,14 +175,14 @@ std::optional<std::string> WindowsPrinter::spool(const std::string& job) const {
     if (!spooler.openPrinter(name.data(), &printer, nullptr)) return std::string(printerNotOpenedText);
     const bool plain = takesPlainText(spooler, printer);
     const bool spooled =
-        plain ? sendPlainText(spooler, printer, programName_, job) : drawPages(name, programName_, job);
+        plain ? sendPlainText(spooler, printer, programName(), job) : drawPages(name, programName(), job);
     spooler.closePrinter(printer);
     if (!spooled) return std::string(spoolerRefusedText);
     return std::nullopt;
 }
 
 std::optional<std::string> WindowsPrinter::save(const std::string& job) const {
-    const std::string path = programName_ + ".prn";
+    const std::string path = programName() + ".prn";
     HANDLE file = CreateFileA(path.c_str(), FILE_READ_DATA | FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) return lastErrorText();
@@ -251,7 +226,7 @@ std::optional<std::string> WindowsPrinter::save(const std::string& job) const {
 }
 
 std::string WindowsPrinter::fallbackFile() const {
-    const std::string name = programName_ + ".prn";
+    const std::string name = programName() + ".prn";
     char path[MAX_PATH];
     const DWORD length = GetFullPathNameA(name.c_str(), MAX_PATH, path, nullptr);
     return length > 0 && length < MAX_PATH ? std::string(path, length) : name;

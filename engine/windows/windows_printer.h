@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "printer_channel.h"
+#include "job_printer.h"
 
 namespace quiz {
 
@@ -16,30 +16,20 @@ namespace quiz {
 // to a line, a new page when one is full. With no default printer, or when the spooler
 // refuses the job, the copy is appended to `<program>.prn` in the current folder; only when
 // that fails too is one line written on standard error.
-class WindowsPrinter : public PrinterChannel {
+class WindowsPrinter : public JobPrinter {
 public:
     // Jobs are titled with the program's name, which also names the fallback file.
     explicit WindowsPrinter(std::string programName);
 
-    PrintOutcome finishJob() override;
-
     // Hands the copy to the spooler for the default printer; why it did not take it,
     // nothing when it did.
-    std::optional<std::string> spool(const std::string& job) const;
+    std::optional<std::string> spool(const std::string& job) const override;
     // Appends the bytes to the fallback file, on a line of their own; why they could not
     // all be written, nothing when they were. Only a regular file is written to: a symbolic
     // link or other reparse point is not followed.
-    std::optional<std::string> save(const std::string& job) const;
+    std::optional<std::string> save(const std::string& job) const override;
     // The full path of the fallback file.
-    std::string fallbackFile() const;
-
-protected:
-    void emitText(std::string_view text) override;
-    void emitLineEnd() override;
-
-private:
-    std::string programName_;
-    std::string job_;
+    std::string fallbackFile() const override;
 };
 
 // The lines of a job, each without its carriage return and line feed.
