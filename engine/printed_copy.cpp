@@ -1,5 +1,7 @@
 #include "printed_copy.h"
 
+#include "question_lines.h"
+
 namespace quiz {
 
 PrintOutcome printCopy(TextScreen& screen, PrinterChannel& printer, const SectionBank& bank, const ScoreTally& tally,
@@ -22,25 +24,8 @@ PrintOutcome printCopy(TextScreen& screen, PrinterChannel& printer, const Sectio
     printer.printNumberLine(tally.wrong());
     printer.printLine(bank.copyWrongText);
     for (const QuestionItem& question : bank.questions) {
-        for (const QuestionLine& line : question.lines()) {
-            switch (line.place) {
-            case Place::ScreenAndCopy:
-            case Place::Copy:
-                printer.printLine(line.text);
-                break;
-            case Place::KeyLine:
-                printer.print(line.text);
-                printer.printLine(question.key());
-                break;
-            case Place::ScreenAfterCopy:
-            case Place::Screen:
-            case Place::AfterAnswer:
-                break;
-            }
-        }
-        // The screen's own lines of the copy follow the question's printed lines.
-        for (const QuestionLine& line : question.lines())
-            if (line.place == Place::ScreenAfterCopy) screen.printLine(line.text);
+        printQuestion(printer, question);
+        showDuringCopy(screen, question);
     }
     return printer.finishJob();
 }

@@ -1,6 +1,7 @@
 #include "quiz_runner.h"
 
 #include "printed_copy.h"
+#include "question_lines.h"
 #include "result_screen.h"
 #include "visible_text.h"
 
@@ -89,11 +90,9 @@ void QuizRunner::askQuestions(const SectionBank& bank) {
         // The first question stands under the introduction; every later one has a screen of its own.
         if (!first) screen_.clear();
         first = false;
-        for (const QuestionLine& line : question.lines())
-            if (line.place == Place::ScreenAndCopy || line.place == Place::Screen) screen_.printLine(line.text);
+        showQuestion(screen_, question);
         const std::string answer = screen_.readLine();
-        for (const QuestionLine& line : question.lines())
-            if (line.place == Place::AfterAnswer) screen_.printLine(line.text);
+        showAfterAnswer(screen_, question);
         if (answer == question.key())
             tally_.recordRight(question.number());
         else
