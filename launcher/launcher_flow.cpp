@@ -5,13 +5,13 @@
 namespace launcher {
 
 int runLauncher(const Environment& environment, const OutputSink& screen,
-                const OutputSink& errors, const PathSyntax& paths, const StartFunction& start,
-                const DriveFunction& selectDrive) {
+                const OutputSink& errors, const PathSyntax& paths, const LookFunction& look,
+                const StartFunction& start, const DriveFunction& selectDrive) {
     std::string message(greyOnBlack);
     message.append(waitMessage).append(lineEnd);
     screen(message);
 
-    const RunOutcome outcome = runCommand(programToStart, commandTail, environment, paths, start, selectDrive);
+    const RunOutcome outcome = runCommand(programToStart, commandTail, environment, paths, look, start, selectDrive);
     if (outcome == RunOutcome::NothingStarted) errors(notStartedLine);
     screen(defaultAttributes);
     return outcome == RunOutcome::NothingStarted ? notStartedStatus : 0;

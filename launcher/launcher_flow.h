@@ -37,10 +37,10 @@ inline constexpr int notStartedStatus = 127;
 // The whole run: the wait message and its line end in light grey on black, written to the
 // screen in one piece; the search for and start of KESTO with the tail; the default
 // attributes. Returns the exit status: 0 whatever the started program returned,
-// notStartedStatus (with notStartedLine) when nothing started. `selectDrive` carries out a
-// drive name on platforms that have drives.
+// notStartedStatus (with notStartedLine) when nothing started. Only a name that `look`
+// finds is started. `selectDrive` carries out a drive name on platforms that have drives.
 int runLauncher(const Environment& environment, const OutputSink& screen,
-                const OutputSink& errors, const PathSyntax& paths, const StartFunction& start,
-                const DriveFunction& selectDrive = {});
+                const OutputSink& errors, const PathSyntax& paths, const LookFunction& look,
+                const StartFunction& start, const DriveFunction& selectDrive = {});
 
 }  // namespace launcher

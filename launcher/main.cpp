@@ -5,6 +5,7 @@
 #include "launcher_flow.h"
 #include "launcher_options.h"
 #include "process_start.h"
+#include "program_file.h"
 
 int main(int argc, char** argv) {
     if (const auto answer = launcher::optionAnswer(argc, argv)) {
@@ -14,5 +15,5 @@ int main(int argc, char** argv) {
     launcher::resetAttributesOnSignals(launcher::defaultAttributes);
     return launcher::runLauncher(launcher::processEnvironment(), launcher::screenOutput(),
                                  launcher::errorOutput(), launcher::hostPaths,
-                                 launcher::startProcess, launcher::selectDrive);
+                                 launcher::mayStartFile, launcher::startProcess, launcher::selectDrive);
 }

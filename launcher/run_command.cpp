@@ -1,6 +1,7 @@
 #include "run_command.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "letters.h"
@@ -31,23 +32,27 @@ std::vector<std::string> wordsOf(std::string_view text) {
 
 }  // namespace
 
-bool tryStart(std::string_view candidate, StartRequest& request, const StartFunction& start) {
+bool tryStart(std::string_view candidate, StartRequest& request, const LookFunction& look,
+              const StartFunction& start) {
+    const auto startIfThere = [&](std::string program) {
+        request.program = std::move(program);
+        return look(request.program) && start(request);
+    };
     const std::size_t fullStop = candidate.find('.');
     if (fullStop == std::string_view::npos) {
         for (const char* extension : {".com", ".exe"}) {
-            request.program = std::string(candidate) + extension;
-            if (start(request)) return true;
+            if (startIfThere(std::string(candidate) + extension)) return true;
         }
         return false;
     }
     if (marksBatchFile(candidate.substr(fullStop + 1))) return false;
-    request.program = std::string(candidate);
-    return start(request);
+    return startIfThere(std::string(candidate));
 }
 
 RunOutcome runCommand(std::string_view programName, std::string_view tail,
                       const Environment& environment, const PathSyntax& paths,
-                      const StartFunction& start, const DriveFunction& selectDrive) {
+                      const LookFunction& look, const StartFunction& start,
+                      const DriveFunction& selectDrive) {
     if (isDriveName(programName)) {
         if (selectDrive) selectDrive(upperLetter(programName[0]));
         return RunOutcome::DriveOnly;
@@ -57,7 +62,7 @@ RunOutcome runCommand(std::string_view programName, std::string_view tail,
     request.arguments = wordsOf(tail);
     request.environment = &environment;
 
-    if (tryStart(programName, request, start)) return RunOutcome::Started;
+    if (tryStart(programName, request, look, start)) return RunOutcome::Started;
 
     // A separator at the very end leaves nothing to read, so it adds no empty entry.
     const std::string path = findEnvironmentValue(environment, "PATH");
@@ -70,7 +75,7 @@ RunOutcome runCommand(std::string_view programName, std::string_view tail,
             candidate.push_back(paths.directorySeparator);
         }
         candidate.append(programName);
-        if (tryStart(candidate, request, start)) return RunOutcome::Started;
+        if (tryStart(candidate, request, look, start)) return RunOutcome::Started;
         pos = end < path.size() ? end + 1 : end;
     }
 
@@ -80,7 +85,7 @@ RunOutcome runCommand(std::string_view programName, std::string_view tail,
 
     request.program = interpreter;
     request.arguments = {std::string(paths.commandSwitch), std::string(programName) + " " + std::string(tail)};
-    return start(request) ? RunOutcome::Started : RunOutcome::NothingStarted;
+    return look(request.program) && start(request) ? RunOutcome::Started : RunOutcome::NothingStarted;
 }
 
 }  // namespace launcher

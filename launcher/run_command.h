@@ -36,18 +36,24 @@ inline constexpr PathSyntax windowsPaths{';', '\\', " /", "/C"};
 using DriveFunction = std::function<void(char letter)>;
 
 // Finds and starts the program: the name as given (relative to the current directory), then
-// the name in each directory of PATH in order, then the interpreter named by COMSPEC (its
-// value up to the first of the platform's name ends) with the platform's command switch
-// and the whole command: the name, a blank and the tail. The program's own arguments are
-// the tail's blank-separated words. A name that is a drive letter and a colon starts
-// nothing; `selectDrive`, where the platform has drives, makes that drive the current one.
+// the name in each directory of PATH in order (an empty entry, like any other, gets the
+// directory separator, so it names the root directory), then the interpreter named by
+// COMSPEC (its value up to the first of the platform's name ends) with the platform's
+// command switch and the whole command: the name, a blank and the tail. The program's own
+// arguments are the tail's blank-separated words. Every name, the interpreter's included,
+// is first looked at with `look` and started only when it is there and may be started. A
+// name that is a drive letter and a colon starts nothing; `selectDrive`, where the
+// platform has drives, makes that drive the current one.
 RunOutcome runCommand(std::string_view programName, std::string_view tail,
                       const Environment& environment, const PathSyntax& paths,
-                      const StartFunction& start, const DriveFunction& selectDrive = {});
+                      const LookFunction& look, const StartFunction& start,
+                      const DriveFunction& selectDrive = {});
 
 // Tries to start one candidate: with ".com", then ".exe" when it holds no full stop; not at
-// all when its first full stop is followed by BAT in any case; else as it is. The request's
-// program is set for each attempt. True when started.
-bool tryStart(std::string_view candidate, StartRequest& request, const StartFunction& start);
+// all when its first full stop is followed by BAT in any case; else as it is. A name is
+// started only when `look` finds it. The request's program is set for each attempt. True
+// when started.
+bool tryStart(std::string_view candidate, StartRequest& request, const LookFunction& look,
+              const StartFunction& start);
 
 }  // namespace launcher

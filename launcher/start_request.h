@@ -19,4 +19,9 @@ struct StartRequest {
 // it could not be (missing, not executable, not a loadable program).
 using StartFunction = std::function<bool(const StartRequest&)>;
 
+// Tells, without starting anything, whether the file of that full name is there and may be
+// started; only such a file is given to the StartFunction, so that a search through many
+// folders starts no process for the names that are not there.
+using LookFunction = std::function<bool(const std::string& program)>;
+
 }  // namespace launcher

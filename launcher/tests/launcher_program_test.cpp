@@ -91,6 +91,105 @@ TEST_P(LauncherSearch, StartsTheFirstCandidateThatLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Order, LauncherSearch, ::testing::ValuesIn(searchCases()), searchCaseName);
 
+// What stands at a name in a case of what the launcher starts.
+enum class Entry {
+    Program,        // a recording script
+    NotExecutable,  // that script without permission to run
+    NotLoadable,    // a text file that may be run but is no program
+    Folder,         // a folder of that name
+    DanglingLink,   // a symbolic link to nothing
+};
+
+// One search, and every process the launcher may start for it: only for a file that is
+// there and may be run, in the search order.
+struct StartCase {
+    std::string name;
+    std::vector<std::pair<std::string, Entry>> entries;  // relative to the test's folder
+    std::string path;      // the PATH value, {T} for the test's folder
+    std::string comspec;   // the COMSPEC value; none when empty
+    Lines started;         // the full names of the processes started, in order
+    int status;            // the launcher's exit status
+};
+void PrintTo(const StartCase& start, std::ostream* os) { *os << start.name; }
+
+// Many PATH entries naming a folder that is not there, then the one that holds KESTO.com.
+std::string longPath(int missing) {
+    std::string path;
+    for (int i = 0; i < missing; ++i) path += "gone:";
+    return path + "{T}/last";
+}
+
+const StartCase startCases[] = {
+    {"LastOfTenThousandEntries", {{"last/KESTO.com", Entry::Program}}, longPath(9999), "/bin/sh",
+     {"{T}/last/KESTO.com"}, 0},
+    {"FoldersLinksAndFilesThatMayNotRunAreNotStarted",
+     {{"cwd/KESTO.com", Entry::Folder}, {"cwd/KESTO.exe", Entry::NotExecutable},
+      {"a/KESTO.com", Entry::DanglingLink}, {"a/KESTO.exe", Entry::Program}},
+     "{T}/a", "/bin/sh", {"{T}/a/KESTO.exe"}, 0},
+    {"AFileThatMayRunIsStartedThoughItDoesNotLoad",
+     {{"cwd/KESTO.com", Entry::NotLoadable}, {"a/KESTO.exe", Entry::Program}},
+     "{T}/a", "", {"KESTO.com", "{T}/a/KESTO.exe"}, 0},
+    {"TheInterpreterAloneForAScript", {{"bin/KESTO", Entry::Program}}, "::{T}/bin:gone", "/bin/sh",
+     {"/bin/sh"}, 0},
+    {"NothingAtAllWhenNothingIsThere", {}, "{T}/a:{T}/b", "{T}/none/sh", {}, 127},
+};
+
+class LauncherStarts : public LauncherProgram, public ::testing::WithParamInterface<StartCase> {
+protected:
+    // Runs the launcher with a library loaded into it that records each process it starts
+    // and what that process executes; returns the full names of the processes, in order,
+    // and fails the test when the record does not pair each process with one name.
+    Lines startedProcesses(const ProgramRun& run, const fs::path& startRecord) const {
+        EXPECT_TRUE(run.exited);
+        Lines names;
+        int processes = 0;
+        const Lines lines = readLines(startRecord);
+        for (const std::string& line : lines) {
+            const std::size_t blank = line.find(' ');
+            const std::string call = line.substr(0, blank);
+            if (call == "fork" || call == "vfork") ++processes;
+            if (call.starts_with("posix_spawn")) ++processes;
+            if (blank != std::string::npos) names.push_back(line.substr(blank + 1));
+        }
+        EXPECT_EQ(processes, static_cast<int>(names.size())) << ::testing::PrintToString(lines);
+        return names;
+    }
+};
+
+TEST_P(LauncherStarts, StartsAProcessOnlyForAFileThatIsThereAndMayRun) {
+    for (const auto& [relative, entry] : GetParam().entries) {
+        const fs::path at = folder.path() / relative;
+        switch (entry) {
+        case Entry::Program: recordingScript(relative); break;
+        case Entry::NotExecutable:
+            recordingScript(relative);
+            fs::permissions(at, readable);
+            break;
+        case Entry::NotLoadable: folder.write(relative, "no program here\n", executable); break;
+        case Entry::Folder: fs::create_directories(at); break;
+        case Entry::DanglingLink:
+            fs::create_directories(at.parent_path());
+            fs::create_symlink(folder.path() / "nowhere", at);
+            break;
+        }
+    }
+    const fs::path startRecord = folder.path() / "starts";
+    Lines variables{"PATH=" + rooted(GetParam().path), "LD_PRELOAD=" START_COUNTER_LIBRARY,
+                    "START_COUNT_FILE=" + startRecord.string()};
+    if (!GetParam().comspec.empty()) variables.push_back("COMSPEC=" + rooted(GetParam().comspec));
+    const ProgramRun result = run(variables);
+
+    Lines expected;
+    for (const std::string& name : GetParam().started) expected.push_back(rooted(name));
+    EXPECT_EQ(startedProcesses(result, startRecord), expected);
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_EQ(readLines(record()).size(), GetParam().status == 0 ? recordOf("", "").size() : 0u);
+}
+
+std::string startCaseName(const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Processes, LauncherStarts, ::testing::ValuesIn(startCases), startCaseName);
+
 TEST_F(LauncherProgram, InterpreterRunsTheCommandWhenNoCandidateLoads) {
     for (const std::string comspec : {"/bin/sh", "/bin/sh /C", "/bin/sh -e"}) {
         recordingScript("bin/KESTO");

@@ -10,11 +10,21 @@
 namespace launcher {
 namespace {
 
-// A start function that records every request and starts only the programs it is told.
+// The files a search may find: a look function that records every name it is asked about
+// and finds only the files it is told, and a start function that records every request and
+// starts only the programs it is told.
 struct FakeStarter {
-    std::set<std::string> startable;
+    std::set<std::string> startable;   // there, and it starts
+    std::set<std::string> unloadable;  // there, but it does not start
+    std::vector<std::string> looked;
     std::vector<StartRequest> requests;
 
+    LookFunction look() {
+        return [this](const std::string& program) {
+            looked.push_back(program);
+            return startable.count(program) > 0 || unloadable.count(program) > 0;
+        };
+    }
     StartFunction function() {
         return [this](const StartRequest& request) {
             requests.push_back(request);
@@ -29,7 +39,7 @@ struct FakeStarter {
 };
 
 RunOutcome runKesto(const Environment& environment, FakeStarter& starter) {
-    return runCommand("KESTO", " AIDEXAM /L", environment, posixPaths, starter.function());
+    return runCommand("KESTO", " AIDEXAM /L", environment, posixPaths, starter.look(), starter.function());
 }
 
 using Names = std::vector<std::string>;
@@ -39,10 +49,26 @@ TEST(RunCommand, SearchesCurrentFolderThenPathEntriesThenTheInterpreter) {
     const Environment environment{"PATH=/a:/b/::/c.d/x:/e.BAT/f:/g.bat:/h.Bath/i:/j",
                                   "COMSPEC=/bin/sh"};
     EXPECT_EQ(runKesto(environment, starter), RunOutcome::NothingStarted);
-    EXPECT_EQ(starter.programs(),
+    EXPECT_EQ(starter.looked,
               (Names{"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe", "/b/KESTO.com",
                      "/b/KESTO.exe", "/KESTO.com", "/KESTO.exe", "/c.d/x/KESTO", "/j/KESTO.com",
                      "/j/KESTO.exe", "/bin/sh"}));
+    EXPECT_EQ(starter.programs(), Names{}) << "none of them is there";
+}
+
+TEST(RunCommand, StartsOnlyTheNamesThatAreThere) {
+    FakeStarter starter;
+    starter.unloadable = {"KESTO.exe", "/b/KESTO.exe"};
+    starter.startable = {"/c/KESTO.com"};
+    EXPECT_EQ(runKesto({"PATH=/a:/b:/c", "COMSPEC=/bin/sh"}, starter), RunOutcome::Started);
+    EXPECT_EQ(starter.looked, (Names{"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe",
+                                     "/b/KESTO.com", "/b/KESTO.exe", "/c/KESTO.com"}));
+    EXPECT_EQ(starter.programs(), (Names{"KESTO.exe", "/b/KESTO.exe", "/c/KESTO.com"}));
+
+    FakeStarter interpreterThere;
+    interpreterThere.unloadable = {"/bin/sh"};
+    EXPECT_EQ(runKesto({"PATH=/a", "COMSPEC=/bin/sh"}, interpreterThere), RunOutcome::NothingStarted);
+    EXPECT_EQ(interpreterThere.programs(), Names{"/bin/sh"});
 }
 
 struct StopCase {
@@ -59,7 +85,8 @@ TEST_P(RunCommandStopTest, StopsAtTheFirstProgramThatStarts) {
     FakeStarter starter;
     starter.startable = {GetParam().startable};
     EXPECT_EQ(runKesto({"PATH=" + GetParam().path, "COMSPEC=/bin/sh"}, starter), RunOutcome::Started);
-    EXPECT_EQ(starter.programs(), GetParam().attempts);
+    EXPECT_EQ(starter.looked, GetParam().attempts);
+    EXPECT_EQ(starter.programs(), Names{GetParam().startable});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +107,7 @@ TEST(RunCommand, FindsLowerCaseVariableNames) {
     FakeStarter starter;
     starter.startable = {"/x/KESTO.com"};
     EXPECT_EQ(runKesto({"path=/x"}, starter), RunOutcome::Started);
-    EXPECT_EQ(starter.programs(), (Names{"KESTO.com", "KESTO.exe", "/x/KESTO.com"}));
+    EXPECT_EQ(starter.looked, (Names{"KESTO.com", "KESTO.exe", "/x/KESTO.com"}));
 
     FakeStarter interpreterOnly;
     interpreterOnly.startable = {"/bin/sh"};
@@ -89,8 +116,9 @@ TEST(RunCommand, FindsLowerCaseVariableNames) {
 
 TEST(RunCommand, GivesEveryCandidateTheTailsWordsAndTheEnvironment) {
     FakeStarter starter;
+    starter.unloadable = {"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe"};
     const Environment environment{"PATH=/a", "OTHER=1"};
-    runCommand("KESTO", "  AIDEXAM   /L ", environment, posixPaths, starter.function());
+    runCommand("KESTO", "  AIDEXAM   /L ", environment, posixPaths, starter.look(), starter.function());
     ASSERT_EQ(starter.requests.size(), 4u);
     for (const StartRequest& request : starter.requests) {
         EXPECT_EQ(request.arguments, (Names{"AIDEXAM", "/L"}));
@@ -102,8 +130,8 @@ TEST(RunCommand, SplitsPathsAsWindowsWritesThem) {
     FakeStarter starter;
     runCommand("KESTO", " AIDEXAM /L",
                {"Path=C:\\A;C:\\B\\;;D:/x;C:\\APP.V2;C:\\OLD.bat;C:\\A:B"}, windowsPaths,
-               starter.function());
-    EXPECT_EQ(starter.programs(),
+               starter.look(), starter.function());
+    EXPECT_EQ(starter.looked,
               (Names{"KESTO.com", "KESTO.exe", "C:\\A\\KESTO.com", "C:\\A\\KESTO.exe",
                      "C:\\B\\KESTO.com", "C:\\B\\KESTO.exe", "\\KESTO.com", "\\KESTO.exe",
                      "D:/x\\KESTO.com", "D:/x\\KESTO.exe", "C:\\APP.V2\\KESTO",
@@ -116,22 +144,26 @@ TEST(RunCommand, GivesTheWindowsInterpreterTheWholeCommandAfterSlashC) {
                                                           {"C:\\CMD.EXE /E:ON", "C:\\CMD.EXE"},
                                                           {"C:\\CMD.EXE/E:ON", "C:\\CMD.EXE"}}) {
         FakeStarter starter;
-        EXPECT_EQ(runCommand("KESTO", " AIDEXAM /L", {"COMSPEC=" + comspec}, windowsPaths, starter.function()),
+        starter.unloadable = {interpreter};
+        EXPECT_EQ(runCommand("KESTO", " AIDEXAM /L", {"COMSPEC=" + comspec}, windowsPaths, starter.look(),
+                             starter.function()),
                   RunOutcome::NothingStarted);
-        ASSERT_EQ(starter.requests.size(), 3u);
+        EXPECT_EQ(starter.looked, (Names{"KESTO.com", "KESTO.exe", interpreter})) << comspec;
+        ASSERT_EQ(starter.requests.size(), 1u);
         EXPECT_EQ(starter.requests.back().program, interpreter) << comspec;
         EXPECT_EQ(starter.requests.back().arguments, (Names{"/C", "KESTO  AIDEXAM /L"})) << comspec;
     }
     FakeStarter starter;
-    runCommand("KESTO", " AIDEXAM /L", {"COMSPEC=/bin/sh"}, windowsPaths, starter.function());
-    EXPECT_EQ(starter.programs(), (Names{"KESTO.com", "KESTO.exe"}));
+    runCommand("KESTO", " AIDEXAM /L", {"COMSPEC=/bin/sh"}, windowsPaths, starter.look(), starter.function());
+    EXPECT_EQ(starter.looked, (Names{"KESTO.com", "KESTO.exe"}));
 }
 
 TEST(RunCommand, GivesTheInterpreterTheWholeCommandAfterDashC) {
     FakeStarter starter;
+    starter.unloadable = {"/usr/bin/my"};
     const Environment environment{"COMSPEC=/usr/bin/my sh/x -y"};
     EXPECT_EQ(runKesto(environment, starter), RunOutcome::NothingStarted);
-    ASSERT_EQ(starter.requests.size(), 3u);
+    ASSERT_EQ(starter.requests.size(), 1u);
     const StartRequest& interpreter = starter.requests.back();
     EXPECT_EQ(interpreter.program, "/usr/bin/my");
     EXPECT_EQ(interpreter.arguments, (Names{"-c", "KESTO  AIDEXAM /L"}));
@@ -143,7 +175,7 @@ TEST(RunCommand, StartsNoInterpreterWithoutComspec) {
                                            Environment{"COMSPEC= /bin/sh"}}) {
         FakeStarter starter;
         EXPECT_EQ(runKesto(environment, starter), RunOutcome::NothingStarted);
-        EXPECT_EQ(starter.programs(), (Names{"KESTO.com", "KESTO.exe"}));
+        EXPECT_EQ(starter.looked, (Names{"KESTO.com", "KESTO.exe"}));
     }
 }
 
@@ -153,16 +185,17 @@ TEST(RunCommand, SelectsTheDriveOfADriveNameAndStartsNothing) {
         starter.startable = {"/bin/sh"};
         std::string selected;
         EXPECT_EQ(runCommand(drive, " AIDEXAM /L", {"PATH=/a", "COMSPEC=/bin/sh"}, posixPaths,
-                             starter.function(), [&](char letter) { selected += letter; }),
+                             starter.look(), starter.function(), [&](char letter) { selected += letter; }),
                   RunOutcome::DriveOnly);
+        EXPECT_TRUE(starter.looked.empty());
         EXPECT_TRUE(starter.requests.empty());
         EXPECT_EQ(selected, "D");
     }
     FakeStarter starter;
     std::string selected;
-    runCommand("C:X", " AIDEXAM /L", {}, posixPaths, starter.function(),
+    runCommand("C:X", " AIDEXAM /L", {}, posixPaths, starter.look(), starter.function(),
                [&](char letter) { selected += letter; });
-    EXPECT_EQ(starter.programs(), (Names{"C:X.com", "C:X.exe"}));
+    EXPECT_EQ(starter.looked, (Names{"C:X.com", "C:X.exe"}));
     EXPECT_EQ(selected, "");
 }
 
@@ -170,7 +203,8 @@ struct TryCase {
     std::string candidate;
     std::string startable;
     bool started;
-    Names attempts;
+    Names attempts;        // the names looked at
+    std::string unloadable = {};  // there, but it does not start
 };
 void PrintTo(const TryCase& attempt, std::ostream* os) { *os << attempt.candidate; }
 
@@ -180,9 +214,10 @@ class TryStartTest : public ::testing::TestWithParam<TryCase> {};
 TEST_P(TryStartTest, AppliesTheExtensionRule) {
     FakeStarter starter;
     starter.startable = {GetParam().startable};
+    starter.unloadable = {GetParam().unloadable};
     StartRequest request;
-    EXPECT_EQ(tryStart(GetParam().candidate, request, starter.function()), GetParam().started);
-    EXPECT_EQ(starter.programs(), GetParam().attempts);
+    EXPECT_EQ(tryStart(GetParam().candidate, request, starter.look(), starter.function()), GetParam().started);
+    EXPECT_EQ(starter.looked, GetParam().attempts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,6 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         TryCase{"dir/KESTO", "", false, {"dir/KESTO.com", "dir/KESTO.exe"}},
         TryCase{"dir/KESTO", "dir/KESTO.com", true, {"dir/KESTO.com"}},
         TryCase{"dir/KESTO", "dir/KESTO.exe", true, {"dir/KESTO.com", "dir/KESTO.exe"}},
+        TryCase{"dir/KESTO", "dir/KESTO.exe", true, {"dir/KESTO.com", "dir/KESTO.exe"}, "dir/KESTO.com"},
+        TryCase{"dir/KESTO", "", false, {"dir/KESTO.com", "dir/KESTO.exe"}, "dir/KESTO.exe"},
         TryCase{"app.v2/KESTO", "app.v2/KESTO.com", false, {"app.v2/KESTO"}},
         TryCase{"app.v2/KESTO", "app.v2/KESTO", true, {"app.v2/KESTO"}},
         TryCase{"KESTO.sh", "KESTO.sh", true, {"KESTO.sh"}},

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 #include "expected_output.h"
 #include "installed_files.h"
@@ -47,10 +48,13 @@ TEST(InstallTest, InstallsThePackagesFilesAndNothingElseOfTheBuild) {
 }
 
 // An installed program in the end-to-end tests' pseudo-terminal, in a fresh folder of its
-// own with an empty tool folder as its PATH.
+// own with an empty tool folder as its PATH. The scripts (name and text) are put into that
+// folder before the program starts, so that it finds them from its first instruction on.
 class InstalledProgramRun {
 public:
-    InstalledProgramRun(const std::string& relativePath, std::vector<std::string> arguments) {
+    InstalledProgramRun(const std::string& relativePath, std::vector<std::string> arguments,
+                        const std::vector<std::pair<std::string, std::string>>& scripts = {}) {
+        for (const auto& [name, text] : scripts) e2e::writeFile(work / name, text, 0755);
         e2e::Launch launch;
         launch.program = installed(relativePath);
         launch.arguments = std::move(arguments);
@@ -157,8 +161,8 @@ std::string caseName(const ::testing::TestParamInfo<OptionCase>& info) { return 
 INSTANTIATE_TEST_SUITE_P(CommandLines, FirstOptionTest, ::testing::ValuesIn(optionCases), caseName);
 
 TEST(InstallTest, TheInstalledLauncherStartsKestoWhateverOtherArgumentsItIsGiven) {
-    InstalledProgramRun run("libexec/nursing-exams/launcher", {"-h", "--Version"});
-    e2e::writeFile(run.work / "KESTO.com", "#!/bin/sh\necho \"$@\" > started\n", 0755);
+    InstalledProgramRun run("libexec/nursing-exams/launcher", {"-h", "--Version"},
+                            {{"KESTO.com", "#!/bin/sh\necho \"$@\" > started\n"}});
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     EXPECT_EQ(run.terminal->screen().row(1), "   Loading Files please wait ...............");
     EXPECT_EQ(e2e::fileContent(run.work / "started"), "AIDEXAM /L\n");

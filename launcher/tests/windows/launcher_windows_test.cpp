@@ -195,6 +195,26 @@ TEST_P(LauncherSearch, StartsTheFirstCandidateThatLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Order, LauncherSearch, ::testing::ValuesIn(windowsCases()), searchCaseName);
 
+// Each name is looked at before it is started: a folder under a program's name, and a long
+// PATH of folders that are not there, are passed over; the file after them starts.
+TEST_F(LauncherProgram, StartsTheFileBehindNamesThatAreNoFile) {
+    fs::create_directories(cwd() / "KESTO.com");
+    probe("cwd\\KESTO.exe");
+    LauncherRun result = run({});
+    EXPECT_EQ(result.status, 0u);
+    EXPECT_EQ(readLines(record()), recordOf("cwd\\KESTO.exe", "\"KESTO.exe\" AIDEXAM /L"));
+
+    fs::remove(cwd() / "KESTO.exe");
+    fs::remove(record());
+    probe("last\\KESTO.com");
+    std::string path;
+    for (int i = 0; i < 9999; ++i) path += "g;";
+    result = run({"PATH=" + path + root() + "\\last"});
+    EXPECT_EQ(result.status, 0u);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(readLines(record()), recordOf("last\\KESTO.com", "\"" + root() + "\\last\\KESTO.com\" AIDEXAM /L"));
+}
+
 TEST_F(LauncherProgram, InterpreterRunsABatchFileWithTheWholeCommand) {
     write("bin\\KESTO.bat", "@>>\"%LAUNCHER_TEST_RECORD%\" echo bat:%*\r\n");
     for (const std::string& comspec : {commandInterpreter(), commandInterpreter() + " /Q",
