@@ -163,11 +163,13 @@ void PrintScheduler::stop() {
     scheduler_ = -1;
 }
 
-int PrintScheduler::run(const std::vector<std::string>& argv) const {
+int PrintScheduler::run(const std::vector<std::string>& argv, const std::string& output) const {
+    std::error_code ignored;
+    if (!output.empty()) fs::remove(output, ignored);
     const pid_t pid = spawn(argv,
                             {"PATH=" + toolPath, "HOME=" + folder_.path(), "LANG=C",
                              "CUPS_SERVERROOT=" + folder_.path() + "/client"},
-                            folder_.path() + "/log/tools.out");
+                            output.empty() ? folder_.path() + "/log/tools.out" : output);
     if (pid < 0) return -1;
     return waitFor(pid, std::chrono::seconds(15));
 }
@@ -205,6 +207,30 @@ std::vector<std::string> PrintScheduler::waitForJobs(std::size_t count, std::chr
                                      std::to_string(captured.size()) + " came; scheduler log:\n" +
                                      logTail());
         ::poll(nullptr, 0, 20);
+    }
+}
+
+void PrintScheduler::acceptJobs(bool accepting) const {
+    const std::string tool = findTool(accepting ? "cupsaccept" : "cupsreject");
+    if (tool.empty() || run({tool, "-h", socket_, "capture"}) != 0)
+        throw std::runtime_error(std::string("the private cupsd would not ") + (accepting ? "accept" : "refuse") +
+                                 " jobs:\n" + logTail());
+}
+
+void PrintScheduler::waitUntilIdle(std::chrono::milliseconds deadline) const {
+    const auto end = Clock::now() + deadline;
+    // lpstat -o lists one line per job that is not completed, cancelled or aborted.
+    const std::string listing = folder_.path() + "/log/unfinished.out";
+    const std::string lpstat = findTool("lpstat");
+    for (;;) {
+        if (lpstat.empty() || run({lpstat, "-h", socket_, "-o"}, listing) != 0)
+            throw std::runtime_error("the private cupsd could not list its jobs:\n" + logTail());
+        const std::string unfinished = fileContent(listing);
+        if (unfinished.empty()) return;
+        if (Clock::now() >= end)
+            throw std::runtime_error("waited " + std::to_string(deadline.count()) +
+                                     " ms for the scheduler to finish its jobs; it still holds:\n" + unfinished);
+        ::poll(nullptr, 0, 50);
     }
 }
 

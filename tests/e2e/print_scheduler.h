@@ -40,10 +40,18 @@ public:
                                          std::chrono::milliseconds deadline = std::chrono::seconds(20)) const;
     // Drops the jobs captured so far, so that the next test starts with none.
     void forgetJobs() const;
+    // Makes the queue accept new jobs, or refuse them (lp then fails at once); throws
+    // std::runtime_error when the scheduler will not do it.
+    void acceptJobs(bool accepting) const;
+    // Waits until the scheduler holds no job that is not finished (pending, held or
+    // printing), so that every job it took is captured; throws std::runtime_error when the
+    // deadline passes or the scheduler cannot be asked.
+    void waitUntilIdle(std::chrono::milliseconds deadline) const;
 
 private:
-    // Runs a tool of the scheduler's to its end; returns its exit status.
-    int run(const std::vector<std::string>& argv) const;
+    // Runs a tool of the scheduler's to its end, its output into the log file (or into
+    // `output` when given, which it replaces); returns its exit status.
+    int run(const std::vector<std::string>& argv, const std::string& output = {}) const;
     std::string logTail() const;
     void stop();
 
