@@ -18,7 +18,7 @@ using ward_series::sideBySide;
 // Question 11 stands on one long line on the screen and on two printed lines in the copy.
 constexpr Text weightGainStart =
     "11. A client with heart failure is weighed each morning. Which weight gain";
-constexpr Text weightGainEnd = "    should be reported to the health care provider?";
+constexpr Text weightGainEnd = "    should be reported to the health care provider that same day?";
 
 constexpr quiz::QuestionItem questions[] = {
     // The sinoatrial node fires first and sets the rate; the AV node, bundle of His, bundle branches and Purkinje fibers carry its impulse on to the ventricles.
