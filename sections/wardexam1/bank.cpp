@@ -256,7 +256,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("    B. Avoid getting out of bed until the clot has fully dissolved"),
         both("    C. Keep a pillow under the knee so that the leg stays bent and relaxed"),
         both("    D. Put a sequential compression device on the leg with the clot"),
-        both("    E. Avoid extra fluids so that the swelling in the leg goes down"),
+        both("    E. Avoid extra fluids so that the swelling in the calf and ankle goes down"),
         shown(),
         shown(p2),
         printed(ward_series::c7),
