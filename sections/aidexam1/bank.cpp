@@ -25,7 +25,7 @@ constexpr Text fireD2 = "to a safe place farther down the hall";
 // Questions 10 and 14: the copy prints the question line without its leading blank.
 constexpr Text brakesQuestion =
     "10.When helping a resident move from the bed into a wheelchair, the aide:";
-constexpr Text abuseQuestion = "14.An aide sees a coworker slap a resident. Which statements are true?";
+constexpr Text abuseQuestion = "14.An aide sees a coworker slap a resident. Choose what is true.";
 
 constexpr quiz::QuestionItem questions[] = {
     // Privacy is every resident's right, noticed or not: the curtain is pulled before care that uncovers the body.
@@ -120,13 +120,13 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAbcdPrompt),
         keyLine(chooseAbcdKey),
     }),
-    // Fowler's position, sitting up in bed, lets the chest expand; supine (flat on the back), lateral and Sims' (on the side) keep the resident lying down.
+    // Fowler's position, sitting up in bed, lets the chest expand; supine (flat on the back), side-lying and Sims' (on the side) keep the resident lying down.
     question(9, "A", {
         shown(chooseAbcdHeading),
         both(" 9. Which position eases breathing for a resident who is short of breath in bed?"),
         both("                  a. Fowler's position"),
         both("                  b. Supine position"),
-        both("                  c. Lateral position"),
+        both("                  c. Side-lying position"),
         both("                  d. Sims' position"),
         shown(chooseAbcdPrompt),
         keyLine(chooseAbcdKey),
@@ -198,7 +198,7 @@ constexpr quiz::QuestionItem questions[] = {
         shown("    one or more lettered answers. type the number of the answer"),
         shown("    which includes the correct answer's."),
         both(" 15.A resident in bed starts to have a seizure. What should the aide do?"),
-        shown("    Decide which of the statements below are correct."),
+        shown("    Decide which statement or statements below are correct."),
         printed(" PLEASE choose 1,2 -TYPE THE LETTER then HIT the <enter> key."),
         both("   A. Loosen any clothing that is tight around the neck"),
         both("   B. Hold the arms and legs firmly against the bed"),

@@ -173,7 +173,7 @@ constexpr quiz::QuestionItem questions[] = {
     // Facing the resident in good light lets the face and lips be read (A) and a slow, clear, lower voice suits age-related hearing loss (C); a higher pitch is harder to hear (B).
     question(34, "2", {
         shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
-        both(" 34.Which actions help a resident who is hard of hearing understand the aide?"),
+        both(" 34.What helps a resident who is hard of hearing understand the aide?"),
         both("           A. Face the resident, in good light, before speaking."),
         both("           B. Raise the pitch of the voice so the words carry."),
         both("           C. Speak slowly and clearly, in a lower tone of voice."),
