@@ -91,7 +91,7 @@ constexpr quiz::QuestionItem questions[] = {
     // C: the fracture pan is low and flat at one end, so it slides under a resident who cannot raise the hips; a regular bedpan needs the hips lifted, a commode getting up.
     question(48, "C", {
         shown(chooseAbcHeading),
-        both("48.For a resident on bed rest who cannot raise the hips, the aide brings:"),
+        both("48.To toilet a resident on bed rest who cannot raise the hips, the aide brings:"),
         both("       A. A regular bedpan"),
         both("       B. A bedside commode"),
         both("       C. A fracture pan"),
