@@ -14,25 +14,25 @@ using namespace aide_series;
 constexpr Text selectLine = "   PLEASE SELECT .";
 
 // Question 4: its options stand one column further left in the copy.
-constexpr Text fireA = "a. Go out to the hallway and pull the nearest fire alarm, then return";
-constexpr Text fireB = "b. Get the fire extinguisher from the hallway";
-constexpr Text fireB2 = "and spray it at the base of the flames";
-constexpr Text fireC = "c. Close the door of the room";
-constexpr Text fireC2 = "to keep the smoke away from other residents";
-constexpr Text fireD = "d. Move the resident out of the room";
-constexpr Text fireD2 = "to a safe place down the hall";
+constexpr Text fireA = "a. Leave the room to sound the alarm at the nearest pull station";
+constexpr Text fireB = "b. Take down the extinguisher beside the door";
+constexpr Text fireB2 = "and aim it at the base of the flames";
+constexpr Text fireC = "c. Close the doors of the other residents' rooms";
+constexpr Text fireC2 = "so that the smoke cannot reach them";
+constexpr Text fireD = "d. Take the resident out of the room";
+constexpr Text fireD2 = "to a safe place farther down the hall";
 
 // Questions 10 and 14: the copy prints the question line without its leading blank.
 constexpr Text brakesQuestion =
-    "10.Before helping a resident move from the bed into a wheelchair, the aide:";
-constexpr Text abuseQuestion = "14.An aide sees a coworker slap a resident. What should the aide do?";
+    "10.When helping a resident move from the bed into a wheelchair, the aide:";
+constexpr Text abuseQuestion = "14.An aide sees a coworker slap a resident. Choose what is true.";
 
 constexpr quiz::QuestionItem questions[] = {
-    // Privacy is a resident right: door closed and curtain pulled before care that exposes the body.
+    // Privacy is every resident's right, noticed or not: the curtain is pulled before care that uncovers the body.
     question(1, "T", {
         shown("                   TRUE OR FALSE?"),
-        both(" 1. Before helping a resident onto a bedpan, the aide closes the door and pulls"),
-        both("    the privacy curtain around the bed."),
+        both(" 1. The privacy curtain is pulled before a bed bath even for a resident with"),
+        both("    dementia who does not seem to notice being uncovered."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseSpacedKey),
         screenBlankInCopy(),
@@ -54,10 +54,10 @@ constexpr quiz::QuestionItem questions[] = {
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseSpacedKey),
     }),
-    // Rescue comes first (rescue, alarm, confine, extinguish); the alarm, the door and the extinguisher follow in that order.
+    // With the resident in the burning room, rescue comes first (rescue, alarm, confine, extinguish); alarm, doors and extinguisher follow.
     question(4, "D", {
         shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
-        both(" 4.A fire starts beside a resident's bed. What should the aide do first?"),
+        both(" 4.A fire starts in the room of a resident who is in bed. What comes first?"),
         shown(indented<6, fireA>),
         printed(indented<5, fireA>),
         shown(indented<6, fireB>),
@@ -96,50 +96,50 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAbcPrompt),
         keyLine(chooseAbcSpacedKey),
     }),
-    // Hands are rubbed with soap for at least 20 seconds; less leaves germs behind, and 2 minutes is a surgical scrub, not the minimum.
+    // Alcohol rub works as it dries on the skin, so the hands are rubbed until dry; rinsing or wiping takes it off, and gloves on damp hands trap it.
     question(7, "D", {
         shown(chooseAbcdHeading),
-        both(" 7. By CDC teaching, hands washed with soap are rubbed together for at least:"),
-        both("             a. 2 minutes"),
-        both("             b. 10 seconds"),
-        both("             c. 15 seconds"),
-        both("             d. 20 seconds"),
+        both(" 7. The aide has spread alcohol gel over all of the hands. What comes next?"),
+        both("             a. Rinse the gel off the hands under running water"),
+        both("             b. Wipe the gel off the hands with a paper towel"),
+        both("             c. Put on gloves while the gel on the hands is damp"),
+        both("             d. Keep rubbing the gel in until the hands are dry"),
         shown(chooseAbcdPrompt),
         blankAfterAnswer(),
         keyLine(chooseAbcdKey),
         screenBlankInCopy(),
     }),
-    // On the bed frame below the bladder stops backflow; the floor soils the bag, and a side rail lifts it when raised.
+    // On the bed frame below the bladder stops backflow; a side rail lifts the bag above the bladder when raised, and the floor soils it.
     question(8, "A", {
         shown(chooseAbcdHeading),
         both(" 8. Where does the aide keep the drainage bag of a resident's urinary catheter?"),
-        both("                 a. Hung on the bed frame, below the bladder"),
-        both("                 b. On the floor under the bed, out of the way"),
-        both("                 c. On the mattress beside the resident's hip"),
-        both("                 d. Hung on the side rail, below the bladder"),
+        both("                 a. Hooked to the bed frame, lower than the bladder"),
+        both("                 b. Hooked to the side rail, lower than the bladder"),
+        both("                 c. Hooked to the side rail, level with the mattress"),
+        both("                 d. Resting on the floor, lower than the bladder"),
         shown(chooseAbcdPrompt),
         keyLine(chooseAbcdKey),
     }),
-    // Fowler's is 45 to 60 degrees; semi-Fowler's is 30 to 45, high Fowler's 60 to 90, low Fowler's 15 to 30.
+    // Fowler's position, sitting up in bed, lets the chest expand; supine (flat on the back), side-lying and Sims' (on the side) keep the resident lying down.
     question(9, "A", {
         shown(chooseAbcdHeading),
-        both(" 9. The head of the bed is raised 45 to 60 degrees. What is this position?"),
+        both(" 9. Which position eases breathing for a resident who is short of breath in bed?"),
         both("                  a. Fowler's position"),
-        both("                  b. Semi-Fowler's position"),
-        both("                  c. High Fowler's position"),
-        both("                  d. Low Fowler's position"),
+        both("                  b. Supine position"),
+        both("                  c. Side-lying position"),
+        both("                  d. Sims' position"),
         shown(chooseAbcdPrompt),
         keyLine(chooseAbcdKey),
     }),
-    // Both brakes locked keep the chair still; one brake lets it swing, a high bed keeps the feet off the floor, footrests trip.
+    // Locked brakes keep the chair from rolling; the bed stays low so the feet reach the floor, a neck hold injures the aide, footrests trip.
     question(10, "D", {
         shown(chooseAbcdHeading),
         shown(indented<1, brakesQuestion>),
         printed(brakesQuestion),
-        both("                   a. Locks the chair's brake on the side next to the bed"),
-        both("                   b. Raises the bed to the aide's working height"),
+        both("                   a. Raises the bed to the aide's own working height"),
+        both("                   b. Has the resident hold on around the aide's neck"),
         both("                   c. Leaves the footrests down for the resident's feet"),
-        both("                   d. Locks the brakes on both sides of the chair"),
+        both("                   d. Locks the brakes on both wheels of the chair"),
         shown(chooseAbcdPrompt),
         keyLine(chooseAbcdKey),
     }),
@@ -160,73 +160,73 @@ constexpr quiz::QuestionItem questions[] = {
     question(12, "C", {
         shown(chooseAbcThenTypeHeading),
         both(" 12. For mouth care, how does the aide position an unconscious resident?"),
-        both("          a. Flat on the back, so the whole mouth is easy to see"),
-        both("          b. Raised to sitting, as for a resident who is awake"),
-        both("          c. On one side, with a towel under the face and chin"),
+        both("          a. Flat on the back, with a towel tucked under the chin"),
+        both("          b. Sitting up on pillows, with a towel across the chest"),
+        both("          c. Turned on one side, with a towel under the face"),
         shown(chooseAbcCommaPrompt),
         blankAfterAnswer(),
         keyLine(chooseAbcCommaKey),
     }),
-    // Sitting upright lets food go down the right way; a head raised only 30 degrees or side-lying invites choking.
+    // Sitting upright lets food go down the right way; half sitting at 30 degrees or side-lying invites choking.
     question(13, "B", {
         shown(chooseAbcThenTypeHeading),
         both(" 13. How is a resident who eats in bed positioned for a meal?"),
-        both("           a. With the head of the bed raised about 30 degrees"),
+        both("           a. Half sitting, the head of the bed raised about 30 degrees"),
         both("           b. Sitting upright, the back straight and supported"),
-        both("           c. Lying on one side, with the head raised on pillows"),
+        both("           c. Lying on one side, the head raised on two pillows"),
         shown(chooseAbcCommaPrompt),
         keyLine(chooseAbcCommaKey),
     }),
-    // Protect the resident and tell the nurse at once (A, C); hearing the coworker out first (B) delays it.
+    // Abuse is told to the nurse whatever the resident asks (B true); no mark is needed (A false), and hearing the coworker first delays it (C false).
     question(14, "3", {
         shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
         shown(indented<1, abuseQuestion>),
         printed(abuseQuestion),
-        both("           A. Make sure the resident is safe from further harm"),
-        both("           B. Hear the coworker's side before telling the nurse"),
-        both("           C. Tell the nurse at once what was seen"),
+        both("           A. A slap that leaves no mark on the skin need not be reported"),
+        both("           B. The aide tells the nurse even when the resident asks not to"),
+        both("           C. The aide hears the coworker's side first, then tells the nurse"),
         both(selectLine),
-        both("           1. A and B"),
-        both("           2. B and C"),
-        both("           3. A and C"),
+        both("           1. B and C"),
+        both("           2. A only"),
+        both("           3. B only"),
         shown(" PLEASE choose 1,2,3,-TYPE THE LETTER then HIT the <enter> key."),
         keyLine(" PLEASE choose 1,2,3,-ANSWER="),
     }),
-    // Stay and call the nurse, let the limbs move, clear hard objects (A, C); nothing by mouth until fully awake (B).
+    // Tight clothing at the neck is loosened (A); holding the limbs injures them (B) and anything between the teeth can break them or block the airway (C).
     question(15, "2", {
         shown(" Multiple choice, the following statements may be answered by"),
         shown("    one or more lettered answers. type the number of the answer"),
         shown("    which includes the correct answer's."),
         both(" 15.A resident in bed starts to have a seizure. What should the aide do?"),
-        shown("    Decide which of the statements below are correct."),
+        shown("    Decide which statement or statements below are correct."),
         printed(" PLEASE choose 1,2 -TYPE THE LETTER then HIT the <enter> key."),
-        both("   A. Stay with the resident and call for the nurse"),
-        both("   B. Offer sips of water as soon as the jerking stops"),
-        both("      to soothe the resident's dry mouth and throat"),
-        both("   C. Let the arms and legs move freely, without holding them"),
-        shown("      and keep hard objects away from the resident"),
+        both("   A. Loosen any clothing that is tight around the neck"),
+        both("   B. Hold the arms and legs firmly against the bed"),
+        both("      so that the jerking does not injure the resident"),
+        both("   C. Slip a padded tongue blade between the teeth"),
+        shown("      so that the resident cannot bite the tongue"),
         both(selectLine),
-        both("           1. A and B"),
-        both("           2. A and C"),
+        both("           1. B and C"),
+        both("           2. A only"),
         shown(),
         shown(" PLEASE choose 1 0R 2 -TYPE THE LETTER then HIT the <enter> key."),
         keyLine(" PLEASE choose 1,2 -ANSWER="),
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // Foods liquid at room temperature count as fluid intake (A, B, D); mashed potatoes (C) do not.
+    // Foods liquid at room temperature count as fluid intake (gelatin B, ice cream D); mashed potatoes (A) and applesauce (C) are not liquid.
     question(16, "3", {
         shown("Multiple choice question,choose answer  1,2,3,"),
-        both(" 16. Which of these are counted as fluid intake on the intake and output record?"),
-        both("            A. A bowl of chicken broth"),
+        both(" 16. On the intake and output record, what on a tray counts as fluid intake?"),
+        both("            A. A serving of mashed potatoes"),
         both("            B. A cup of gelatin dessert"),
-        both("            C. A serving of mashed potatoes"),
-        both("            D. A dish of ice cream"),
+        both("            C. A dish of applesauce"),
+        both("            D. A scoop of ice cream"),
         shown("  PLEASE choose 1,2,3,"),
         keyLine("  PLEASE choose 1,2,3,-ANSWER="),
-        both("            1. A and C"),
-        both("            2. B, C and D"),
-        both("            3. A, B and D"),
+        both("            1. A, B and D"),
+        both("            2. C only"),
+        both("            3. B and D"),
     }),
     // Lowest bed against falls, call light within reach against unanswered needs; B, C, D fail one or both.
     question(17, "A", {
@@ -262,10 +262,10 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(typeTOrFSpacedKey),
         screenBlankInCopy(),
     }),
-    // Range-of-motion exercise stops at the point of pain and the pain is reported; moving past it injures the joint.
+    // Range-of-motion exercise stops at the point of pain and the pain is reported; going on, even slowly, can injure the joint.
     question(20, "F", {
         shown(trueOrFalseHeading),
-        both(" 20. Range-of-motion exercise moves each joint a little past the point of pain."),
+        both(" 20. If a joint hurts in range-of-motion exercise, the aide goes on more slowly."),
         shown(typeTOrFPrompt),
         keyLine(typeTOrFSpacedKey),
         screenBlankInCopy(),

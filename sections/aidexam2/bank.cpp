@@ -15,17 +15,17 @@ constexpr Text chooseAbcTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
 
 // Lines whose copy is indented differently from the screen.
-constexpr Text refusalEnd = "for today.";
-constexpr Text thickenedA = "A. Give the plain water in small sips through a straw";
-constexpr Text thickenedB = "B. Give ice chips instead, since they melt slowly";
-constexpr Text thickenedC = "C. Give water that has been thickened as ordered";
-constexpr Text thickenedD = "D. Try the plain water, and thicken it if coughing starts";
+constexpr Text refusalEnd = "the bath.";
+constexpr Text thickenedA = "A. Give the plain water by spoon, a little at a time";
+constexpr Text thickenedB = "B. Give ice chips, which melt slowly into small sips";
+constexpr Text thickenedC = "C. Give water thickened the way the resident's diet says";
+constexpr Text thickenedD = "D. Give the plain water, and thicken it if a cough starts";
 
 constexpr quiz::QuestionItem questions[] = {
-    // A resident may refuse any care, a bath the care plan schedules included; the aide does not insist (and tells the nurse).
+    // A resident may refuse any care, a bath the care plan schedules included; the aide does not give it (and tells the nurse).
     question(21, "T", {
         shown("                   TRUE OR FALSE?"),
-        both("21.A resident has the right to refuse a bath that the care plan has scheduled"),
+        both("21.A resident who refuses a bath the care plan schedules for today is not given"),
         shown(indented<4, refusalEnd>),
         printed(indented<1, refusalEnd>),
         shown(trueOrFalsePrompt),
@@ -63,60 +63,60 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine("   Please choose A,B,C -ANSWER="),
         printed(),
     }),
-    // Resident information is shared only with the staff now caring for the resident, where others cannot hear; a soft voice in an elevator is still overheard (A), and an aide who once cared for the resident has no need to know now (B).
+    // Resident information goes only to the staff caring for the resident now, where no one else hears; a former caregiver has no need to know (A, B), and an elevator is never private (A).
     question(25, "C", {
         shown(chooseAbcTwoBlanksHeading),
         both("25.Where may the aide talk about a resident's condition?"),
-        both("           A. In the elevator, speaking softly, with the resident's own nurse"),
-        both("           B. In a private room, with an aide who used to care for the resident"),
-        both("           C. In a private room, with the staff now caring for the resident"),
+        both("           A. In the elevator, quietly, with a former caregiver of the resident"),
+        both("           B. In a private room, with a former caregiver of the resident"),
+        both("           C. In a private room, with today's care team for the resident"),
         shown(),
         shown(chooseAbcPrompt),
         keyLine(chooseAbcSpacedKey),
     }),
-    // A resident's belongings are the resident's own: the aide asks permission first; telling the resident is not asking, and sorting while away is no better.
+    // The drawer holds the resident's own things, so the resident's permission comes first; the nurse cannot give it, and showing afterwards is not asking.
     question(26, "B", {
         shown(chooseAbcHeading),
         both("26.The aide wants to tidy a resident's bedside drawer. What comes first?"),
-        both("      A. Tell the resident it is going to be tidied, then sort it"),
-        both("      B. Ask the resident for permission to sort it"),
-        both("      C. Sort it while the resident is away at an activity"),
+        both("      A. Ask the charge nurse whether the drawer may be tidied"),
+        both("      B. Ask the resident whether the drawer may be tidied"),
+        both("      C. Tidy it, then show the resident where things went"),
         shown(chooseAbcPrompt),
         keyLine(chooseAbcSpacedKey),
     }),
-    // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade with plenty of cream (A) or shaving with the grain (C) still cuts.
+    // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade still cuts (A), and the aide may shave this resident (C).
     question(27, "B", {
         shown(chooseAbcHeading),
-        both("27. A resident who takes a blood thinner needs a shave. Which razor is used?"),
-        both("   A. A new disposable razor, used slowly with plenty of shaving cream"),
-        both("   B. An electric razor, in gentle strokes"),
-        both("      on dry skin"),
-        both("   C. A multi-blade safety razor, shaving in the direction of hair growth"),
+        both("27. A resident who takes a blood thinner needs a shave. What should the aide do?"),
+        both("   A. Shave with a new disposable razor, slowly, with plenty of cream"),
+        both("   B. Shave with an electric razor, in gentle strokes"),
+        both("      over the clean, dry skin"),
+        both("   C. Leave the shave to the nurse, since aides do not shave this resident"),
         shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
         blankAfterAnswer(),
         keyLine(chooseAbcKey),
         screenBlankInCopy(),
     }),
-    // A small nail wound can become a serious infection in diabetes, so the aide reports the nails and leaves the cutting to the nurse or foot specialist; soaking softens and injures the skin.
+    // A small nail wound can become a serious infection in diabetes, so the aide leaves the nails to the nurse or foot specialist; soaking softens and breaks down the skin.
     question(28, "A", {
         shown(chooseAbcdHeading),
         both("28. A resident with diabetes has thick, long toenails. What should the aide do?"),
-        both("       A. Report the nails to the nurse and leave them uncut"),
-        both("       B. Cut the nails straight across with clean clippers"),
-        both("       C. Soak the feet well, then trim the nails with clippers"),
+        both("       A. Leave the nails as they are, then let the nurse know"),
+        both("       B. Cut the nails straight across, then let the nurse know"),
+        both("       C. Soak the feet to soften the nails, then let the nurse know"),
         shown(),
         shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
         printed(),
         keyLine(chooseAbcSpacedDashKey),
     }),
-    // Protective equipment goes on gown, mask or respirator, goggles or face shield, and gloves last, so the gloves cover the gown's cuffs and stay clean.
+    // Protective equipment goes on gown, mask or respirator, goggles or face shield over it, and gloves last, so the gloves cover the gown's cuffs and stay clean.
     question(29, "B", {
         shown(chooseAbcdHeading),
-        both("29.In which order does the aide put on gloves, goggles, a gown and a mask?"),
+        both("29.In which order does the aide put on a mask, gloves, a gown and goggles?"),
         both("       A. Gloves, gown, mask, goggles"),
         both("       B. Gown, mask, goggles, gloves"),
-        both("       C. Mask, goggles, gown, gloves"),
-        both("       D. Gown, gloves, mask, goggles"),
+        both("       C. Gown, goggles, mask, gloves"),
+        both("       D. Mask, goggles, gown, gloves"),
         shown(chooseAbcdPrompt),
         keyLine(chooseAbcdKey),
     }),
@@ -131,7 +131,7 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAbcdPrompt),
         keyLine(chooseAbcdKey),
     }),
-    // Thin liquids, ice chips included once they melt, can go silently into the lungs of a resident who swallows poorly, so water is thickened as ordered first; waiting for a cough is too late.
+    // Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened as the diet says; waiting for a cough is too late.
     question(31, "C", {
         shown(chooseAbcdHeading),
         both(" 31. A resident who has trouble swallowing is on thickened liquids and asks for"),
@@ -149,36 +149,36 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAbcdPrompt),
         keyLine(chooseAbcdKey),
     }),
-    // Encouraging fluids means offering drinks often and keeping them within reach; older residents may not feel thirst, and one big glass at meals is not enough.
+    // Encouraging fluids means offering drinks often; older residents may not feel thirst enough to ask (B), and a glass at meals alone is too little (A).
     question(32, "C", {
         shown(chooseAbcThenTypeHeading),
         both(" 32. The care plan says to encourage fluids. What should the aide do?"),
         both("          A. Give a large glass of water with each meal"),
-        both("          B. Give a drink whenever the resident asks for one"),
-        both("          C. Offer drinks often, and keep water within reach"),
+        both("          B. Give a drink each time the resident asks the aide for one"),
+        both("          C. Offer a drink every time the aide is in the room"),
         shown(chooseAbcCommaPrompt),
         blankAfterAnswer(),
         keyLine(chooseAbcCommaKey),
     }),
-    // The gait belt goes around the waist over clothing, snug with room for the flat fingers; a loose belt slides, and one under the arms pulls at the shoulders.
+    // The gait belt goes around the waist over clothing, snug with room for flat fingers; next to the skin it rubs and pinches, and around the chest it pulls at the ribs.
     question(33, "C", {
         shown(chooseAbcThenTypeHeading),
         both(" 33. How is a gait belt put on before the aide helps a resident walk?"),
-        both("           A. Around the chest, under the arms, snug"),
-        both("           B. Around the hips, over clothing, loose"),
-        both("           C. Around the waist, over clothing, snug"),
+        both("           A. Around the waist, under the clothes, snug"),
+        both("           B. Around the chest, under the clothes, snug"),
+        both("           C. Around the waist, over the clothes, snug"),
         shown(chooseAbcCommaPrompt),
         keyLine(chooseAbcKey),
     }),
-    // Facing the resident in good light lets the face and lips be read, and a slow, clear, lower voice suits age-related hearing loss; a loud, high voice is harder to hear, so A and C are true and B is false.
+    // Facing the resident in good light lets the face and lips be read (A) and a slow, clear, lower voice suits age-related hearing loss (C); a higher pitch is harder to hear (B).
     question(34, "2", {
         shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
-        both(" 34.Which actions help a resident who is hard of hearing understand the aide?"),
-        both("           A. Face the resident in good light before speaking."),
-        both("           B. Speak in a loud, high-pitched voice."),
-        both("           C. Speak slowly and clearly in a lower tone of voice."),
+        both(" 34.What helps a resident who is hard of hearing understand the aide?"),
+        both("           A. Face the resident, in good light, before speaking."),
+        both("           B. Raise the pitch of the voice so the words carry."),
+        both("           C. Speak slowly and clearly, in a lower tone of voice."),
         both("   PLEASE SELECT ."),
-        both("           1. A and B"),
+        both("           1. B only"),
         both("           2. A and C"),
         shown(),
         shown(" PLEASE choose 1 or 2 -TYPE THE LETTER then HIT the <enter> key."),
@@ -200,28 +200,28 @@ constexpr quiz::QuestionItem questions[] = {
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // A used needle goes uncapped straight into a puncture-resistant sharps container; recapping causes needle sticks, paper lets it pierce someone later, and leaving it for hours does too.
+    // A used needle goes uncapped and unbent straight into a puncture-resistant sharps container; recapping and bending cause needle sticks, and a needle pierces a bag.
     question(36, "C", {
         shown("Multiple choice question,choose answer  A,B,C,"),
         both(" 36. The aide finds a used needle in the bed linen. What should the aide do?"),
-        both("            A. Recap the needle, then carry it to the nurse"),
-        both("            B. Wrap the needle in a paper towel for the trash"),
-        both("            C. Drop it, uncapped, into a sharps container"),
-        both("            D. Leave it in place, and tell the nurse at the end of the shift"),
+        both("            A. Recap the needle, then drop it in a sharps container"),
+        both("            B. Seal the needle in a red biohazard bag for disposal"),
+        both("            C. Drop the needle, uncapped, in a sharps container"),
+        both("            D. Bend the needle, then drop it in a sharps container"),
         shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
         shown(),
         shown(),
         shown(),
         keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
     }),
-    // Residents have the right to private mail: it is handed over unopened, and the aide opens or reads it only when the resident asks.
+    // Private mail is the resident's right: it is handed to the resident sealed, and opened or read only when the resident asks.
     question(37, "C", {
         shown(chooseAbcdWideHeading),
         both(" 37.A letter arrives for a resident. What should the aide do with it?"),
-        both("            A. Open it first and read it aloud to the resident"),
-        both("            B. Keep it for the family to open at their next visit"),
-        both("            C. Hand it to the resident with the envelope unopened"),
-        both("            D. Leave it at the nurses' station for the nurse to open"),
+        both("            A. Open it at the desk, then read it aloud to the resident"),
+        both("            B. Hand it, still sealed, to the family at their next visit"),
+        both("            C. Hand it, still sealed, to the resident it is addressed to"),
+        both("            D. Hand it to the resident opened, to save the resident effort"),
         shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
         blankAfterAnswer(),
         keyLine("  PLEASE choose A,B,C,D-ANSWER="),

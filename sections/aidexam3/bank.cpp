@@ -25,26 +25,26 @@ constexpr quiz::QuestionItem questions[] = {
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // True: gloves can have unseen holes and hands are soiled while taking them off, so hand hygiene follows every glove removal.
+    // True: gloves can have unseen holes and hands are soiled while taking them off, so hand hygiene follows every glove removal, clean-looking gloves included.
     question(42, "T", {
         shown("                TRUE OR FALSE?"),
-        both("42.A nurse aide who has worn gloves for care cleans the hands as soon as the"),
-        both("   gloves are taken off."),
+        both("42.Hand hygiene is needed after taking off gloves, even gloves that stayed clean"),
+        both("   and whole during care."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseKey),
     }),
-    // True: neglect is failing to give needed care; it need not be on purpose (passive neglect is still neglect).
+    // True: neglect is failing to give needed care; it need not be meant, so turning forgotten for a shift is still neglect.
     question(43, "T", {
         shown("                   TRUE OR FALSE"),
-        both("43. Failing to give needed care, such as fluids or turning, is neglect even if"),
-        both("    the aide meant no harm."),
+        both("43. A resident left unturned all shift because the aide forgot has been"),
+        both("    neglected."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseKey),
     }),
-    // A: gloves are the most contaminated item and come off first; the gown, eye protection and mask follow, with hand hygiene at the end.
+    // A: in the standard sequence gloves, the most soiled item, come off first, then eye protection, gown and mask, with hand hygiene at the end.
     question(44, "A", {
         shown(" Multiple choice question,choose answer A,B,C,D  TYPE THE LETTER"),
-        both("44.When protective equipment is taken off, which item is removed first?"),
+        both("44.In the standard order for taking off protective equipment, what goes first?"),
         both("      A. Gloves"),
         both("      B. Goggles or face shield"),
         both("      C. Gown"),
@@ -88,10 +88,10 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(chooseAbcdSpacedKey),
         screenBlankInCopy(),
     }),
-    // C: the fracture pan is low and flat at one end, so it slides under a resident kept flat after hip surgery; a regular bedpan lifts and bends the hip.
+    // C: the fracture pan is low and flat at one end, so it slides under a resident who cannot raise the hips; a regular bedpan needs the hips lifted, a commode getting up.
     question(48, "C", {
         shown(chooseAbcHeading),
-        both("48.A resident kept almost flat after hip surgery is helped to toilet with:"),
+        both("48.To toilet a resident on bed rest who cannot raise the hips, the aide brings:"),
         both("       A. A regular bedpan"),
         both("       B. A bedside commode"),
         both("       C. A fracture pan"),
@@ -99,14 +99,14 @@ constexpr quiz::QuestionItem questions[] = {
         shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
         keyLine(chooseAbcSpacedDashKey),
     }),
-    // C: clean first, then catch the midstream once the first urine has flushed germs away; the first urine or urine poured from a bedpan is not a clean catch.
+    // C: clean first, then catch the midstream once the first urine has flushed germs away; urine from a bedpan is not a clean catch, and cleaning after is too late.
     question(49, "C", {
         shown(chooseAbcHeading),
         both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
-        both("     A. Clean the area, then catch the very first urine of the stream in the cup"),
-        both("     B. Clean the area, have the resident void in a bedpan, then fill the cup"),
+        both("     A. Catch the first urine in a clean bedpan for the cup, then clean the area"),
+        both("     B. Clean the area, then catch midstream urine in a clean bedpan for the cup"),
         both("     C. Clean the area, let some urine pass,"),
-        both("        then catch the middle of the stream"),
+        both("        then catch midstream in the cup"),
         shown(chooseABCPromptClose),
         keyLine(chooseAbcKey),
     }),
@@ -121,47 +121,47 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseABCPromptClose),
         keyLine(chooseAbcSpacedDashKey),
     }),
-    // C: the walker goes ahead first and is set down so it can carry weight, then the resident steps into it, weaker leg first; stepping while it is lifted gives no support.
+    // C: a standard walker goes first, lifted and set down a short step ahead, then the resident steps into it; stepping before or while it moves gives no support.
     question(51, "C", {
         shown(chooseAbcdHeading),
         both(" 51. A resident walks with a standard walker. What does the resident do first?"),
         both(""),
         both(""),
-        both("             A. Step forward with the weaker leg"),
-        both("             B. Step forward with the stronger leg"),
-        both("             C. Move the walker a short step ahead"),
-        both("             D. Lift the walker and step at the same time"),
+        both("             A. Lean on the walker, then step with the weaker leg"),
+        both("             B. Lean on the walker, then step with the stronger leg"),
+        both("             C. Lift the walker and set it down a short step ahead"),
+        both("             D. Push the walker ahead while taking the first step"),
         shown(chooseAbcdPrompt),
         keyLine(chooseAbcdKey),
     }),
-    // C: a drooping face and slurred speech are stroke signs; treatment depends on the time they began, so the nurse comes at once; waiting or taking vital signs first loses time.
+    // C: a drooping face and slurred speech are stroke signs; treatment depends on the time they began, so the nurse is told at once; vital signs first or waiting loses time.
     question(52, "C", {
         shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
         both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
-        both("          A. Let the resident lie down, and report it if it lasts over an hour"),
+        both("          A. Let the resident rest, and tell the nurse if it lasts 15 minutes"),
         both("          B. Take the blood pressure and pulse first, then tell the nurse"),
-        both("          C. Call the nurse at once,"),
-        both("             noting the time the signs began"),
+        both("          C. Tell the nurse right away,"),
+        both("             with the time the signs began"),
         both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
         keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
     }),
-    // C: a friction-reducing sheet with two or more staff and the bed flat slides the resident up without dragging the skin; with the head raised (A) the move is uphill and shears, and lifting by hand (B) injures staff and resident.
+    // C: a resident who can help only a little is slid up on a friction-reducing sheet by two or more staff with the bed flat; with the head raised (A, B) the move is uphill and shears the skin.
     question(53, "C", {
         shown(chooseAbcThenTypeHeading),
-        both(" 53. Which is the safe way to move a resident who cannot help up in bed?"),
+        both(" 53. How is a resident who can help only a little moved up in bed safely?"),
         both("           A. A friction-reducing sheet, two or more staff, head of bed raised"),
-        both("           B. Two aides lifting by hand, arms under the shoulders and thighs"),
+        both("           B. A plain draw sheet, two or more staff, head of bed raised"),
         both("           C. A friction-reducing sheet, two or more staff, head of bed flat"),
         shown(chooseAbcCommaPrompt),
         keyLine(chooseAbcKey),
     }),
-    // A: meeting the need behind the getting up (toileting, activity, company) is the restraint alternative; a chair belt is a restraint, and reminders do not stay with a confused resident.
+    // A: meeting the need behind the getting up (toileting, activity, company) is the restraint alternative; a lap tray the resident cannot remove is a restraint, and reminders do not stay with a confused resident.
     question(54, "A", {
         shown(" Multiple choice question choose A,B,C,- Then TYPE the LETTER"),
         both(" 54.A confused resident keeps trying to get up alone. What should the aide try?"),
-        both("           A. Offer toileting, a walk and visits at regular times"),
-        both("           B. Ask the nurse for a belt to hold the resident in the chair"),
-        both("           C. Remind the resident often to stay seated and wait for help"),
+        both("           A. Offer toileting, a walk and company on a regular schedule"),
+        both("           B. Put a lap tray on the chair so the resident stays seated"),
+        both("           C. Remind the resident often to call for help before getting up"),
         shown(),
         shown(chooseABCPromptClose),
         keyLine("   PLEASE SELECT A,B,C - ANSWER="),
@@ -185,28 +185,28 @@ constexpr quiz::QuestionItem questions[] = {
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of first; an activity or snacks treat only the surface, and a chart note for the next shift delays it.
+    // C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of first; the family hears it from the nurse, snacks treat only the surface, and a note for the next shift delays it.
     question(56, "C", {
         shown(chooseAbcdWideHeading),
         both(" 56. A once-social resident now stays alone and eats little. First, the aide:"),
-        both("            A. Invites the resident to join the group activities in the lounge"),
-        both("            B. Brings favorite snacks to the room to tempt the resident to eat"),
-        both("            C. Tells the nurse how the resident's mood and eating have changed"),
-        both("            D. Notes the change on the chart for the next shift to watch"),
+        both("            A. Tells the family, so that they can visit the resident more often"),
+        both("            B. Brings favorite snacks to the room to tempt the resident"),
+        both("            C. Tells the nurse what the aide has noticed about the resident"),
+        both("            D. Writes the change in the notes for the next shift to watch"),
         shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
         shown(),
         shown(),
         shown(),
         keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
     }),
-    // C: fluids soften the stool and fiber adds bulk; refined white foods, less fluid and extra milk and cheese all make constipation more likely.
+    // C: fiber adds bulk and fluids keep it soft, so both together prevent constipation; fiber with too little fluid hardens the stool, and soft low-fiber food gives too little bulk.
     question(57, "C", {
         shown(chooseAbcdWideHeading),
-        both(" 57.Which measure helps prevent constipation in a resident?"),
-        both("   A. White bread, white rice and pasta at meals"),
-        both("   B. Fewer drinks after supper, to cut night toileting"),
-        both("   C. Plenty of fluids and high-fiber foods each day"),
-        both("   D. Extra milk and cheese with each meal"),
+        both(" 57.Which diet plan helps prevent constipation in a resident?"),
+        both("   A. High-fiber foods, with drinks kept to mealtimes"),
+        both("   B. Soft, low-fiber foods, with plenty of fluids each day"),
+        both("   C. High-fiber foods, with plenty of fluids each day"),
+        both("   D. Soft, low-fiber foods, with drinks kept to mealtimes"),
         shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
         blankAfterAnswer(),
         keyLine("  PLEASE choose A,B,C,D - ANSWER="),
