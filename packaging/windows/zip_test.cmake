@@ -1,9 +1,9 @@
 # Makes the zip with cpack in a folder of its own and checks that it holds every section
-# program built in BUILD, the launcher and the text for Windows users, in one top folder,
-# and nothing else; that no program in it keeps a debugging section (OBJDUMP is the
-# cross toolchain's objdump); and that the text ends every line with CR LF.
+# program built in BUILD, the launcher, the text for Windows users and the licence, in one
+# top folder, and nothing else; that no program in it keeps a debugging section (OBJDUMP
+# is the cross toolchain's objdump); and that both texts end every line with CR LF.
 #   cmake -DBUILD=<build-windows> -DOUT=<folder> -DOBJDUMP=<objdump> -P zip_test.cmake
-set(EXPECTED README.txt launcher.exe)
+set(EXPECTED README.txt LICENSE.txt launcher.exe)
 file(GLOB built RELATIVE ${BUILD}/sections ${BUILD}/sections/*/*.exe)
 foreach(program ${built})
   get_filename_component(folder ${program} DIRECTORY)
@@ -66,9 +66,11 @@ endforeach()
 
 # Read as bytes: a text read drops the carriage returns. Each byte is two hex digits and a
 # blank, so that a match starts at a byte.
-file(READ ${top}/README.txt hex HEX)
-string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
-string(REPLACE "0d 0a " "" strays "${bytes}")
-if(NOT bytes MATCHES "0d 0a " OR strays MATCHES "0[ad] ")
-  message(FATAL_ERROR "README.txt in the zip does not end every line with CR LF")
-endif()
+foreach(name README.txt LICENSE.txt)
+  file(READ ${top}/${name} hex HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+  string(REPLACE "0d 0a " "" strays "${bytes}")
+  if(NOT bytes MATCHES "0d 0a " OR strays MATCHES "0[ad] ")
+    message(FATAL_ERROR "${name} in the zip does not end every line with CR LF")
+  endif()
+endforeach()
