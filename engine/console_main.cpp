@@ -16,7 +16,8 @@ namespace quiz {
 int runOnConsole(const SectionBank& bank, const char* programName, int argc, char** argv) {
     // Answered before the console is touched: nothing of the screen is written.
     if (const auto answer = optionAnswer(programName, argc, argv)) {
-        return writeAll(STDOUT_FILENO, *answer) ? 0 : 1;
+        const bool written = writeAll(STDOUT_FILENO, answer->output) && writeAll(STDERR_FILENO, answer->error);
+        return written || answer->status != 0 ? answer->status : 1;
     }
     const ConsoleOutput style =
         consoleOutputFor(::isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"));

@@ -6,10 +6,17 @@
 
 namespace quiz {
 
-// The answer to `--help` or `--version` on a section program's command line: the text to
-// print on standard output before the program ends with status 0. The first argument that
-// is exactly one of the two decides; with neither, there is no answer and every other
-// argument is ignored, so the program runs as without arguments.
-std::optional<std::string> optionAnswer(std::string_view programName, int argc, const char* const* argv);
+// What a section program's command line asks for instead of the test.
+struct OptionAnswer {
+    int status = 0;      // the exit status: 0 after help or the version, 2 for a refused command line
+    std::string output;  // for standard output
+    std::string error;   // for standard error
+};
+
+// The answer to a section program's command line, decided by its first argument: `--help`
+// or `-h` prints the usage, `--version` the name and version; any other option or argument
+// is refused with one line naming it and the usage on standard error and status 2. An empty
+// command line, or `--` alone, has no answer: the program runs the test.
+std::optional<OptionAnswer> optionAnswer(std::string_view programName, int argc, const char* const* argv);
 
 }  // namespace quiz

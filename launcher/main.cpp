@@ -9,8 +9,9 @@
 
 int main(int argc, char** argv) {
     if (const auto answer = launcher::optionAnswer(argc, argv)) {
-        const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-        return written ? 0 : 1;
+        const bool written = std::fputs(answer->output.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 &&
+                             std::fputs(answer->error.c_str(), stderr) >= 0;
+        return written || answer->status != 0 ? answer->status : 1;
     }
     launcher::resetAttributesOnSignals(launcher::defaultAttributes);
     return launcher::runLauncher(launcher::processEnvironment(), launcher::screenOutput(),

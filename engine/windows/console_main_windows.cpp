@@ -14,7 +14,9 @@ namespace quiz {
 int runOnConsole(const SectionBank& bank, const char* programName, int argc, char** argv) {
     // Answered before the console is touched: nothing of the screen is written.
     if (const auto answer = optionAnswer(programName, argc, argv)) {
-        return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+        const bool written = std::fputs(answer->output.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 &&
+                             std::fputs(answer->error.c_str(), stderr) >= 0;
+        return written || answer->status != 0 ? answer->status : 1;
     }
     const char* noColour = std::getenv("NO_COLOR");
     ConsoleScreen screen(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),

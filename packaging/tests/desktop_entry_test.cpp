@@ -1,5 +1,6 @@
-// The installed menu entries: valid, in the Education category, run in a terminal, and
-// starting the installed command.
+// The installed menu entries: valid, run in a terminal, starting the installed command,
+// found by a search for "nursing", with the package's icon, and in no category of their
+// own (the menu folder holds them; see menu_folder_test.cpp).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -36,14 +37,26 @@ TEST_P(DesktopEntryTest, IsValid) {
     EXPECT_EQ(run.out + run.err, "");
 }
 
-TEST_P(DesktopEntryTest, StartsTheInstalledCommandInATerminalFromTheEducationMenu) {
+TEST_P(DesktopEntryTest, StartsTheInstalledCommandInATerminal) {
     const std::string entry = e2e::fileContent(installed(GetParam().desktopEntry));
     EXPECT_EQ(valueOf(entry, "Type"), "Application");
     EXPECT_EQ(valueOf(entry, "Exec"), GetParam().name);
     EXPECT_TRUE(e2e::exists(installed("bin/" + valueOf(entry, "Exec")))) << entry;
     EXPECT_EQ(valueOf(entry, "Terminal"), "true");
-    EXPECT_NE((";" + valueOf(entry, "Categories")).find(";Education;"), std::string::npos) << entry;
     EXPECT_NE(valueOf(entry, "Name"), "");
+}
+
+TEST_P(DesktopEntryTest, IsFoundByASearchForNursingAndShowsThePackagesIcon) {
+    const std::string entry = e2e::fileContent(installed(GetParam().desktopEntry));
+    EXPECT_NE(valueOf(entry, "Comment").find("nursing"), std::string::npos) << entry;
+    // An icon theme finds a scalable icon of that name in the hicolor theme.
+    EXPECT_TRUE(e2e::exists(installed("share/icons/hicolor/scalable/apps/" + valueOf(entry, "Icon") + ".svg")))
+        << entry;
+}
+
+TEST_P(DesktopEntryTest, NamesNoCategorySoThatItStandsOnlyInTheMenuFolder) {
+    const std::string entry = e2e::fileContent(installed(GetParam().desktopEntry));
+    EXPECT_EQ(entry.find("\nCategories="), std::string::npos) << entry;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DesktopEntryTest, ::testing::ValuesIn(programsWithEntries()), programName);

@@ -68,10 +68,9 @@ public:
     std::unique_ptr<e2e::StudentTerminal> terminal;
 };
 
-TEST(InstallTest, AnInstalledProgramTakesAWholePassWhateverOtherArgumentsItIsGiven) {
+TEST(InstallTest, AnInstalledProgramTakesAWholePass) {
     const program_table::ProgramTable& table = program_table::aidexam1Table();
-    // Arguments that resemble the two options but are neither change nothing.
-    InstalledProgramRun run("bin/aidexam1", {"-h", "--Help", "help", "--version=2"});
+    InstalledProgramRun run("bin/aidexam1", {});
     e2e::StudentTerminal& terminal = *run.terminal;
     const std::vector<int> wrong{3, 14};
     e2e::takeTest(terminal, e2e::answersMissing(table, wrong));
@@ -110,7 +109,7 @@ TEST_P(OptionTest, HelpPrintsAUsageAndEndsBeforeAnythingStarts) {
             return row.find(text) != std::string::npos;
         });
     };
-    EXPECT_TRUE(mentions("  --help ")) << run.terminal->screen().dump();
+    EXPECT_TRUE(mentions("  -h, --help ")) << run.terminal->screen().dump();
     EXPECT_TRUE(mentions("  --version ")) << run.terminal->screen().dump();
     EXPECT_TRUE(mentions("See " + program.name + "(1).")) << run.terminal->screen().dump();
     EXPECT_TRUE(e2e::showsColours(run.terminal->screen(), e2e::Colours::TerminalDefault));
@@ -140,10 +139,8 @@ struct OptionCase {
 const std::vector<OptionCase> optionCases{
     {"SectionVersionFirst", "bin/wardexam1", {"--version", "--help"}, "wardexam1 " + projectVersion},
     {"SectionHelpFirst", "bin/wardexam1", {"--help", "--version"}, "Usage: wardexam1 [--help | --version]"},
-    {"SectionAfterAnotherArgument", "bin/wardexam1", {"-x", "--version"}, "wardexam1 " + projectVersion},
     {"LauncherVersionFirst", "libexec/nursing-exams/launcher", {"--version", "--help"}, "launcher " + projectVersion},
     {"LauncherHelpFirst", "libexec/nursing-exams/launcher", {"--help", "--version"}, "Usage: launcher [--help | --version]"},
-    {"LauncherAfterAnotherArgument", "libexec/nursing-exams/launcher", {"/L", "--help"}, "Usage: launcher [--help | --version]"},
 };
 
 void PrintTo(const OptionCase& optionCase, std::ostream* out) { *out << optionCase.name; }
@@ -160,9 +157,11 @@ std::string caseName(const ::testing::TestParamInfo<OptionCase>& info) { return 
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, FirstOptionTest, ::testing::ValuesIn(optionCases), caseName);
 
-TEST(InstallTest, TheInstalledLauncherStartsKestoWhateverOtherArgumentsItIsGiven) {
-    InstalledProgramRun run("libexec/nursing-exams/launcher", {"-h", "--Version"},
-                            {{"KESTO.com", "#!/bin/sh\necho \"$@\" > started\n"}});
+TEST(InstallTest, TheInstalledLauncherStartsKesto) {
+    InstalledProgramRun run("libexec/nursing-exams/launcher", {},
+                            {{"KESTO.com", "#!/bin/sh
+echo \"$@\" > started
+"}});
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     EXPECT_EQ(run.terminal->screen().row(1), "   Loading Files please wait ...............");
     EXPECT_EQ(e2e::fileContent(run.work / "started"), "AIDEXAM /L\n");

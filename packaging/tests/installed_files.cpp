@@ -37,6 +37,8 @@ std::string programName(const ::testing::TestParamInfo<InstalledProgram>& info) 
 std::vector<std::string> expectedFiles() {
     const std::string doc = "share/doc/" + packageName + "/";
     std::vector<std::string> files{doc + "README.md", doc + "copyright", doc + "changelog.gz"};
+    // The overview page, the menu folder and the icon.
+    for (const std::string& file : {overviewPage, menuFile, menuDirectory, iconFile}) files.push_back(file);
     for (const InstalledProgram& program : installedPrograms()) {
         files.push_back(program.path);
         files.push_back(program.manualPage);

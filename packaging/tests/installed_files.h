@@ -28,8 +28,16 @@ void PrintTo(const InstalledProgram& program, std::ostream* out);
 // The program's name, for the names of tests run once per program.
 std::string programName(const ::testing::TestParamInfo<InstalledProgram>& info);
 
+// The package's overview page, nursing-exams(7).
+inline const std::string overviewPage = "share/man/man7/" + packageName + ".7.gz";
+// The menu file that places the menu folder in the Education menu, and the folder's entry.
+inline const std::string menuFile = "etc/xdg/menus/applications-merged/" + packageName + ".menu";
+inline const std::string menuDirectory = "share/desktop-directories/" + packageName + ".directory";
+// The icon of the menu folder and of the section programs' entries.
+inline const std::string iconFile = "share/icons/hicolor/scalable/apps/" + packageName + ".svg";
+
 // Every file (not folder) that installs, sorted: the programs, their pages and menu
-// entries, and the package's documents.
+// entries, the overview page, the menu folder and the icon, and the package's documents.
 std::vector<std::string> expectedFiles();
 
 // The version every program and the package carry.

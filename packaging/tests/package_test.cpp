@@ -89,13 +89,25 @@ TEST_F(PackageTest, HoldsExactlyTheFilesThatInstallOwnedByRoot) {
             EXPECT_EQ(mode, "drwxr-xr-x") << line;
             continue;
         }
-        ASSERT_EQ(path.rfind("./usr/", 0), 0u) << line;
-        files.push_back(path.substr(6));
+        // Below /usr as below an installation's prefix; the menu file in /etc, which an
+        // installation puts in PREFIX/etc.
+        if (path.rfind("./etc/xdg/", 0) == 0) {
+            files.push_back(path.substr(2));
+        } else {
+            ASSERT_EQ(path.rfind("./usr/", 0), 0u) << line;
+            files.push_back(path.substr(6));
+        }
         const bool program = files.back().rfind("bin/", 0) == 0 || files.back().rfind("libexec/", 0) == 0;
         EXPECT_EQ(mode, program ? "-rwxr-xr-x" : "-rw-r--r--") << line;
     }
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, expectedFiles());
+}
+
+TEST_F(PackageTest, TheMenuFileIsItsOneConfigurationFile) {
+    const CommandRun run = runCommand({"dpkg-deb", "-I", deb, "conffiles"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "/" + menuFile + "\n");
 }
 
 TEST_F(PackageTest, EveryProgramInThePackageRunsAndCarriesThePackagesVersion) {

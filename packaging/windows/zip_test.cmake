@@ -1,8 +1,9 @@
 # Makes the zip with cpack in a folder of its own and checks that it holds every section
-# program built in BUILD, the launcher and the text for Windows users, in one top folder,
-# and nothing else.
-#   cmake -DBUILD=<build-windows> -DOUT=<folder> -P zip_test.cmake
-set(EXPECTED README.txt launcher.exe)
+# program built in BUILD, the launcher, the text for Windows users and the licence, in one
+# top folder, and nothing else; that no program in it keeps a debugging section (OBJDUMP
+# is the cross toolchain's objdump); and that both texts end every line with CR LF.
+#   cmake -DBUILD=<build-windows> -DOUT=<folder> -DOBJDUMP=<objdump> -P zip_test.cmake
+set(EXPECTED README.txt LICENSE.txt launcher.exe)
 file(GLOB built RELATIVE ${BUILD}/sections ${BUILD}/sections/*/*.exe)
 foreach(program ${built})
   get_filename_component(folder ${program} DIRECTORY)
@@ -42,3 +43,34 @@ list(SORT EXPECTED)
 if(NOT names STREQUAL EXPECTED)
   message(FATAL_ERROR "the zip holds ${names}\nexpected ${EXPECTED}")
 endif()
+
+set(unpacked ${OUT}/unpacked)
+file(MAKE_DIRECTORY ${unpacked})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zips} WORKING_DIRECTORY ${unpacked} RESULT_VARIABLE extracted)
+if(NOT extracted EQUAL 0)
+  message(FATAL_ERROR "the zip cannot be unpacked: ${zips}")
+endif()
+file(GLOB top ${unpacked}/*)
+foreach(name ${EXPECTED})
+  if(name MATCHES "[.]exe$")
+    execute_process(COMMAND ${OBJDUMP} -h ${top}/${name} OUTPUT_VARIABLE sections RESULT_VARIABLE dumped)
+    if(NOT dumped EQUAL 0)
+      message(FATAL_ERROR "${OBJDUMP} -h cannot read ${name}")
+    endif()
+    string(REGEX MATCHALL "[.]debug_[a-z_]+" debugging "${sections}")
+    if(debugging)
+      message(FATAL_ERROR "${name} in the zip keeps its debugging sections: ${debugging}")
+    endif()
+  endif()
+endforeach()
+
+# Read as bytes: a text read drops the carriage returns. Each byte is two hex digits and a
+# blank, so that a match starts at a byte.
+foreach(name README.txt LICENSE.txt)
+  file(READ ${top}/${name} hex HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+  string(REPLACE "0d 0a " "" strays "${bytes}")
+  if(NOT bytes MATCHES "0d 0a " OR strays MATCHES "0[ad] ")
+    message(FATAL_ERROR "${name} in the zip does not end every line with CR LF")
+  endif()
+endforeach()
