@@ -159,9 +159,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, FirstOptionTest, ::testing::ValuesIn(opti
 
 TEST(InstallTest, TheInstalledLauncherStartsKesto) {
     InstalledProgramRun run("libexec/nursing-exams/launcher", {},
-                            {{"KESTO.com", "#!/bin/sh
-echo \"$@\" > started
-"}});
+                            {{"KESTO.com", "#!/bin/sh\necho \"$@\" > started\n"}});
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     EXPECT_EQ(run.terminal->screen().row(1), "   Loading Files please wait ...............");
     EXPECT_EQ(e2e::fileContent(run.work / "started"), "AIDEXAM /L\n");
