@@ -37,8 +37,9 @@ inline constexpr quiz::StepList introductionOfThreeToFive = quiz::bank::steps(
 
 // Question headings, prompts under the options and key lines of the copy, before the key.
 // In the names, Dash is a dash with no blank before it, BlankDash a blank and a dash,
-// DashBlank a dash and a blank, SpacedDash a dash with a blank on either side; Indented is
-// one blank more at the start, Wide two blanks where one would do.
+// DashBlank a dash and a blank, SpacedDash a dash with a blank on either side, TwoBlanksDash
+// two blanks and a dash; Indented is one blank more at the start, Wide two blanks where one
+// would do.
 inline constexpr std::string_view trueOrFalseBlankQuestionMark = "TRUE OR FALSE ?";
 inline constexpr std::string_view answerAToCBlankDashHeading =
     " Multiple choice question,choose answer A,B,C -TYPE THE LETTER";

@@ -11,9 +11,9 @@
 // The texts that both programs of the vocational-nurse series share.
 namespace ward_series {
 
-// Prompts under the options and key lines of the copy, before the key. In the names, Dash
-// is a dash with no blank before it, BlankDash a blank and a dash, Indented one blank more
-// at the start, Wide two blanks where one would do.
+// Prompts under the options and key lines of the copy, before the key. In the names,
+// BlankDash is a blank and a dash, Indented one blank more at the start, Wide two blanks
+// where one would do.
 inline constexpr std::string_view chooseAToDBlankDashIndented = " Please choose A,B,C,D -";
 inline constexpr std::string_view chooseAToE = "Please choose A,B,C,D,E";
 inline constexpr std::string_view chooseAToECommaIndented = " Please choose A,B,C,D,E,";
