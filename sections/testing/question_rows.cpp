@@ -72,15 +72,16 @@ constexpr std::size_t nextRowColumn = rowWidth + 1;
 
 bool isLabel(char c) { return (c >= 'A' && c <= 'E') || (c >= 'a' && c <= 'e') || (c >= '1' && c <= '9'); }
 
+// The columns before the piece's own.
+std::size_t columnsBefore(const StoredPiece& piece) { return piece.column > 0 ? piece.column - 1 : 0; }
+
 // The piece as it stands on a row of its own: blanks up to its column, then its text.
-std::string onItsRow(const StoredPiece& piece) {
-    return std::string(piece.column > 0 ? piece.column - 1 : 0, ' ') + piece.text;
-}
+std::string onItsRow(const StoredPiece& piece) { return std::string(columnsBefore(piece), ' ') + piece.text; }
 
 // The pieces one after another, each from its column: the tests' own rule of a stored line.
 std::string laidOut(const StoredLine& line) {
     std::string out;
-    for (const StoredPiece& piece : line) out = paddedTo(std::move(out), piece.column - 1) + piece.text;
+    for (const StoredPiece& piece : line) out = paddedTo(std::move(out), columnsBefore(piece)) + piece.text;
     return out;
 }
 
