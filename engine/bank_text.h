@@ -1,20 +1,14 @@
 #pragma once
 
 #include <string_view>
-#include <type_traits>
 
-#include "composed_text.h"
+#include "line_column.h"
 #include "output_step.h"
 #include "question_item.h"
 
 // The vocabulary the section banks are written in, so that a bank reads like the screens
 // and the copy it describes. Everything here is evaluated when the program is compiled.
 namespace quiz::bank {
-
-using quiz::acrossRows;
-using quiz::indented;
-using quiz::joined;
-using quiz::Text;
 
 // A blank screen line.
 constexpr OutputStep blank() { return {StepKind::Line, {}, {}}; }
@@ -36,17 +30,15 @@ constexpr StepList blanks(int count) {
     return list;
 }
 
+// Adds one step, or every step of a list, at the end of the list.
+constexpr void add(StepList& list, const OutputStep& step) { list.push(step); }
+constexpr void add(StepList& list, const StepList& more) { list.append(more); }
+
 // The steps and step lists in order, as one list.
 template <typename... Parts>
 constexpr StepList steps(const Parts&... parts) {
     StepList list;
-    auto add = [&list](const auto& part) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(part)>, StepList>)
-            list.append(part);
-        else
-            list.push(part);
-    };
-    (add(parts), ...);
+    (add(list, parts), ...);
     return list;
 }
 
@@ -56,14 +48,26 @@ constexpr StepList lines(const Texts&... texts) {
     return steps(line(texts)...);
 }
 
+// The text after the given number of blanks: one piece from the column after them.
+constexpr LinePieces indented(int blanks, std::string_view text) { return {{{blanks + 1, text}}}; }
+
+// One stored line whose pieces each begin a new row: every piece after the first starts at
+// column 81, so the row before it is filled out with blanks to its end.
+constexpr LinePieces acrossRows(std::string_view first, std::string_view second, std::string_view third = {}) {
+    return {{{1, first}, {lineWidth + 1, second}, {lineWidth + 1, third}}};
+}
+
 // A line shown on the screen and printed in the copy.
-constexpr QuestionLine both(std::string_view text) { return {Place::ScreenAndCopy, text}; }
+constexpr QuestionLine both(const LinePieces& pieces) { return {Place::ScreenAndCopy, pieces}; }
+constexpr QuestionLine both(std::string_view text) { return both({{{1, text}}}); }
 // A line on the screen only; without text, a blank screen line.
-constexpr QuestionLine shown(std::string_view text = {}) { return {Place::Screen, text}; }
+constexpr QuestionLine shown(const LinePieces& pieces) { return {Place::Screen, pieces}; }
+constexpr QuestionLine shown(std::string_view text = {}) { return shown({{{1, text}}}); }
 // A line in the copy only; without text, an empty printer line.
-constexpr QuestionLine printed(std::string_view text = {}) { return {Place::Copy, text}; }
+constexpr QuestionLine printed(const LinePieces& pieces) { return {Place::Copy, pieces}; }
+constexpr QuestionLine printed(std::string_view text = {}) { return printed({{{1, text}}}); }
 // The copy's key line: the text, then the key.
-constexpr QuestionLine keyLine(std::string_view textBeforeKey) { return {Place::KeyLine, textBeforeKey}; }
+constexpr QuestionLine keyLine(std::string_view textBeforeKey) { return {Place::KeyLine, {{{1, textBeforeKey}}}}; }
 // A blank line under the typed answer.
 constexpr QuestionLine blankAfterAnswer() { return {Place::AfterAnswer, {}}; }
 // A blank screen line while the copy of the question prints.

@@ -1,5 +1,7 @@
 #include "line_column.h"
 
+#include <algorithm>
+
 namespace quiz {
 
 std::string numberForm(int value) { return " " + std::to_string(value) + " "; }
@@ -26,6 +28,19 @@ void LineColumn::endLine() {
 void LineColumn::printLine(std::string_view text) {
     print(text);
     endLine();
+}
+
+void LineColumn::printAt(int column, std::string_view text) {
+    // The blanks come from one constant row, so that padding allocates nothing.
+    static constexpr std::string_view blanks = "                                        "
+                                               "                                        ";
+    static_assert(blanks.size() == lineWidth);
+    const int to = std::min(column, lineWidth + 1);
+    if (to > column_) {
+        emitText(blanks.substr(0, static_cast<std::size_t>(to - column_)));
+        column_ = to;
+    }
+    print(text);
 }
 
 void LineColumn::advanceZone() {

@@ -26,6 +26,10 @@ public:
     void endLine();
     // Prints the text, then ends the line.
     void printLine(std::string_view text);
+    // Prints the text from the column of the current row, with blanks up to it first; at
+    // column 81 the row is filled out to its end and the text begins the next row. Past
+    // the column already, the text follows at once.
+    void printAt(int column, std::string_view text);
     // Moves on to the next zone start with blanks, or to a new line past the last zone.
     void advanceZone();
     // Prints the value in the number form, then ends the line.

@@ -20,10 +20,22 @@ enum class Place : std::uint8_t {
     ScreenAfterCopy,  // a blank screen line written after the question's copy lines
 };
 
+// One piece of a line's text and the column, from 1, where it starts on the row. The
+// channel prints blanks up to the column first, so a piece at column 81 fills the row out to
+// its end and begins the next row.
+struct Piece {
+    int column = 1;         // where the piece starts
+    std::string_view text;  // what it says; a piece without text prints nothing
+};
+
+// The pieces of one line in order; most lines have one, two options side by side have two,
+// and a line across rows has one for each row.
+using LinePieces = std::array<Piece, 3>;
+
 // One line of a question.
 struct QuestionLine {
     Place place = Place::ScreenAndCopy;  // where the line goes
-    std::string_view text;               // what it says
+    LinePieces pieces{};                 // what it says, piece by piece
 };
 
 // One question of a section: its number, its key and its lines in the order written; the
@@ -31,7 +43,7 @@ struct QuestionLine {
 class QuestionItem {
 public:
     // Most lines one question holds.
-    static constexpr std::size_t capacity = 24;
+    static constexpr std::size_t capacity = 20;
 
     constexpr QuestionItem() = default;
     // The question with the number the student sees, the one entry that counts as right and

@@ -12,7 +12,8 @@ namespace launcher {
 // The wait message shown before the search.
 inline constexpr std::string_view waitMessage = "   Loading Files please wait ...............";
 
-// The line written after the wait message.
+// The line written after the wait message: line feed before carriage return, kept as the
+// launcher has always written it.
 inline constexpr std::string_view lineEnd = "\n\r";
 
 // The attributes of the wait message: all attributes off, then light grey on black, so that

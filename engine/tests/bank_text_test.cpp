@@ -3,28 +3,34 @@
 #include <string>
 
 #include "bank_text.h"
+#include "memory_channels.h"
+#include "question_lines.h"
 
 using namespace quiz::bank;
 using quiz::Place;
+using quiz::testing::MemoryPrinter;
+using quiz::testing::MemoryScreen;
 
 namespace {
 
-TEST(ComposedText, PartsAcrossRowsAreFilledToTheRowButTheLast) {
-    EXPECT_EQ((acrossRows<"  A. one", "  B. two">), "  A. one" + std::string(72, ' ') + "  B. two");
-    EXPECT_EQ((acrossRows<"a", "b", "c">), "a" + std::string(79, ' ') + "b" + std::string(79, ' ') + "c");
-    EXPECT_EQ(acrossRows<"only">, "only");
+TEST(LinePieces, IndentedTextStartsInTheColumnAfterItsBlanks) {
+    constexpr quiz::LinePieces pieces = indented(6, "a. text");
+    EXPECT_EQ(pieces[0].column, 7);
+    EXPECT_EQ(pieces[0].text, "a. text");
+    EXPECT_TRUE(pieces[1].text.empty());
+    EXPECT_EQ(indented(0, "x")[0].column, 1);
 }
 
-TEST(ComposedText, APartAlreadyAsWideAsTheRowIsNotFilled) {
-    constexpr Text full = "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
-    EXPECT_EQ((acrossRows<full, "b">), std::string(full) + "b");
-}
-
-TEST(ComposedText, IndentedAndJoined) {
-    EXPECT_EQ((indented<3, "C. text">), "   C. text");
-    EXPECT_EQ((indented<0, "C. text">), "C. text");
-    constexpr Text answer = "ANSWER=";
-    EXPECT_EQ((joined<" ", answer, " ">), " ANSWER= ");
+TEST(LinePieces, EachPieceAcrossRowsAfterTheFirstStartsAtColumn81) {
+    constexpr quiz::LinePieces two = acrossRows("  A. one", "  B. two");
+    EXPECT_EQ(two[0].column, 1);
+    EXPECT_EQ(two[0].text, "  A. one");
+    EXPECT_EQ(two[1].column, 81);
+    EXPECT_EQ(two[1].text, "  B. two");
+    EXPECT_TRUE(two[2].text.empty());
+    constexpr quiz::LinePieces three = acrossRows("a", "b", "c");
+    EXPECT_EQ(three[2].column, 81);
+    EXPECT_EQ(three[2].text, "c");
 }
 
 TEST(StepLists, StepsBlanksAndLinesJoinInOrder) {
@@ -53,8 +59,32 @@ TEST(Questions, KeepNumberKeyAndLinesInTheOrderWritten) {
     const Place places[] = {Place::ScreenAndCopy, Place::Screen,      Place::Copy,
                             Place::KeyLine,       Place::AfterAnswer, Place::ScreenAfterCopy};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(q.lines()[i].place, places[i]) << i;
-    EXPECT_EQ(q.lines()[0].text, " 7. stem");
-    EXPECT_EQ(q.lines()[3].text, " ANSWER=");
+    EXPECT_EQ(q.lines()[0].pieces[0].text, " 7. stem");
+    EXPECT_EQ(q.lines()[3].pieces[0].text, " ANSWER=");
+}
+
+// The pieces of a line stand at their columns on the screen and in the copy alike, the
+// blanks before them included.
+TEST(QuestionLines, PiecesStandAtTheirColumnsOnTheScreenAndInTheCopy) {
+    static constexpr quiz::QuestionItem q = question(
+        5, "B",
+        {both({{{1, "    A. left"}, {20, "D. right"}}}), both(indented(3, "B. indented")),
+         both(acrossRows("    C. first row", "       second row", "third row")), keyLine(" ANSWER=")});
+    const std::vector<std::string> lines = {
+        "    A. left        D. right",
+        "   B. indented",
+        "    C. first row" + std::string(64, ' ') + "       second row" + std::string(63, ' ') + "third row",
+    };
+
+    MemoryScreen screen;
+    quiz::showQuestion(screen, q);
+    EXPECT_EQ(screen.rows(), (std::vector<std::string>{lines[0], lines[1], lines[2].substr(0, 80),
+                                                       lines[2].substr(80, 80), "third row", ""}));
+
+    MemoryPrinter printer;
+    quiz::printQuestion(printer, q);
+    EXPECT_EQ(printer.pending(), lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2].substr(0, 80) + "\r\n" +
+                                     lines[2].substr(80, 80) + "\r\nthird row\r\n ANSWER=B\r\n");
 }
 
 }  // namespace

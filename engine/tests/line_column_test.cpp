@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "bank_text.h"
 #include "line_column.h"
 #include "memory_channels.h"
 
@@ -84,14 +83,45 @@ TEST(Wrap, TextsPrintedWithoutBreakShareTheRowAndWrapTogether) {
               (std::vector<std::string>{std::string(50, 'a') + std::string(30, 'b'), std::string(10, 'b'), ""}));
 }
 
-TEST(Wrap, PaddedOptionsEachBeginARowAtTheirIndentation) {
-    // Options filled out with blanks to 80 columns stand one under another.
+TEST(PrintAt, BlanksUpToTheColumnThenTheText) {
+    const struct {
+        std::string before;  // printed first on the row
+        int column;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"", 1, {"text", ""}},
+        {"", 5, {"    text", ""}},
+        {"abc", 4, {"abctext", ""}},
+        {"abc", 10, {"abc      text", ""}},
+        {"abcdef", 4, {"abcdeftext", ""}},  // past the column already: the text follows at once
+        {"abc", 81, {"abc" + std::string(77, ' '), "text", ""}},
+        {std::string(80, 'a'), 81, {std::string(80, 'a'), "text", ""}},
+    };
+    for (const auto& c : cases) {
+        MemoryScreen screen;
+        screen.print(c.before);
+        screen.printAt(c.column, "text");
+        screen.endLine();
+        EXPECT_EQ(screen.rows(), c.rows) << "\"" << c.before << "\" then column " << c.column;
+    }
+}
+
+TEST(PrintAt, TextsAtColumn81EachBeginARow) {
     MemoryScreen screen;
-    screen.printLine(quiz::acrossRows<"     A. first", "     B. second", "     C. third">);
-    ASSERT_EQ(screen.rows().size(), 4u);
-    EXPECT_EQ(screen.rows()[0].substr(0, 13), "     A. first");
-    EXPECT_EQ(screen.rows()[1].substr(0, 14), "     B. second");
-    EXPECT_EQ(screen.rows()[2], "     C. third");
+    screen.printAt(1, "     A. first");
+    screen.printAt(81, "     B. second");
+    screen.printAt(81, "     C. third");
+    screen.endLine();
+    EXPECT_EQ(screen.rows(), (std::vector<std::string>{"     A. first" + std::string(67, ' '),
+                                                       "     B. second" + std::string(66, ' '), "     C. third", ""}));
+}
+
+TEST(PrintAt, ThePrinterPadsAsTheScreenDoes) {
+    quiz::testing::MemoryPrinter printer;
+    printer.printAt(3, "A.");
+    printer.printAt(10, "D.");
+    printer.endLine();
+    EXPECT_EQ(printer.pending(), "  A.     D.\r\n");
 }
 
 }  // namespace

@@ -190,8 +190,8 @@ TEST(QuizRunner, AnEndedInputEndsTheProgramAtOnce) {
 
 TEST(QuizRunner, AfterAnswerStepsComeUnderTheTypedAnswer) {
     std::vector<quiz::QuestionItem> questions = quiz::testing::testQuestions();
-    questions[0] = {81, quiz::testing::testKey(81), {{quiz::Place::ScreenAndCopy, " 81. question"},
-                                                     {quiz::Place::AfterAnswer, "after"}}};
+    questions[0] = {81, quiz::testing::testKey(81), {{quiz::Place::ScreenAndCopy, {{{1, " 81. question"}}}},
+                                                     {quiz::Place::AfterAnswer, {{{1, "after"}}}}}};
     const SectionBank bank = testBank(questions);
     StudentRun run(bank, join({start, name, answersMissing({81}), {"N", "X"}}));
     const auto& screen81 = run.screen.screens()[2];

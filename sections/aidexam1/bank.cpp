@@ -11,21 +11,21 @@ using namespace quiz::bank;
 using namespace aide_series;
 
 // The line between the statements and the combinations, on the screen and in the copy.
-constexpr Text selectLine = "   PLEASE SELECT .";
+constexpr std::string_view selectLine = "   PLEASE SELECT .";
 
 // Question 4: its options stand one column further left in the copy.
-constexpr Text fireA = "a. Leave the room to sound the alarm at the nearest pull station";
-constexpr Text fireB = "b. Take down the extinguisher beside the door";
-constexpr Text fireB2 = "and aim it at the base of the flames";
-constexpr Text fireC = "c. Close the doors of the other residents' rooms";
-constexpr Text fireC2 = "so that the smoke cannot reach them";
-constexpr Text fireD = "d. Take the resident out of the room";
-constexpr Text fireD2 = "to a safe place farther down the hall";
+constexpr std::string_view fireA = "a. Leave the room to sound the alarm at the nearest pull station";
+constexpr std::string_view fireB = "b. Take down the extinguisher beside the door";
+constexpr std::string_view fireB2 = "and aim it at the base of the flames";
+constexpr std::string_view fireC = "c. Close the doors of the other residents' rooms";
+constexpr std::string_view fireC2 = "so that the smoke cannot reach them";
+constexpr std::string_view fireD = "d. Take the resident out of the room";
+constexpr std::string_view fireD2 = "to a safe place farther down the hall";
 
 // Questions 10 and 14: the copy prints the question line without its leading blank.
-constexpr Text brakesQuestion =
+constexpr std::string_view brakesQuestion =
     "10.When helping a resident move from the bed into a wheelchair, the aide:";
-constexpr Text abuseQuestion = "14.An aide sees a coworker slap a resident. Choose what is true.";
+constexpr std::string_view abuseQuestion = "14.An aide sees a coworker slap a resident. Choose what is true.";
 
 constexpr quiz::QuestionItem questions[] = {
     // Privacy is every resident's right, noticed or not: the curtain is pulled before care that uncovers the body.
@@ -34,7 +34,7 @@ constexpr quiz::QuestionItem questions[] = {
         both(" 1. The privacy curtain is pulled before a bed bath even for a resident with"),
         both("    dementia who does not seem to notice being uncovered."),
         shown(trueOrFalsePrompt),
-        keyLine(trueOrFalseSpacedKey),
+        keyLine(trueOrFalseSpacedDashKey),
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
@@ -44,7 +44,7 @@ constexpr quiz::QuestionItem questions[] = {
         both(" 2. The aide may give a resident a pill that the nurse has poured, if the nurse"),
         both("    asks the aide to do so."),
         shown(trueOrFalsePrompt),
-        keyLine(trueOrFalseSpacedKey),
+        keyLine(trueOrFalseSpacedDashKey),
     }),
     // The normal adult pulse at rest is 60 to 100 a minute; 112 is fast and is reported to the nurse.
     question(3, "F", {
@@ -52,25 +52,25 @@ constexpr quiz::QuestionItem questions[] = {
         both(" 3. A resident's pulse, counted at rest, is 112 beats a minute. For an adult,"),
         both("    this is within the normal range."),
         shown(trueOrFalsePrompt),
-        keyLine(trueOrFalseSpacedKey),
+        keyLine(trueOrFalseSpacedDashKey),
     }),
     // With the resident in the burning room, rescue comes first (rescue, alarm, confine, extinguish); alarm, doors and extinguisher follow.
     question(4, "D", {
         shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
         both(" 4.A fire starts in the room of a resident who is in bed. What comes first?"),
-        shown(indented<6, fireA>),
-        printed(indented<5, fireA>),
-        shown(indented<6, fireB>),
-        shown(indented<9, fireB2>),
-        printed(indented<5, fireB>),
-        printed(indented<8, fireB2>),
-        shown(indented<6, fireC>),
-        shown(indented<9, fireC2>),
-        printed(indented<5, fireC>),
-        printed(indented<8, fireC2>),
-        shown(indented<6, fireD>),
-        shown(indented<9, fireD2>),
-        printed(indented<5, fireD>),
+        shown(indented(6, fireA)),
+        printed(indented(5, fireA)),
+        shown(indented(6, fireB)),
+        shown(indented(9, fireB2)),
+        printed(indented(5, fireB)),
+        printed(indented(8, fireB2)),
+        shown(indented(6, fireC)),
+        shown(indented(9, fireC2)),
+        printed(indented(5, fireC)),
+        printed(indented(8, fireC2)),
+        shown(indented(6, fireD)),
+        shown(indented(9, fireD2)),
+        printed(indented(5, fireD)),
         shown(),
         shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
         keyLine("PLEASE CHOOSE A,B,C,D -ANSWER="),
@@ -83,69 +83,69 @@ constexpr quiz::QuestionItem questions[] = {
         both("           b. From the front toward the back"),
         both("           c. From side to side across the area"),
         shown(),
-        shown(chooseAbcPrompt),
-        keyLine(chooseAbcSpacedKey),
+        shown(chooseAToCDashBlankPrompt),
+        keyLine(chooseAToCDashBlankKey),
     }),
     // The affected (weak) arm goes into its sleeve first, while the stronger arm can still bend to help.
     question(6, "B", {
-        shown(chooseAbcHeading),
+        shown(answerAToCBlankDashHeading),
         both(" 6.One arm of a resident is weak after a stroke. Which sleeve goes on first?"),
         both("            a. The sleeve of the stronger arm"),
         both("            b. The sleeve of the affected arm"),
         both("            c. Either sleeve, whichever is nearer"),
-        shown(chooseAbcPrompt),
-        keyLine(chooseAbcSpacedKey),
+        shown(chooseAToCDashBlankPrompt),
+        keyLine(chooseAToCDashBlankKey),
     }),
     // Alcohol rub works as it dries on the skin, so the hands are rubbed until dry; rinsing or wiping takes it off, and gloves on damp hands trap it.
     question(7, "D", {
-        shown(chooseAbcdHeading),
+        shown(answerAToDBlankDashHeading),
         both(" 7. The aide has spread alcohol gel over all of the hands. What comes next?"),
         both("             a. Rinse the gel off the hands under running water"),
         both("             b. Wipe the gel off the hands with a paper towel"),
         both("             c. Put on gloves while the gel on the hands is damp"),
         both("             d. Keep rubbing the gel in until the hands are dry"),
-        shown(chooseAbcdPrompt),
+        shown(chooseAToDDashPrompt),
         blankAfterAnswer(),
-        keyLine(chooseAbcdKey),
+        keyLine(chooseAToDDashKey),
         screenBlankInCopy(),
     }),
     // On the bed frame below the bladder stops backflow; a side rail lifts the bag above the bladder when raised, and the floor soils it.
     question(8, "A", {
-        shown(chooseAbcdHeading),
+        shown(answerAToDBlankDashHeading),
         both(" 8. Where does the aide keep the drainage bag of a resident's urinary catheter?"),
         both("                 a. Hooked to the bed frame, lower than the bladder"),
         both("                 b. Hooked to the side rail, lower than the bladder"),
         both("                 c. Hooked to the side rail, level with the mattress"),
         both("                 d. Resting on the floor, lower than the bladder"),
-        shown(chooseAbcdPrompt),
-        keyLine(chooseAbcdKey),
+        shown(chooseAToDDashPrompt),
+        keyLine(chooseAToDDashKey),
     }),
     // Fowler's position, sitting up in bed, lets the chest expand; supine (flat on the back), side-lying and Sims' (on the side) keep the resident lying down.
     question(9, "A", {
-        shown(chooseAbcdHeading),
+        shown(answerAToDBlankDashHeading),
         both(" 9. Which position eases breathing for a resident who is short of breath in bed?"),
         both("                  a. Fowler's position"),
         both("                  b. Supine position"),
         both("                  c. Side-lying position"),
         both("                  d. Sims' position"),
-        shown(chooseAbcdPrompt),
-        keyLine(chooseAbcdKey),
+        shown(chooseAToDDashPrompt),
+        keyLine(chooseAToDDashKey),
     }),
     // Locked brakes keep the chair from rolling; the bed stays low so the feet reach the floor, a neck hold injures the aide, footrests trip.
     question(10, "D", {
-        shown(chooseAbcdHeading),
-        shown(indented<1, brakesQuestion>),
+        shown(answerAToDBlankDashHeading),
+        shown(indented(1, brakesQuestion)),
         printed(brakesQuestion),
         both("                   a. Raises the bed to the aide's own working height"),
         both("                   b. Has the resident hold on around the aide's neck"),
         both("                   c. Leaves the footrests down for the resident's feet"),
         both("                   d. Locks the brakes on both wheels of the chair"),
-        shown(chooseAbcdPrompt),
-        keyLine(chooseAbcdKey),
+        shown(chooseAToDDashPrompt),
+        keyLine(chooseAToDDashKey),
     }),
     // Dementia: one small step named at a time can be followed; the whole request repeated, reasons given or a reminder of what was said all ask for memory and reasoning the disease has taken.
     question(11, "D", {
-        shown(chooseAbcdHeading),
+        shown(answerAToDBlankDashHeading),
         both(" 11. A resident with dementia stands in the hallway looking lost after the aide"),
         both("     says it is time to wash, dress and go to breakfast. How should the aide"),
         both("     give directions to this resident?"),
@@ -153,34 +153,34 @@ constexpr quiz::QuestionItem questions[] = {
         both("                    b. Explain the reason for each task so the resident agrees"),
         both("                    c. Remind the resident that the plan was just explained"),
         both("                    d. Name one small step, then the next once it is done"),
-        shown(chooseAbcdPrompt),
-        keyLine(chooseAbcdKey),
+        shown(chooseAToDDashPrompt),
+        keyLine(chooseAToDDashKey),
     }),
     // Side-lying lets fluid run out of the mouth onto the towel instead of into the airway; flat or upright lets it reach the throat.
     question(12, "C", {
-        shown(chooseAbcThenTypeHeading),
+        shown(chooseAToCThenTypeHeading),
         both(" 12. For mouth care, how does the aide position an unconscious resident?"),
         both("          a. Flat on the back, with a towel tucked under the chin"),
         both("          b. Sitting up on pillows, with a towel across the chest"),
         both("          c. Turned on one side, with a towel under the face"),
-        shown(chooseAbcCommaPrompt),
+        shown(chooseAToCCommaDashPrompt),
         blankAfterAnswer(),
-        keyLine(chooseAbcCommaKey),
+        keyLine(chooseAToCCommaDashKey),
     }),
     // Sitting upright lets food go down the right way; half sitting at 30 degrees or side-lying invites choking.
     question(13, "B", {
-        shown(chooseAbcThenTypeHeading),
+        shown(chooseAToCThenTypeHeading),
         both(" 13. How is a resident who eats in bed positioned for a meal?"),
         both("           a. Half sitting, the head of the bed raised about 30 degrees"),
         both("           b. Sitting upright, the back straight and supported"),
         both("           c. Lying on one side, the head raised on two pillows"),
-        shown(chooseAbcCommaPrompt),
-        keyLine(chooseAbcCommaKey),
+        shown(chooseAToCCommaDashPrompt),
+        keyLine(chooseAToCCommaDashKey),
     }),
     // Abuse is told to the nurse whatever the resident asks (B true); no mark is needed (A false), and hearing the coworker first delays it (C false).
     question(14, "3", {
         shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
-        shown(indented<1, abuseQuestion>),
+        shown(indented(1, abuseQuestion)),
         printed(abuseQuestion),
         both("           A. A slap that leaves no mark on the skin need not be reported"),
         both("           B. The aide tells the nurse even when the resident asks not to"),
@@ -230,7 +230,7 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // Lowest bed against falls, call light within reach against unanswered needs; B, C, D fail one or both.
     question(17, "A", {
-        shown(chooseAbcdWideHeading),
+        shown(answerAToDWideHeading),
         both(" 17.Before leaving a resident's room, the aide should:"),
         both("            A. Put the bed all the way down and the call light within reach"),
         both("            B. Put the bed at working height and the call light within reach"),
@@ -244,30 +244,30 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // One fluid ounce is 30 mL, not 15 mL (15 mL is a tablespoon).
     question(18, "F", {
-        shown(trueOrFalseHeading),
+        shown(trueOrFalseBlankQuestionMark),
         both(" 18.On the intake and output record, one fluid ounce is recorded as 15 mL."),
         shown(),
         shown(),
         shown(typeTOrFPrompt),
-        keyLine(typeTOrFSpacedKey),
+        keyLine(typeTOrFBlankDashKey),
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
     // Food, drink or smoke changes the mouth's temperature; the aide waits 15 minutes.
     question(19, "F", {
-        both(trueOrFalseHeading),
+        both(trueOrFalseBlankQuestionMark),
         both(" 19. The aide may take an oral temperature right after a resident drinks coffee."),
         shown(),
         shown(typeTOrFPrompt),
-        keyLine(typeTOrFSpacedKey),
+        keyLine(typeTOrFBlankDashKey),
         screenBlankInCopy(),
     }),
     // Range-of-motion exercise stops at the point of pain and the pain is reported; going on, even slowly, can injure the joint.
     question(20, "F", {
-        shown(trueOrFalseHeading),
+        shown(trueOrFalseBlankQuestionMark),
         both(" 20. If a joint hurts in range-of-motion exercise, the aide goes on more slowly."),
         shown(typeTOrFPrompt),
-        keyLine(typeTOrFSpacedKey),
+        keyLine(typeTOrFBlankDashKey),
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
@@ -299,7 +299,7 @@ constexpr quiz::SectionBank theBank{
                         blank()),
     .questions = questions,
     .gotText = got,
-    .rightText = correctAnswers,
+    .rightText = correctAnswersAnd,
     .wrongText = wrongAnswers,
     .printerReminder = printerReminder,
     .blanksBeforeVerdict = 4,
@@ -309,7 +309,7 @@ constexpr quiz::SectionBank theBank{
     .copyQuestionLines = {" Would you like a COPY of this TEST, Yes or No ?", " Please type Y or N"},
     .missedHeading = " YOU MISSED THE FOLLOWING QUESTIONS.",
     .copyGotText = got,
-    .copyCorrectText = correctAnswers,
+    .copyCorrectText = correctAnswersAnd,
     .copyWrongText = wrongAnswers,
     .screenBlanksBeforeMissedList = 0,
     .screenBlanksAfterMissedList = 1,

@@ -11,25 +11,25 @@ using namespace quiz::bank;
 using namespace aide_series;
 
 // Headings shared by several questions.
-constexpr Text chooseAbcTwoBlanksHeading =
+constexpr std::string_view answerAToCTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
 
 // Lines whose copy is indented differently from the screen.
-constexpr Text refusalEnd = "the bath.";
-constexpr Text thickenedA = "A. Give the plain water by spoon, a little at a time";
-constexpr Text thickenedB = "B. Give ice chips, which melt slowly into small sips";
-constexpr Text thickenedC = "C. Give water thickened the way the resident's diet says";
-constexpr Text thickenedD = "D. Give the plain water, and thicken it if a cough starts";
+constexpr std::string_view refusalEnd = "the bath.";
+constexpr std::string_view thickenedA = "A. Give the plain water by spoon, a little at a time";
+constexpr std::string_view thickenedB = "B. Give ice chips, which melt slowly into small sips";
+constexpr std::string_view thickenedC = "C. Give water thickened the way the resident's diet says";
+constexpr std::string_view thickenedD = "D. Give the plain water, and thicken it if a cough starts";
 
 constexpr quiz::QuestionItem questions[] = {
     // A resident may refuse any care, a bath the care plan schedules included; the aide does not give it (and tells the nurse).
     question(21, "T", {
         shown("                   TRUE OR FALSE?"),
         both("21.A resident who refuses a bath the care plan schedules for today is not given"),
-        shown(indented<4, refusalEnd>),
-        printed(indented<1, refusalEnd>),
+        shown(indented(4, refusalEnd)),
+        printed(indented(1, refusalEnd)),
         shown(trueOrFalsePrompt),
-        keyLine(trueOrFalseSpacedKey),
+        keyLine(trueOrFalseSpacedDashKey),
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
@@ -40,7 +40,7 @@ constexpr quiz::QuestionItem questions[] = {
         shown(),
         shown(trueOrFalsePrompt),
         printed(),
-        keyLine(trueOrFalseSpacedKey),
+        keyLine(trueOrFalseSpacedDashKey),
     }),
     // The normal adult rate at rest is 12 to 20 breaths a minute; 28 is fast and is reported to the nurse.
     question(23, "F", {
@@ -48,11 +48,11 @@ constexpr quiz::QuestionItem questions[] = {
         both("23. A resident at rest is breathing 28 times a minute. For an adult, this is a"),
         both("    normal rate of breathing."),
         shown(trueOrFalsePrompt),
-        keyLine(trueOrFalseSpacedKey),
+        keyLine(trueOrFalseSpacedDashKey),
     }),
     // The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so asking once in is too late, and oil makes the tub slippery.
     question(24, "A", {
-        shown(chooseAbcTwoBlanksHeading),
+        shown(answerAToCTwoBlanksHeading),
         both("24.The tub is filled for a resident's bath. What should the aide do next?"),
         both("      A. Measure the water temperature with a bath thermometer"),
         both("      B. Pour in bath oil to keep the resident's skin from drying"),
@@ -65,28 +65,28 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // Resident information goes only to the staff caring for the resident now, where no one else hears; a former caregiver has no need to know (A, B), and an elevator is never private (A).
     question(25, "C", {
-        shown(chooseAbcTwoBlanksHeading),
+        shown(answerAToCTwoBlanksHeading),
         both("25.Where may the aide talk about a resident's condition?"),
         both("           A. In the elevator, quietly, with a former caregiver of the resident"),
         both("           B. In a private room, with a former caregiver of the resident"),
         both("           C. In a private room, with today's care team for the resident"),
         shown(),
-        shown(chooseAbcPrompt),
-        keyLine(chooseAbcSpacedKey),
+        shown(chooseAToCDashBlankPrompt),
+        keyLine(chooseAToCDashBlankKey),
     }),
     // The drawer holds the resident's own things, so the resident's permission comes first; the nurse cannot give it, and showing afterwards is not asking.
     question(26, "B", {
-        shown(chooseAbcHeading),
+        shown(answerAToCBlankDashHeading),
         both("26.The aide wants to tidy a resident's bedside drawer. What comes first?"),
         both("      A. Ask the charge nurse whether the drawer may be tidied"),
         both("      B. Ask the resident whether the drawer may be tidied"),
         both("      C. Tidy it, then show the resident where things went"),
-        shown(chooseAbcPrompt),
-        keyLine(chooseAbcSpacedKey),
+        shown(chooseAToCDashBlankPrompt),
+        keyLine(chooseAToCDashBlankKey),
     }),
     // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade still cuts (A), and the aide may shave this resident (C).
     question(27, "B", {
-        shown(chooseAbcHeading),
+        shown(answerAToCBlankDashHeading),
         both("27. A resident who takes a blood thinner needs a shave. What should the aide do?"),
         both("   A. Shave with a new disposable razor, slowly, with plenty of cream"),
         both("   B. Shave with an electric razor, in gentle strokes"),
@@ -94,12 +94,12 @@ constexpr quiz::QuestionItem questions[] = {
         both("   C. Leave the shave to the nurse, since aides do not shave this resident"),
         shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
         blankAfterAnswer(),
-        keyLine(chooseAbcKey),
+        keyLine(chooseAToCDashKey),
         screenBlankInCopy(),
     }),
     // A small nail wound can become a serious infection in diabetes, so the aide leaves the nails to the nurse or foot specialist; soaking softens and breaks down the skin.
     question(28, "A", {
-        shown(chooseAbcdHeading),
+        shown(answerAToDBlankDashHeading),
         both("28. A resident with diabetes has thick, long toenails. What should the aide do?"),
         both("       A. Leave the nails as they are, then let the nurse know"),
         both("       B. Cut the nails straight across, then let the nurse know"),
@@ -107,68 +107,68 @@ constexpr quiz::QuestionItem questions[] = {
         shown(),
         shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
         printed(),
-        keyLine(chooseAbcSpacedDashKey),
+        keyLine(chooseAToCBlankDashKey),
     }),
     // Protective equipment goes on gown, mask or respirator, goggles or face shield over it, and gloves last, so the gloves cover the gown's cuffs and stay clean.
     question(29, "B", {
-        shown(chooseAbcdHeading),
+        shown(answerAToDBlankDashHeading),
         both("29.In which order does the aide put on a mask, gloves, a gown and goggles?"),
         both("       A. Gloves, gown, mask, goggles"),
         both("       B. Gown, mask, goggles, gloves"),
         both("       C. Gown, goggles, mask, gloves"),
         both("       D. Mask, goggles, gown, gloves"),
-        shown(chooseAbcdPrompt),
-        keyLine(chooseAbcdKey),
+        shown(chooseAToDDashPrompt),
+        keyLine(chooseAToDDashKey),
     }),
     // People change their breathing when they know it is being counted, so the aide keeps the fingers on the wrist after the pulse; a breath in and out counts as one, and talking upsets the count.
     question(30, "D", {
-        shown(chooseAbcdHeading),
+        shown(answerAToDBlankDashHeading),
         both(" 30.How should the aide count a resident's respirations?"),
         both("     A. Tell the resident to breathe normally during the count"),
         both("     B. Count each breath in and each breath out separately"),
         both("     C. Count for a full minute while chatting with the resident"),
         both("     D. Keep the fingers on the wrist as if taking the pulse"),
-        shown(chooseAbcdPrompt),
-        keyLine(chooseAbcdKey),
+        shown(chooseAToDDashPrompt),
+        keyLine(chooseAToDDashKey),
     }),
     // Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened as the diet says; waiting for a cough is too late.
     question(31, "C", {
-        shown(chooseAbcdHeading),
+        shown(answerAToDBlankDashHeading),
         both(" 31. A resident who has trouble swallowing is on thickened liquids and asks for"),
         both("     a glass of plain water. What should the aide do?"),
         shown(),
         printed(),
-        shown(indented<13, thickenedA>),
-        printed(indented<14, thickenedA>),
-        shown(indented<13, thickenedB>),
-        printed(indented<14, thickenedB>),
-        shown(indented<13, thickenedC>),
-        printed(indented<14, thickenedC>),
-        shown(indented<13, thickenedD>),
-        printed(indented<14, thickenedD>),
-        shown(chooseAbcdPrompt),
-        keyLine(chooseAbcdKey),
+        shown(indented(13, thickenedA)),
+        printed(indented(14, thickenedA)),
+        shown(indented(13, thickenedB)),
+        printed(indented(14, thickenedB)),
+        shown(indented(13, thickenedC)),
+        printed(indented(14, thickenedC)),
+        shown(indented(13, thickenedD)),
+        printed(indented(14, thickenedD)),
+        shown(chooseAToDDashPrompt),
+        keyLine(chooseAToDDashKey),
     }),
     // Encouraging fluids means offering drinks often; older residents may not feel thirst enough to ask (B), and a glass at meals alone is too little (A).
     question(32, "C", {
-        shown(chooseAbcThenTypeHeading),
+        shown(chooseAToCThenTypeHeading),
         both(" 32. The care plan says to encourage fluids. What should the aide do?"),
         both("          A. Give a large glass of water with each meal"),
         both("          B. Give a drink each time the resident asks the aide for one"),
         both("          C. Offer a drink every time the aide is in the room"),
-        shown(chooseAbcCommaPrompt),
+        shown(chooseAToCCommaDashPrompt),
         blankAfterAnswer(),
-        keyLine(chooseAbcCommaKey),
+        keyLine(chooseAToCCommaDashKey),
     }),
     // The gait belt goes around the waist over clothing, snug with room for flat fingers; next to the skin it rubs and pinches, and around the chest it pulls at the ribs.
     question(33, "C", {
-        shown(chooseAbcThenTypeHeading),
+        shown(chooseAToCThenTypeHeading),
         both(" 33. How is a gait belt put on before the aide helps a resident walk?"),
         both("           A. Around the waist, under the clothes, snug"),
         both("           B. Around the chest, under the clothes, snug"),
         both("           C. Around the waist, over the clothes, snug"),
-        shown(chooseAbcCommaPrompt),
-        keyLine(chooseAbcKey),
+        shown(chooseAToCCommaDashPrompt),
+        keyLine(chooseAToCDashKey),
     }),
     // Facing the resident in good light lets the face and lips be read (A) and a slow, clear, lower voice suits age-related hearing loss (C); a higher pitch is harder to hear (B).
     question(34, "2", {
@@ -216,7 +216,7 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // Private mail is the resident's right: it is handed to the resident sealed, and opened or read only when the resident asks.
     question(37, "C", {
-        shown(chooseAbcdWideHeading),
+        shown(answerAToDWideHeading),
         both(" 37.A letter arrives for a resident. What should the aide do with it?"),
         both("            A. Open it at the desk, then read it aloud to the resident"),
         both("            B. Hand it, still sealed, to the family at their next visit"),
@@ -230,17 +230,17 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // Shakiness, sweating and sudden confusion are classic signs of low blood sugar, which the aide reports to the nurse at once.
     question(38, "T", {
-        shown(trueOrFalseHeading),
+        shown(trueOrFalseBlankQuestionMark),
         both(" 38.Shaking, sweating and sudden confusion are signs of low blood sugar."),
         shown(),
         shown(typeTOrFPrompt),
-        keyLine(typeTOrFKey),
+        keyLine(typeTOrFDashKey),
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
     // The aide walks on the weak side, a little behind, because that is the side the resident is likely to fall toward.
     question(39, "F", {
-        both(trueOrFalseHeading),
+        both(trueOrFalseBlankQuestionMark),
         both(" 39. An aide helping a resident who has one weak leg to walk should stay close"),
         both("      to the resident's strong side."),
         shown(typeTOrFPrompt),
@@ -248,11 +248,11 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // Hot water can warp dentures, so they are brushed and rinsed in cool or lukewarm water.
     question(40, "F", {
-        shown(trueOrFalseHeading),
+        shown(trueOrFalseBlankQuestionMark),
         both(" 40. After the aide brushes a resident's dentures, they are rinsed under hot"),
         both("     running water."),
         shown(typeTOrFPrompt),
-        keyLine(typeTOrFKey),
+        keyLine(typeTOrFDashKey),
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
@@ -282,7 +282,7 @@ constexpr quiz::SectionBank theBank{
                         blank()),
     .questions = questions,
     .gotText = got,
-    .rightText = correctAnswers,
+    .rightText = correctAnswersAnd,
     .wrongText = wrongAnswers,
     .printerReminder = printerReminder,
     .blanksBeforeVerdict = 4,
@@ -292,7 +292,7 @@ constexpr quiz::SectionBank theBank{
     .copyQuestionLines = {copyQuestion, "Please type Y OR N"},
     .missedHeading = missedHeading,
     .copyGotText = got,
-    .copyCorrectText = correctAnswers,
+    .copyCorrectText = correctAnswersAnd,
     .copyWrongText = wrongAnswers,
     .screenBlanksBeforeMissedList = 2,
     .screenBlanksAfterMissedList = 1,

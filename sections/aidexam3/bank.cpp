@@ -11,7 +11,7 @@ using namespace quiz::bank;
 using namespace aide_series;
 
 // Texts that several questions share.
-constexpr Text chooseABCPromptClose =
+constexpr std::string_view chooseAToCDashPrompt =
     " PLEASE choose A,B,C-TYPE THE LETTER then HIT the <enter> key.";
 
 constexpr quiz::QuestionItem questions[] = {
@@ -21,7 +21,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("41.Petroleum jelly is kept off the lips and nose of a resident who uses oxygen."),
         both(""),
         shown(trueOrFalsePrompt),
-        keyLine(trueOrFalseKey),
+        keyLine(trueOrFalseBlankDashKey),
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
@@ -31,7 +31,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("42.Hand hygiene is needed after taking off gloves, even gloves that stayed clean"),
         both("   and whole during care."),
         shown(trueOrFalsePrompt),
-        keyLine(trueOrFalseKey),
+        keyLine(trueOrFalseBlankDashKey),
     }),
     // True: neglect is failing to give needed care; it need not be meant, so turning forgotten for a shift is still neglect.
     question(43, "T", {
@@ -39,7 +39,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("43. A resident left unturned all shift because the aide forgot has been"),
         both("    neglected."),
         shown(trueOrFalsePrompt),
-        keyLine(trueOrFalseKey),
+        keyLine(trueOrFalseBlankDashKey),
     }),
     // A: in the standard sequence gloves, the most soiled item, come off first, then eye protection, gown and mask, with hand hygiene at the end.
     question(44, "A", {
@@ -51,7 +51,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("      D. Mask or respirator"),
         shown(),
         shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
-        keyLine(chooseAbcdSpacedKey),
+        keyLine(chooseAToDBlankDashKey),
         printed(),
     }),
     // B: an arm below the heart, in the lap or hanging at the side, reads falsely high; supported at heart level gives the true reading.
@@ -62,18 +62,18 @@ constexpr quiz::QuestionItem questions[] = {
         both("       B. Supported at the resident's heart level"),
         both("       C. Hanging straight down at the resident's side"),
         both(""),
-        shown(chooseAbcPrompt),
-        keyLine(chooseAbcKey),
+        shown(chooseAToCDashBlankPrompt),
+        keyLine(chooseAToCDashKey),
     }),
     // C: the radial artery runs along the thumb side of the wrist; the inner elbow is the brachial pulse.
     question(46, "C", {
-        shown(chooseAbcHeading),
+        shown(answerAToCBlankDashHeading),
         both("46 The aide feels for a resident's radial pulse at which spot?"),
         both("      A. The inner side of the elbow"),
         both("      B. The little-finger side of the wrist"),
         both("      C. The thumb side of the wrist"),
-        shown(chooseAbcPrompt),
-        keyLine(chooseAbcKey),
+        shown(chooseAToCDashBlankPrompt),
+        keyLine(chooseAToCDashKey),
     }),
     // D: the armpit is outside the body and reads lowest; the rectal site reads highest.
     question(47, "D", {
@@ -85,45 +85,45 @@ constexpr quiz::QuestionItem questions[] = {
         both("    D. Axillary (underarm)"),
         shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
         blankAfterAnswer(),
-        keyLine(chooseAbcdSpacedKey),
+        keyLine(chooseAToDBlankDashKey),
         screenBlankInCopy(),
     }),
     // C: the fracture pan is low and flat at one end, so it slides under a resident who cannot raise the hips; a regular bedpan needs the hips lifted, a commode getting up.
     question(48, "C", {
-        shown(chooseAbcHeading),
+        shown(answerAToCBlankDashHeading),
         both("48.To toilet a resident on bed rest who cannot raise the hips, the aide brings:"),
         both("       A. A regular bedpan"),
         both("       B. A bedside commode"),
         both("       C. A fracture pan"),
         both(""),
         shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
-        keyLine(chooseAbcSpacedDashKey),
+        keyLine(chooseAToCBlankDashKey),
     }),
     // C: clean first, then catch the midstream once the first urine has flushed germs away; urine from a bedpan is not a clean catch, and cleaning after is too late.
     question(49, "C", {
-        shown(chooseAbcHeading),
+        shown(answerAToCBlankDashHeading),
         both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
         both("     A. Catch the first urine in a clean bedpan for the cup, then clean the area"),
         both("     B. Clean the area, then catch midstream urine in a clean bedpan for the cup"),
         both("     C. Clean the area, let some urine pass,"),
         both("        then catch midstream in the cup"),
-        shown(chooseABCPromptClose),
-        keyLine(chooseAbcKey),
+        shown(chooseAToCDashPrompt),
+        keyLine(chooseAToCDashKey),
     }),
     // B: Sims' position is on the left side with the upper knee bent toward the chest; on the back with the head raised is Fowler's.
     question(50, "B", {
-        shown(chooseAbcHeading),
+        shown(answerAToCBlankDashHeading),
         both(" 50.A resident is placed in the Sims' position before an enema. How is the"),
         both("     resident lying?"),
         both("     A. On the back, with the head of the bed raised to about 45 degrees"),
         both("     B. On the left side, with the upper knee drawn up toward the chest"),
         both("     C. Face down on the abdomen, with the head turned toward one side"),
-        shown(chooseABCPromptClose),
-        keyLine(chooseAbcSpacedDashKey),
+        shown(chooseAToCDashPrompt),
+        keyLine(chooseAToCBlankDashKey),
     }),
     // C: a standard walker goes first, lifted and set down a short step ahead, then the resident steps into it; stepping before or while it moves gives no support.
     question(51, "C", {
-        shown(chooseAbcdHeading),
+        shown(answerAToDBlankDashHeading),
         both(" 51. A resident walks with a standard walker. What does the resident do first?"),
         both(""),
         both(""),
@@ -131,8 +131,8 @@ constexpr quiz::QuestionItem questions[] = {
         both("             B. Lean on the walker, then step with the stronger leg"),
         both("             C. Lift the walker and set it down a short step ahead"),
         both("             D. Push the walker ahead while taking the first step"),
-        shown(chooseAbcdPrompt),
-        keyLine(chooseAbcdKey),
+        shown(chooseAToDDashPrompt),
+        keyLine(chooseAToDDashKey),
     }),
     // C: a drooping face and slurred speech are stroke signs; treatment depends on the time they began, so the nurse is told at once; vital signs first or waiting loses time.
     question(52, "C", {
@@ -147,13 +147,13 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // C: a resident who can help only a little is slid up on a friction-reducing sheet by two or more staff with the bed flat; with the head raised (A, B) the move is uphill and shears the skin.
     question(53, "C", {
-        shown(chooseAbcThenTypeHeading),
+        shown(chooseAToCThenTypeHeading),
         both(" 53. How is a resident who can help only a little moved up in bed safely?"),
         both("           A. A friction-reducing sheet, two or more staff, head of bed raised"),
         both("           B. A plain draw sheet, two or more staff, head of bed raised"),
         both("           C. A friction-reducing sheet, two or more staff, head of bed flat"),
-        shown(chooseAbcCommaPrompt),
-        keyLine(chooseAbcKey),
+        shown(chooseAToCCommaDashPrompt),
+        keyLine(chooseAToCDashKey),
     }),
     // A: meeting the need behind the getting up (toileting, activity, company) is the restraint alternative; a lap tray the resident cannot remove is a restraint, and reminders do not stay with a confused resident.
     question(54, "A", {
@@ -163,7 +163,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("           B. Put a lap tray on the chair so the resident stays seated"),
         both("           C. Remind the resident often to call for help before getting up"),
         shown(),
-        shown(chooseABCPromptClose),
+        shown(chooseAToCDashPrompt),
         keyLine("   PLEASE SELECT A,B,C - ANSWER="),
         printed(),
         printed(),
@@ -187,7 +187,7 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of first; the family hears it from the nurse, snacks treat only the surface, and a note for the next shift delays it.
     question(56, "C", {
-        shown(chooseAbcdWideHeading),
+        shown(answerAToDWideHeading),
         both(" 56. A once-social resident now stays alone and eats little. First, the aide:"),
         both("            A. Tells the family, so that they can visit the resident more often"),
         both("            B. Brings favorite snacks to the room to tempt the resident"),
@@ -201,7 +201,7 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // C: fiber adds bulk and fluids keep it soft, so both together prevent constipation; fiber with too little fluid hardens the stool, and soft low-fiber food gives too little bulk.
     question(57, "C", {
-        shown(chooseAbcdWideHeading),
+        shown(answerAToDWideHeading),
         both(" 57.Which diet plan helps prevent constipation in a resident?"),
         both("   A. High-fiber foods, with drinks kept to mealtimes"),
         both("   B. Soft, low-fiber foods, with plenty of fluids each day"),
@@ -215,7 +215,7 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // False: redness that does not fade is a first sign of a pressure injury; it is reported, and rubbing it damages the tissue further.
     question(58, "F", {
-        shown(trueOrFalseHeading),
+        shown(trueOrFalseBlankQuestionMark),
         both(" 58.Reddened skin over a hip that does not fade should be massaged by the aide."),
         both(""),
         shown(typeTOrFPrompt),
@@ -225,7 +225,7 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // False: soiled linen is held away from the uniform so that germs are not carried to the next resident.
     question(59, "F", {
-        both(trueOrFalseHeading),
+        both(trueOrFalseBlankQuestionMark),
         both(" 59. Soiled linen may be carried against the uniform to the laundry hamper."),
         both(""),
         shown(typeTOrFPrompt),
@@ -233,11 +233,11 @@ constexpr quiz::QuestionItem questions[] = {
     }),
     // False: denial is the first stage (denial, anger, bargaining, depression, acceptance); bargaining is the third.
     question(60, "F", {
-        shown(trueOrFalseHeading),
+        shown(trueOrFalseBlankQuestionMark),
         both(" 60. In the five stages of grief, the first stage a dying person goes through is"),
         both("     usually bargaining."),
         shown(typeTOrFPrompt),
-        keyLine(typeTOrFKey),
+        keyLine(typeTOrFDashKey),
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
@@ -254,10 +254,10 @@ constexpr quiz::SectionBank theBank{
     .nameQuestion = nameQuestion,
     .nameReply = nameReply,
     .continueLine = continueLine,
-    .introSteps = introduction,
+    .introSteps = introductionOfThreeToFive,
     .questions = questions,
     .gotText = got,
-    .rightText = correctAnswers,
+    .rightText = correctAnswersAnd,
     .wrongText = wrongAnswers,
     .printerReminder = printerReminder,
     .blanksBeforeVerdict = 4,
@@ -267,7 +267,7 @@ constexpr quiz::SectionBank theBank{
     .copyQuestionLines = {copyQuestion, typeYOrN},
     .missedHeading = missedHeading,
     .copyGotText = got,
-    .copyCorrectText = correctAnswers,
+    .copyCorrectText = correctAnswersAnd,
     .copyWrongText = wrongAnswers,
     .screenBlanksBeforeMissedList = 0,
     .screenBlanksAfterMissedList = 0,

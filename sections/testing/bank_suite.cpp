@@ -31,32 +31,20 @@ namespace {
 
 std::string str(std::string_view text) { return std::string(text); }
 
-OtherEntry otherEntryOf(quiz::OtherEntryRule rule) {
-    switch (rule) {
-    case quiz::OtherEntryRule::SkipToNameEntry:
-        return OtherEntry::NameAtOnce;
-    case quiz::OtherEntryRule::Greeting:
-        return OtherEntry::Greeting;
-    case quiz::OtherEntryRule::AskAgain:
-        break;
-    }
-    return OtherEntry::StartAgain;
-}
-
 // The option letters a screen shows, in order, as the student types them: in capitals.
 std::string labelsOf(const Rows& rows) {
     auto typed = [](char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); };
     std::string labels;
     for (const Row& row : rows) {
         if (row.form == Form::Option) labels += typed(row.letter);
-        if (row.form == Form::Pair) labels += std::string{typed(row.letter), typed(row.rightLetter)};
-        if (row.form == Form::Across) labels += labelsOf(row.parts);
+        if (row.form == Form::SideBySide) labels += std::string{typed(row.letter), typed(row.rightLetter)};
+        if (row.form == Form::AcrossRows) labels += labelsOf(row.parts);
     }
     return labels;
 }
 
 // The writer's words of the lines of the rows, in order; with each, whether its row is own.
-std::vector<std::pair<std::string, bool>> wordsOfLines(const Rows& rows, const std::vector<std::string>& lines) {
+std::vector<std::pair<std::string, bool>> wordsOfLines(const Rows& rows, const std::vector<StoredLine>& lines) {
     std::vector<std::pair<std::string, bool>> words;
     for (std::size_t i = 0; i < rows.size() && i < lines.size(); ++i)
         for (std::string& w : wordsOf(rows[i], lines[i])) words.push_back({std::move(w), rows[i].own});
@@ -64,10 +52,10 @@ std::vector<std::pair<std::string, bool>> wordsOfLines(const Rows& rows, const s
 }
 
 // Expects each line to fit its row, one for one; `where` names them in failure messages.
-void expectLinesFit(const Rows& rows, const std::vector<std::string>& lines, const std::string& where) {
+void expectLinesFit(const Rows& rows, const std::vector<StoredLine>& lines, const std::string& where) {
     ASSERT_EQ(lines.size(), rows.size()) << where << ": number of lines";
     for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(misfit(rows[i], lines[i]), "") << where << " line " << i + 1 << ": \"" << lines[i] << "\"";
+        EXPECT_EQ(misfit(rows[i], lines[i]), "") << where << " line " << i + 1 << ": " << describe(lines[i]);
 }
 
 int countAt(const quiz::QuestionItem& item, quiz::Place place) {
@@ -78,7 +66,7 @@ int countAt(const quiz::QuestionItem& item, quiz::Place place) {
 }
 
 // The rows of a screen without their trailing blanks.
-std::vector<std::string> trimmedRows(const std::vector<std::string>& rows) {
+std::vector<std::string> rightTrimmedRows(const std::vector<std::string>& rows) {
     std::vector<std::string> out;
     for (const std::string& row : rows) out.push_back(rightTrimmed(row));
     return out;
@@ -91,7 +79,7 @@ std::vector<std::string> trimmedRows(const std::vector<std::string>& rows) {
 TEST_P(BankTest, SettingsAreTheTables) {
     EXPECT_EQ(bank().firstNumber, table().firstNumber);
     EXPECT_EQ(bank().lastNumber, table().lastNumber);
-    EXPECT_EQ(otherEntryOf(bank().otherEntryRule), table().otherEntry);
+    EXPECT_EQ(bank().otherEntryRule, table().otherEntryRule);
     EXPECT_EQ(bank().blanksBeforeVerdict, table().blanksBeforeVerdict);
     EXPECT_EQ(bank().blanksAfterVerdict, table().blanksAfterVerdict);
     EXPECT_EQ(bank().screenBlanksBeforeMissedList, table().screenBlanksBeforeMissedList);
@@ -154,7 +142,8 @@ TEST_P(BankTest, EveryTextIsPrintableAscii) {
         for (const quiz::OutputStep& step : *list) texts.push_back(step.text);
     for (const quiz::QuestionItem& item : bank().questions) {
         texts.push_back(item.key());
-        for (const quiz::QuestionLine& line : item.lines()) texts.push_back(line.text);
+        for (const quiz::QuestionLine& line : item.lines())
+            for (const quiz::Piece& piece : line.pieces) texts.push_back(piece.text);
     }
     for (std::string_view text : texts) EXPECT_TRUE(printable(str(text))) << "\"" << text << "\"";
 }
@@ -192,7 +181,7 @@ TEST_P(BankTest, APassShowsTheDrawnScreensAndPrintsTheDrawnCopy) {
     while (at < screens.size() && (screens[at].empty() || rightTrimmed(screens[at][0]) != result[0])) ++at;
     ASSERT_LT(at, screens.size()) << "no result screen";
     ASSERT_GE(at, count) << "fewer screens than questions before the result";
-    const std::vector<std::string> shownResult = trimmedRows(screens[at]);
+    const std::vector<std::string> shownResult = rightTrimmedRows(screens[at]);
     EXPECT_EQ(std::vector<std::string>(shownResult.begin(),
                                        shownResult.begin() + static_cast<std::ptrdiff_t>(
                                                                  std::min(result.size(), shownResult.size()))),
@@ -205,7 +194,7 @@ TEST_P(BankTest, APassShowsTheDrawnScreensAndPrintsTheDrawnCopy) {
         for (std::string& row : expected) row = rightTrimmed(row);
         expected.back() = "? " + answers[i];
         expected.insert(expected.end(), static_cast<std::size_t>(1 + question.blanksAfterAnswer), "");
-        std::vector<std::string> shown = trimmedRows(screens[at - count + i]);
+        std::vector<std::string> shown = rightTrimmedRows(screens[at - count + i]);
         // The first question stands under the introduction, on the same screen.
         if (i == 0 && shown.size() > expected.size())
             shown.erase(shown.begin(), shown.end() - static_cast<std::ptrdiff_t>(expected.size()));
@@ -235,10 +224,10 @@ TEST_P(BankQuestionTest, ScreenLinesFitTheirRows) {
 
 TEST_P(BankQuestionTest, NoOptionIsWordedTwice) {
     const Rows& rows = question().screen;
-    const std::vector<std::string> lines = screenLinesOf(item());
+    const std::vector<StoredLine> lines = screenLinesOf(item());
     std::set<std::string> seen;
     for (std::size_t i = 0; i < rows.size() && i < lines.size(); ++i) {
-        if (rows[i].form != Form::Option && rows[i].form != Form::Pair) continue;
+        if (rows[i].form != Form::Option && rows[i].form != Form::SideBySide) continue;
         for (const std::string& words : wordsOf(rows[i], lines[i]))
             EXPECT_TRUE(seen.insert(words).second) << "option repeated: " << words;
     }
@@ -249,7 +238,7 @@ TEST_P(BankQuestionTest, BlanksAfterTheAnswer) {
 }
 
 TEST_P(BankQuestionTest, CopyLinesFitTheirRows) {
-    const std::vector<std::string> lines = copyLinesOf(item());
+    const std::vector<StoredLine> lines = copyLinesOf(item());
     expectLinesFit(question().copy, lines, "copy");
     // The key line stands where the table has it, and nowhere else.
     std::size_t index = 0;
@@ -259,7 +248,7 @@ TEST_P(BankQuestionTest, CopyLinesFitTheirRows) {
             continue;
         if (index < question().copy.size()) {
             EXPECT_EQ(line.place == quiz::Place::KeyLine, question().copy[index].form == Form::KeyLine)
-                << "copy line " << index + 1 << ": \"" << line.text << "\"";
+                << "copy line " << index + 1 << ": " << describe(lines[index]);
         }
         ++index;
     }

@@ -17,30 +17,38 @@ std::vector<std::string> wrapped(const std::string& text) {
 
 namespace {
 
-std::vector<std::string> linesAt(const quiz::QuestionItem& item, std::initializer_list<quiz::Place> places) {
-    std::vector<std::string> lines;
+// The pieces of the line that carry text, each with its column.
+StoredLine storedLine(const quiz::QuestionLine& line) {
+    StoredLine pieces;
+    for (const quiz::Piece& piece : line.pieces)
+        if (!piece.text.empty()) pieces.push_back({static_cast<std::size_t>(piece.column), std::string(piece.text)});
+    return pieces;
+}
+
+std::vector<StoredLine> linesAt(const quiz::QuestionItem& item, std::initializer_list<quiz::Place> places) {
+    std::vector<StoredLine> lines;
     for (const quiz::QuestionLine& line : item.lines())
         for (quiz::Place place : places)
-            if (line.place == place) lines.emplace_back(line.text);
+            if (line.place == place) lines.push_back(storedLine(line));
     return lines;
 }
 
 // The rows of the table's lines, each drawn with the words of the bank's line in its place.
-std::vector<std::string> drawnRows(const Rows& rows, const std::vector<std::string>& lines, const std::string& key) {
+std::vector<std::string> drawnRows(const Rows& rows, const std::vector<StoredLine>& lines, const std::string& key) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::string& row : wrapped(drawn(rows[i], i < lines.size() ? lines[i] : std::string(), key)))
+        for (std::string& row : wrapped(drawn(rows[i], i < lines.size() ? lines[i] : StoredLine{}, key)))
             out.push_back(std::move(row));
     return out;
 }
 
 }  // namespace
 
-std::vector<std::string> screenLinesOf(const quiz::QuestionItem& item) {
+std::vector<StoredLine> screenLinesOf(const quiz::QuestionItem& item) {
     return linesAt(item, {quiz::Place::ScreenAndCopy, quiz::Place::Screen});
 }
 
-std::vector<std::string> copyLinesOf(const quiz::QuestionItem& item) {
+std::vector<StoredLine> copyLinesOf(const quiz::QuestionItem& item) {
     return linesAt(item, {quiz::Place::ScreenAndCopy, quiz::Place::Copy, quiz::Place::KeyLine});
 }
 

@@ -20,10 +20,10 @@ std::string zoned(const std::string& name, const std::string& text);
 // The rows a text takes on an 80-column screen or page: broken after every 80th character.
 std::vector<std::string> wrapped(const std::string& text);
 
-// The bank's stored lines of the question's screen, in order.
-std::vector<std::string> screenLinesOf(const quiz::QuestionItem& item);
+// The bank's stored lines of the question's screen, in order, piece by piece.
+std::vector<StoredLine> screenLinesOf(const quiz::QuestionItem& item);
 // The bank's stored lines of the question's copy, in order; a key line without its key.
-std::vector<std::string> copyLinesOf(const quiz::QuestionItem& item);
+std::vector<StoredLine> copyLinesOf(const quiz::QuestionItem& item);
 
 // The rows of the question's own screen, the last ending in the read marker "? ".
 std::vector<std::string> questionScreen(const Question& question, const quiz::QuestionItem& item);

@@ -5,18 +5,12 @@
 #include <vector>
 
 #include "question_rows.h"
+#include "section_bank.h"
 #include "step_format.h"
 
 // Everything the tests expect of one section program, written out once as data: both the
 // bank tests and the end-to-end tests read it.
 namespace program_table {
-
-// What the start screen does with an entry that is neither empty nor "X".
-enum class OtherEntry {
-    NameAtOnce,  // the name is read at once on the next row: no greeting, no name question
-    Greeting,    // the greeting follows, after the program's steps for such an entry
-    StartAgain,  // the start lines are shown again under the entry and a new one is read
-};
 
 // One question: its screen and its copy as stored lines in the row language.
 struct Question {
@@ -37,7 +31,7 @@ struct ProgramTable {
     Steps openingSteps;                     // once per launch
     Steps passSteps;                        // at the start of every pass
     std::array<std::string, 2> startLines;  // take the test, or leave
-    OtherEntry otherEntry = OtherEntry::StartAgain;  // a start entry neither empty nor "X"
+    quiz::OtherEntryRule otherEntryRule = quiz::OtherEntryRule::AskAgain;  // a start entry neither empty nor "X"
     Steps otherEntrySteps;                  // shown for such an entry first
     Steps greetingSteps;                    // before the name question
     std::string nameQuestion;               // asks for the name; the read marker follows

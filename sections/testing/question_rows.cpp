@@ -1,6 +1,5 @@
 #include "question_rows.h"
 
-#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -26,15 +25,15 @@ Row blank() { return rowOf(Form::Blank); }
 Row first(std::string numberForm) { return rowOf(Form::First, std::move(numberForm)); }
 Row more(std::size_t indent) { return rowOf(Form::More, {}, indent); }
 Row option(char letter, std::size_t indent) { return rowOf(Form::Option, {}, indent, letter); }
-Row pair(char left, char right, std::size_t indent, std::size_t rightColumn) {
-    Row row = rowOf(Form::Pair, {}, indent, left);
+Row sideBySide(char left, char right, std::size_t indent, std::size_t rightColumn) {
+    Row row = rowOf(Form::SideBySide, {}, indent, left);
     row.rightLetter = right;
     row.rightColumn = rightColumn;
     return row;
 }
 Row keyLine(std::string textBeforeKey) { return rowOf(Form::KeyLine, std::move(textBeforeKey)); }
-Row across(std::initializer_list<Row> parts) {
-    Row row = rowOf(Form::Across);
+Row acrossRows(std::initializer_list<Row> parts) {
+    Row row = rowOf(Form::AcrossRows);
     row.parts = parts;
     return row;
 }
@@ -55,94 +54,69 @@ Rows rows(std::initializer_list<Rows> parts) {
     return out;
 }
 
-bool carriesWords(const Row& row) {
-    switch (row.form) {
-    case Form::First:
-    case Form::More:
-    case Form::Option:
-    case Form::Pair:
-    case Form::Across:
-        return true;
-    case Form::Text:
-    case Form::Blank:
-    case Form::KeyLine:
-        return false;
+std::string describe(const StoredLine& line) {
+    if (line.empty()) return "(blank)";
+    std::string out;
+    for (const StoredPiece& piece : line) {
+        if (!out.empty()) out += " ";
+        out += "at " + std::to_string(piece.column) + " \"" + piece.text + "\"";
     }
-    return false;
+    return out;
 }
 
 namespace {
 
+// Where a piece after the first of a line across rows starts: past the 80th column, at the
+// start of the next row.
+constexpr std::size_t nextRowColumn = rowWidth + 1;
+
 bool isLabel(char c) { return (c >= 'A' && c <= 'E') || (c >= 'a' && c <= 'e') || (c >= '1' && c <= '9'); }
 
-// Where the right-hand option of a pair begins: its letter after two blanks at least, then
-// a point; npos when the line holds no such option.
-std::size_t rightOptionAt(const std::string& line, char letter) {
-    for (std::size_t at = leadingBlanks(line) + 3; at + 1 < line.size(); ++at)
-        if (line[at] == letter && line[at + 1] == '.' && line[at - 1] == ' ' && line[at - 2] == ' ') return at;
-    return std::string::npos;
+// The columns before the piece's own.
+std::size_t columnsBefore(const StoredPiece& piece) { return piece.column > 0 ? piece.column - 1 : 0; }
+
+// The piece as it stands on a row of its own: blanks up to its column, then its text.
+std::string onItsRow(const StoredPiece& piece) { return std::string(columnsBefore(piece), ' ') + piece.text; }
+
+// The pieces one after another, each from its column: the tests' own rule of a stored line.
+std::string laidOut(const StoredLine& line) {
+    std::string out;
+    for (const StoredPiece& piece : line) out = paddedTo(std::move(out), columnsBefore(piece)) + piece.text;
+    return out;
 }
 
-// The words of an option line: what follows its label and point.
-std::string optionWords(const std::string& line) {
-    std::string body = trimmed(line);
+// The words of an option: what follows its label and point.
+std::string optionWords(const std::string& text) {
+    std::string body = trimmed(text);
     if (body.size() >= 2 && body[1] == '.') body.erase(0, 2);
     return trimmed(body);
 }
 
 // The words of a first line: what follows its number and point.
-std::string questionWords(const std::string& line) {
-    std::string body = trimmed(line);
+std::string questionWords(const std::string& text) {
+    std::string body = trimmed(text);
     std::size_t at = 0;
     while (at < body.size() && std::isdigit(static_cast<unsigned char>(body[at]))) ++at;
     if (at < body.size() && body[at] == '.') ++at;
     return trimmed(body.substr(at));
 }
 
-// A stored line of `count` parts cut where the writer's words leave the widest gaps: the
-// blanks that fill a part out to the row's end run on into the next part's indentation.
-std::vector<std::string> piecesOf(const std::string& line, std::size_t count) {
-    struct Gap {
-        std::size_t start, size;
-    };
-    std::vector<Gap> gaps;
-    for (std::size_t at = leadingBlanks(line); at < line.size();) {
-        if (line[at] != ' ') {
-            ++at;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < line.size() && line[end] == ' ') ++end;
-        if (end < line.size() && end - at >= 2) gaps.push_back({at, end - at});
-        at = end;
-    }
-    std::stable_sort(gaps.begin(), gaps.end(), [](const Gap& a, const Gap& b) { return a.size > b.size; });
-    if (gaps.size() > count - 1) gaps.resize(count - 1);
-    std::sort(gaps.begin(), gaps.end(), [](const Gap& a, const Gap& b) { return a.start < b.start; });
-    std::vector<std::string> pieces;
-    std::size_t from = 0;
-    for (const Gap& gap : gaps) {
-        pieces.push_back(line.substr(from, gap.start - from));
-        from = gap.start;
-    }
-    pieces.push_back(line.substr(from));
-    while (pieces.size() < count) pieces.emplace_back();
-    return pieces;
-}
-
-std::string misfitOfPart(const Row& row, const std::string& line) {
+// What is wrong with one row's worth of text (a piece laid out on its row) against a row
+// of one piece.
+std::string misfitOnRow(const Row& row, const std::string& line) {
     switch (row.form) {
     case Form::Blank:
         return line.empty() ? "" : "expected a blank line";
     case Form::Text:
     case Form::KeyLine:
         return line == row.text ? "" : "expected \"" + row.text + "\"";
-    case Form::Across:
-        return "a part of a line across rows is one row";
+    case Form::SideBySide:
+    case Form::AcrossRows:
+        return "a row of one piece was expected";
     default:
         break;
     }
-    if (line.size() > rowWidth) return "over 80 characters";
+    if (line.size() > rowWidth) return "runs past column 80";
     if (line.find_first_not_of(' ') == std::string::npos) return "no text";
     if (line.back() == ' ') return "ends in a blank";
     if (row.form == Form::First) {
@@ -157,49 +131,76 @@ std::string misfitOfPart(const Row& row, const std::string& line) {
     if (row.form == Form::More) return readsAsOption ? "reads as an option" : "";
     if (body.size() < 4 || body[0] != row.letter || body.compare(1, 2, ". ") != 0 || body[3] == ' ')
         return std::string("not option ") + row.letter + ". with its words";
-    if (row.form == Form::Option) return "";
-    const std::size_t at = row.rightColumn - 1;
-    if (line.size() < at + 4 || line[at] != row.rightLetter || line.compare(at + 1, 2, ". ") != 0 ||
-        line[at + 3] == ' ')
-        return std::string("no option ") + row.rightLetter + ". from column " + std::to_string(row.rightColumn);
-    if (line.compare(at - 2, 2, "  ") != 0) return "fewer than two blanks between the options";
+    return "";
+}
+
+std::string misfitSideBySide(const Row& row, const StoredLine& line) {
+    if (line.size() != 2) return "two pieces side by side expected, not " + std::to_string(line.size());
+    const std::string left = onItsRow(line[0]);
+    if (const std::string why = misfitOnRow(option(row.letter, row.indent), left); !why.empty())
+        return "the left piece: " + why;
+    if (line[1].column != row.rightColumn)
+        return "the right piece starts at column " + std::to_string(line[1].column) + ", not " +
+               std::to_string(row.rightColumn);
+    if (const std::string why = misfitOnRow(option(row.rightLetter, row.rightColumn - 1), onItsRow(line[1]));
+        !why.empty())
+        return "the right piece: " + why;
+    if (left.size() + 2 >= row.rightColumn) return "fewer than two blanks between the options";
+    return "";
+}
+
+std::string misfitAcrossRows(const Row& row, const StoredLine& line) {
+    const std::size_t count = row.parts.size();
+    if (line.size() != count)
+        return std::to_string(count) + " pieces across rows expected, not " + std::to_string(line.size());
+    if (line[0].column != 1) return "the first piece starts at column " + std::to_string(line[0].column);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && line[i].column != nextRowColumn)
+            return "piece " + std::to_string(i + 1) + " starts at column " + std::to_string(line[i].column) +
+                   ", not on the next row";
+        if (const std::string why = misfitOnRow(row.parts[i], line[i].text); !why.empty())
+            return "row " + std::to_string(i + 1) + " of the line: " + why;
+    }
     return "";
 }
 
 }  // namespace
 
-std::string misfit(const Row& row, const std::string& line) {
-    if (row.form != Form::Across) return misfitOfPart(row, line);
-    const std::size_t count = row.parts.size();
-    if (line.size() <= (count - 1) * rowWidth || line.size() > count * rowWidth)
-        return "a line across " + std::to_string(count) + " rows holds " + std::to_string(line.size()) +
-               " characters";
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string piece = line.substr(i * rowWidth, rowWidth);
-        const std::string why = misfitOfPart(row.parts[i], i + 1 < count ? rightTrimmed(piece) : piece);
-        if (!why.empty()) return "row " + std::to_string(i + 1) + " of the line: " + why;
+std::string misfit(const Row& row, const StoredLine& line) {
+    switch (row.form) {
+    case Form::Blank:
+        return line.empty() ? "" : "expected a blank line";
+    case Form::Text:
+    case Form::KeyLine:
+        return misfitOnRow(row, laidOut(line));
+    case Form::SideBySide:
+        return misfitSideBySide(row, line);
+    case Form::AcrossRows:
+        return misfitAcrossRows(row, line);
+    case Form::First:
+    case Form::More:
+    case Form::Option:
+        break;
     }
-    return "";
+    if (line.size() != 1) return "one piece expected, not " + std::to_string(line.size());
+    return misfitOnRow(row, onItsRow(line[0]));
 }
 
-std::vector<std::string> wordsOf(const Row& row, const std::string& line) {
+std::vector<std::string> wordsOf(const Row& row, const StoredLine& line) {
+    auto textOf = [&line](std::size_t i) { return i < line.size() ? line[i].text : std::string(); };
     switch (row.form) {
     case Form::First:
-        return {questionWords(line)};
+        return {questionWords(textOf(0))};
     case Form::More:
-        return {trimmed(line)};
+        return {trimmed(textOf(0))};
     case Form::Option:
-        return {optionWords(line)};
-    case Form::Pair: {
-        const std::size_t at = rightOptionAt(line, row.rightLetter);
-        if (at == std::string::npos) return {optionWords(line)};
-        return {optionWords(line.substr(0, at)), optionWords(line.substr(at))};
-    }
-    case Form::Across: {
+        return {optionWords(textOf(0))};
+    case Form::SideBySide:
+        return {optionWords(textOf(0)), optionWords(textOf(1))};
+    case Form::AcrossRows: {
         std::vector<std::string> words;
-        const std::vector<std::string> pieces = piecesOf(line, row.parts.size());
         for (std::size_t i = 0; i < row.parts.size(); ++i)
-            for (std::string& w : wordsOf(row.parts[i], pieces[i])) words.push_back(std::move(w));
+            for (std::string& w : wordsOf(row.parts[i], {{1, textOf(i)}})) words.push_back(std::move(w));
         return words;
     }
     case Form::Text:
@@ -210,7 +211,7 @@ std::vector<std::string> wordsOf(const Row& row, const std::string& line) {
     return {};
 }
 
-std::string drawn(const Row& row, const std::string& line, const std::string& key) {
+std::string drawn(const Row& row, const StoredLine& line, const std::string& key) {
     const std::vector<std::string> words = wordsOf(row, line);
     auto word = [&words](std::size_t i) { return i < words.size() ? words[i] : std::string(); };
     auto optionAt = [](std::size_t indent, char letter, const std::string& w) {
@@ -229,14 +230,14 @@ std::string drawn(const Row& row, const std::string& line, const std::string& ke
         return std::string(row.indent, ' ') + word(0);
     case Form::Option:
         return optionAt(row.indent, row.letter, word(0));
-    case Form::Pair:
+    case Form::SideBySide:
         return paddedTo(optionAt(row.indent, row.letter, word(0)), row.rightColumn - 1) + row.rightLetter + ". " +
                word(1);
-    case Form::Across: {
+    case Form::AcrossRows: {
         std::string out;
-        const std::vector<std::string> pieces = piecesOf(line, row.parts.size());
         for (std::size_t i = 0; i < row.parts.size(); ++i) {
-            const std::string part = drawn(row.parts[i], pieces[i], key);
+            const StoredLine piece = i < line.size() ? StoredLine{{1, line[i].text}} : StoredLine{};
+            const std::string part = drawn(row.parts[i], piece, key);
             out += i + 1 < row.parts.size() ? paddedTo(part, rowWidth) : part;
         }
         return out;

@@ -1,47 +1,42 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <span>
 #include <string_view>
 
 #include "bank_text.h"
-#include "composed_text.h"
 #include "section_bank.h"
 
 // The texts that both programs of the vocational-nurse series share.
 namespace ward_series {
 
-// Screen prompt of the first question.
-inline constexpr std::string_view p1 = "Please choose A,B,C,D,E  -";
-// Screen prompt of every later question.
-inline constexpr std::string_view p2 = " Please choose A,B,C,D,E  - then hit the <enter> key";
+// Prompts under the options and key lines of the copy, before the key. In the names,
+// BlankDash is a blank and a dash, Indented one blank more at the start, Wide two blanks
+// where one would do.
+inline constexpr std::string_view chooseAToDBlankDashIndented = " Please choose A,B,C,D -";
+inline constexpr std::string_view chooseAToE = "Please choose A,B,C,D,E";
+inline constexpr std::string_view chooseAToECommaIndented = " Please choose A,B,C,D,E,";
+inline constexpr std::string_view chooseAToEBlankDash = "Please choose A,B,C,D,E -";
+inline constexpr std::string_view chooseAToEBlankDashIndented = " Please choose A,B,C,D,E -";
+// The screen prompt of a section's first question, and the copy prompt of some questions.
+inline constexpr std::string_view chooseAToEFirstPrompt = "Please choose A,B,C,D,E  -";
+inline constexpr std::string_view chooseAToEIndented = " Please choose A,B,C,D,E";
+// The screen prompt of every later question.
+inline constexpr std::string_view chooseAToEThenEnterPrompt = " Please choose A,B,C,D,E  - then hit the <enter> key";
+inline constexpr std::string_view chooseAToEWideIndented = " Please  choose A,B,C,D,E";
+inline constexpr std::string_view correctAnswer = "CORRECT ANSWER=";
+inline constexpr std::string_view correctAnswerBlankBeforeKey = " CORRECT ANSWER= ";
+inline constexpr std::string_view correctAnswerIndented = " CORRECT ANSWER=";
+inline constexpr std::string_view correctAnswerTwiceIndented = "  CORRECT ANSWER=";
 
-// Copy prompt lines, printed before a question's key line.
-inline constexpr std::string_view c1 = "Please choose A,B,C,D,E  -";
-inline constexpr std::string_view c2 = " Please choose A,B,C,D,E -";
-inline constexpr std::string_view c3 = " Please choose A,B,C,D -";
-inline constexpr std::string_view c4 = " Please choose A,B,C,D,E,";
-inline constexpr std::string_view c5 = "Please choose A,B,C,D,E -";
-inline constexpr std::string_view c6 = " Please choose A,B,C,D,E";
-inline constexpr std::string_view c7 = "Please choose A,B,C,D,E";
-inline constexpr std::string_view c8 = " Please  choose A,B,C,D,E";
-
-// The text of a key line before its key letter.
-inline constexpr quiz::Text answerIs = "CORRECT ANSWER=";
-// The same after one blank.
-inline constexpr std::string_view answerIsIndented = quiz::joined<" ", answerIs>;
-// The same after two blanks.
-inline constexpr std::string_view answerIsTwiceIndented = quiz::joined<"  ", answerIs>;
-
-// Column, counted from 1, where the right-hand option of a two-column option line begins.
-inline constexpr std::size_t secondColumn = 45;
-// Two options side by side on one line: the right-hand one begins at the second column, or
-// two blanks after a left-hand option too long for that.
-template <quiz::Text left, quiz::Text right>
-inline constexpr std::string_view sideBySide = left.size() + 2 < secondColumn
-                                                   ? quiz::composed::view<secondColumn - 1, 0, left, right>
-                                                   : quiz::joined<left, "  ", right>;
+// Column, from 1, where the right-hand option of two side by side begins.
+inline constexpr int secondColumn = 45;
+// Two options side by side on one line: the right-hand one from the second column, or two
+// blanks after a left-hand option too long for that.
+constexpr quiz::LinePieces sideBySide(std::string_view left, std::string_view right) {
+    return {{{1, left}, {std::max(secondColumn, static_cast<int>(left.size()) + 3), right}}};
+}
 
 // What tells one section of the series from the other.
 struct Section {

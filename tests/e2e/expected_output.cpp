@@ -4,11 +4,6 @@
 
 namespace e2e {
 
-std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 std::vector<std::string> introductionRows(const program_table::ProgramTable& table) {
     std::vector<std::string> rows;
     for (const program_table::Step& step : table.introSteps) {

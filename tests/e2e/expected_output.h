@@ -19,9 +19,6 @@ using program_table::questionScreen;
 using program_table::resultScreen;
 using program_table::zoned;
 
-// A row's text as the screen shows it: without trailing blanks.
-std::string trimmed(std::string text);
-
 // Stand for the date and the time row among the rows of a screen.
 inline const std::string dateMark = "(date)";
 inline const std::string timeMark = "(time)";

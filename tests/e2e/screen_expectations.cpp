@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "expected_output.h"
+#include "line_text.h"
 
 namespace e2e {
 
@@ -29,7 +30,7 @@ std::string today(std::time_t at) {
 ::testing::AssertionResult showsRows(const EmulatedScreen& screen, int firstRow, const std::vector<std::string>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = firstRow + static_cast<int>(i);
-        const std::string expected = trimmed(rows[i]);
+        const std::string expected = program_table::rightTrimmed(rows[i]);
         if (row < 1 || row > screen.rows())
             return failure(screen, "row " + std::to_string(row) + " should show " + quoted(expected) +
                                        " but lies outside the screen");

@@ -29,8 +29,8 @@ TEST_P(StartScreenTest, LowerCaseXFollowsTheProgramsRuleForOtherEntries) {
     const int row = layout::startRow(table());
     const std::string& first = table().startLines[0];
     const std::string& second = table().startLines[1];
-    switch (table().otherEntry) {
-    case program_table::OtherEntry::NameAtOnce:
+    switch (table().otherEntryRule) {
+    case quiz::OtherEntryRule::SkipToNameEntry:
         // No clear and no name question: the name is read on the row under the entry.
         EXPECT_TRUE(showsOnly(screen, row, {first, second, "? x", "? "}));
         EXPECT_TRUE(cursorAt(screen, row + 3, 3));
@@ -39,7 +39,7 @@ TEST_P(StartScreenTest, LowerCaseXFollowsTheProgramsRuleForOtherEntries) {
         EXPECT_TRUE(showsOnly(screen, row, {first, second, "? x", "? " + studentName,
                                             table().nameReply + studentName + ".", table().continueLine, "? "}));
         break;
-    case program_table::OtherEntry::Greeting: {
+    case quiz::OtherEntryRule::Greeting: {
         // The same greeting as for an empty entry, after the rule's blank lines.
         if (!layout::clears(table().greetingSteps)) {
             EXPECT_TRUE(showsRows(screen, row, {first, second, "? x"}));
@@ -49,7 +49,7 @@ TEST_P(StartScreenTest, LowerCaseXFollowsTheProgramsRuleForOtherEntries) {
         EXPECT_TRUE(showsNameQuestion(screen, table(), row + 3 + blanks));
         break;
     }
-    case program_table::OtherEntry::StartAgain:
+    case quiz::OtherEntryRule::AskAgain:
         // The start lines again under the entry, then an empty entry starts the greeting.
         EXPECT_TRUE(showsOnly(screen, row, {first, second, "? x", first, second, "? "}));
         EXPECT_TRUE(cursorAt(screen, row + 5, 3));

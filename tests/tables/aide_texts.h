@@ -35,38 +35,41 @@ inline const Steps introductionOfThreeToFive = steps(
       line("To take this program test simply read the question and type T or F"),
       line(" or A,B,C,D on the mutiple choice questions."), blankLine()}});
 
-// Headings, prompts and key lines of questions.
-inline const std::string answerAToCHeading = " Multiple choice question,choose answer A,B,C -TYPE THE LETTER";
+// Headings, prompts and key lines of questions, named as the banks name them: Dash is a
+// dash with no blank before it, BlankDash a blank and a dash, DashBlank a dash and a blank,
+// SpacedDash a dash with a blank on either side, TwoBlanksDash two blanks and a dash;
+// Indented is one blank more at the start, Wide two blanks where one would do.
+inline const std::string answerAToCBlankDashHeading = " Multiple choice question,choose answer A,B,C -TYPE THE LETTER";
 inline const std::string answerAToCTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
-inline const std::string answerAToDHeading =
+inline const std::string answerAToDBlankDashHeading =
     " Multiple choice question,choose answer A,B,C,D -TYPE THE LETTER";
 inline const std::string answerAToDTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C,D  TYPE THE LETTER";
 inline const std::string answerAToDWideHeading = "Multiple choice question,choose answer  A,B,C,D";
 inline const std::string chooseAToCBlankDashPrompt =
     " PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key.";
-inline const std::string chooseAToCBlankKey = " PLEASE choose A,B,C -ANSWER=";
-inline const std::string chooseAToCCommaKey = " PLEASE choose A,B,C,-ANSWER=";
-inline const std::string chooseAToCCommaPrompt =
+inline const std::string chooseAToCBlankDashKey = " PLEASE choose A,B,C -ANSWER=";
+inline const std::string chooseAToCCommaDashKey = " PLEASE choose A,B,C,-ANSWER=";
+inline const std::string chooseAToCCommaDashPrompt =
     " PLEASE choose A,B,C,-TYPE THE LETTER then HIT the <enter> key.";
-inline const std::string chooseAToCKey = " PLEASE choose A,B,C-ANSWER=";
-inline const std::string chooseAToCPrompt = " PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key.";
-inline const std::string chooseAToCSpacedKey = " PLEASE choose A,B,C- ANSWER=";
+inline const std::string chooseAToCDashKey = " PLEASE choose A,B,C-ANSWER=";
+inline const std::string chooseAToCDashBlankPrompt = " PLEASE choose A,B,C- TYPE THE LETTER then HIT the <enter> key.";
+inline const std::string chooseAToCDashBlankKey = " PLEASE choose A,B,C- ANSWER=";
 inline const std::string chooseAToCThenTypeHeading =
     " Multiple choice question choose A,B,C,then TYPE the letter";
 inline const std::string chooseAToDBlankDashPrompt =
     " PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key.";
-inline const std::string chooseAToDBlankKey = " PLEASE choose A,B,C,D -ANSWER=";
-inline const std::string chooseAToDIndentedKey = "  PLEASE choose A,B,C,D-ANSWER=";
-inline const std::string chooseAToDKey = " PLEASE choose A,B,C,D-ANSWER=";
-inline const std::string chooseAToDPrompt =
+inline const std::string chooseAToDBlankDashKey = " PLEASE choose A,B,C,D -ANSWER=";
+inline const std::string chooseAToDDashIndentedKey = "  PLEASE choose A,B,C,D-ANSWER=";
+inline const std::string chooseAToDDashKey = " PLEASE choose A,B,C,D-ANSWER=";
+inline const std::string chooseAToDDashPrompt =
     " PLEASE choose A,B,C,D-TYPE THE LETTER then HIT the <enter> key.";
 inline const std::string chooseAToDSpacedDashPrompt =
     " PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key.";
-inline const std::string chooseAToDSpacedIndentedKey = "  PLEASE choose A,B,C,D - ANSWER=";
-inline const std::string chooseAToDThenHitPrompt = "  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY";
-inline const std::string chooseAToDTwoBlanksSpacedKey = "  PLEASE choose A,B,C,D  - ANSWER=";
+inline const std::string chooseAToDSpacedDashIndentedKey = "  PLEASE choose A,B,C,D - ANSWER=";
+inline const std::string chooseAToDSpacedDashThenHitPrompt = "  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY";
+inline const std::string chooseAToDTwoBlanksDashBlankKey = "  PLEASE choose A,B,C,D  - ANSWER=";
 inline const std::string chooseAToDTwoBlanksThenHitPrompt =
     "  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY";
 inline const std::string chooseAToDWideHeading = "  Multiple choice question choose  A,B,C,D";
@@ -77,14 +80,14 @@ inline const std::string selectLine = "   PLEASE SELECT .";
 inline const std::string trueOrFalseAskedCentred = "                   TRUE OR FALSE?";
 inline const std::string trueOrFalseAskedLeftOfCentre = "                TRUE OR FALSE?";
 inline const std::string trueOrFalseCentred = "                   TRUE OR FALSE";
-inline const std::string trueOrFalseKey = "    TRUE OR FALSE -ANSWER=";
+inline const std::string trueOrFalseBlankDashKey = "    TRUE OR FALSE -ANSWER=";
 inline const std::string trueOrFalsePrompt =
     "    TRUE OR FALSE - TYPE THE LETTER and then HIT the <enter> key.";
-inline const std::string trueOrFalseSpacedAsk = "TRUE OR FALSE ?";
-inline const std::string trueOrFalseSpacedKey = "    TRUE OR FALSE - ANSWER=";
-inline const std::string typeTOrFKey = "  PLEASE TYPE T OR F-ANSWER=";
+inline const std::string trueOrFalseBlankQuestionMark = "TRUE OR FALSE ?";
+inline const std::string trueOrFalseSpacedDashKey = "    TRUE OR FALSE - ANSWER=";
+inline const std::string typeTOrFDashKey = "  PLEASE TYPE T OR F-ANSWER=";
 inline const std::string typeTOrFPrompt = "  PLEASE TYPE T OR F THEN HIT THE <ENTER> KEY.";
-inline const std::string typeTOrFSmallBlankKey = "   Please type T or F -ANSWER=";
-inline const std::string typeTOrFSpacedKey = "  PLEASE TYPE T OR F -ANSWER=";
+inline const std::string typeTOrFLowerCaseBlankDashKey = "   Please type T or F -ANSWER=";
+inline const std::string typeTOrFBlankDashKey = "  PLEASE TYPE T OR F -ANSWER=";
 
 }  // namespace program_table::aide_texts

@@ -13,7 +13,7 @@ ProgramTable tableOf(Section section) {
         .passSteps = {blankLine(), blankLine(), clear()},
         .startLines = {"Please press <enter> if you want to take this TEST",
                        " Please press X if you want to EXIT this program"},
-        .otherEntry = section.otherEntry,
+        .otherEntryRule = section.otherEntryRule,
         .otherEntrySteps = {},
         .greetingSteps = {clear()},
         .nameQuestion = " HELLO, What is your NAME",

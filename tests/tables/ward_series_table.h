@@ -10,12 +10,14 @@
 // questions, and one table around what each section has of its own.
 namespace program_table::ward_series {
 
-// Prompts under the options and key lines of the copy, before the key.
-inline const std::string chooseAToDDashIndented = " Please choose A,B,C,D -";
+// Prompts under the options and key lines of the copy, before the key, named as the banks
+// name them: BlankDash is a blank and a dash, Indented one blank more at the start, Wide
+// two blanks where one would do.
+inline const std::string chooseAToDBlankDashIndented = " Please choose A,B,C,D -";
 inline const std::string chooseAToE = "Please choose A,B,C,D,E";
 inline const std::string chooseAToECommaIndented = " Please choose A,B,C,D,E,";
-inline const std::string chooseAToEDash = "Please choose A,B,C,D,E -";
-inline const std::string chooseAToEDashIndented = " Please choose A,B,C,D,E -";
+inline const std::string chooseAToEBlankDash = "Please choose A,B,C,D,E -";
+inline const std::string chooseAToEBlankDashIndented = " Please choose A,B,C,D,E -";
 inline const std::string chooseAToEFirstPrompt = "Please choose A,B,C,D,E  -";
 inline const std::string chooseAToEIndented = " Please choose A,B,C,D,E";
 inline const std::string chooseAToEThenEnterPrompt = " Please choose A,B,C,D,E  - then hit the <enter> key";
@@ -28,7 +30,7 @@ inline const std::string correctAnswerTwiceIndented = "  CORRECT ANSWER=";
 // Column, from 1, where the right-hand option of two side by side begins.
 inline constexpr std::size_t secondColumn = 45;
 // Five options in two columns: A beside D, B beside E, then C.
-inline const Rows twoColumns = {pair('A', 'D', 4, secondColumn), pair('B', 'E', 4, secondColumn),
+inline const Rows twoColumns = {sideBySide('A', 'D', 4, secondColumn), sideBySide('B', 'E', 4, secondColumn),
                                 option('C', 4)};
 
 // What tells one section of the series from the other.
@@ -36,7 +38,7 @@ struct Section {
     std::string name;                                // the program
     int firstNumber = 0;                             // first question number
     int lastNumber = 0;                              // last question number
-    OtherEntry otherEntry = OtherEntry::NameAtOnce;  // a start entry neither empty nor "X"
+    quiz::OtherEntryRule otherEntryRule = quiz::OtherEntryRule::SkipToNameEntry;  // a start entry neither empty nor "X"
     std::array<std::string, 3> headingLines;         // section, question range and field, in the introduction
     std::vector<Question> questions;                 // in asking order
 };
