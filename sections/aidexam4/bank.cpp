@@ -183,23 +183,23 @@ constexpr quiz::QuestionItem questions[] = {
         shown(),
         keyLine("   PLEASE TYPE T OR F  -ANSWER="),
     }),
-    // B: doing as much as possible for himself keeps a resident's skills and dignity, so the aide gives him time and helps only when he is stuck; taking over now (A), after a minute (C) or with a gown (D) takes the task away.
+    // B: doing as much as possible for himself keeps a resident's skills and dignity, so the aide gives him time and helps only when he is stuck; taking over for the schedule (A), after a minute (C) or with a gown (D) takes the task away.
     question(76, "B", {
         shown(chooseAbcdWideHeading),
         both(" 76. After a stroke, a resident struggles to button his shirt. The aide should:"),
-        both("            A. Button the shirt for him so he saves his strength"),
+        both("            A. Button the shirt for him if breakfast is waiting"),
         both("            B. Give him the time he needs and help if he gets stuck"),
         both("            C. Let him try for a minute, then button it for him"),
         both("            D. Help him into a gown instead until his hand is better"),
         shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
         keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
     }),
-    // C: a resident who cannot see needs to hear who is there before anything else; a touch before a word (A) or a silent walk to the bed (B) startles, and blindness calls for no louder voice (D).
+    // C: a resident who cannot see needs to hear who is there before anything else; a touch before a word (A) or a nameless hello at the bedside (B) startles, and blindness calls for no louder voice (D).
     question(77, "C", {
         shown(chooseAbcdWideHeading),
-        both(" 77.When going into the room of a resident who is blind, the aide should first:"),
+        both(" 77.When going into the room of a resident who is blind, the aide should:"),
         both("            A. Touch the resident's arm, then say good morning"),
-        both("            B. Walk to the bedside quietly, then say hello"),
+        both("            B. Knock, walk to the bedside, then say hello"),
         both("            C. Knock and say who is there, by name and title"),
         both("            D. Call the resident by name in a louder voice"),
         shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),

@@ -64,14 +64,14 @@ constexpr quiz::QuestionItem questions[] = {
         shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
         keyLine(chooseAbcdKey),
     }),
-    // C: the aide follows the care plan as written and brings an idea for change to the nurse, who decides; adding a walk first and telling the nurse after (A), or at the resident's wish (B), changes the plan.
+    // C: the aide follows the care plan as written and brings an idea for change to the nurse, who decides; adding a walk and telling the nurse after (A), or longer walks instead of more (B), changes the plan.
     question(86, "C", {
         shown(chooseAbcHeading),
         shown("86.Care plan: two walks a day. The resident seems able to do more. The aide:"),
         printed("86.A care plan lists two walks a day. The resident seems fit for more. The aide:"),
         both("      A. Adds a third walk today and tells the nurse how it went"),
-        both("      B. Adds a third walk whenever he asks, as walking is good"),
-        both("      C. Keeps to two walks and shares the idea with the nurse"),
+        both("      B. Walks him farther each time but adds no third walk"),
+        both("      C. Walks him twice and shares the idea with the nurse"),
         shown(chooseAbcPrompt),
         keyLine(chooseAbcKey),
     }),
@@ -131,7 +131,7 @@ constexpr quiz::QuestionItem questions[] = {
         both(" 91.A resident who stays in bed most of the day is at risk of contractures."),
         both("     Which measure helps prevent them?"),
         both(""),
-        both("   A. Moving each joint gently through its range each day"),
+        both("   A. Moving each joint through its full range each day"),
         both("   B. Massaging the arms and legs with lotion each day"),
         both("   C. Propping the knees up on pillows for most of the day"),
         both("   D. Tucking the top sheet tightly over the toes each night"),
