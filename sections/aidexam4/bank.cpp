@@ -15,12 +15,12 @@ constexpr std::string_view chooseAToDBlankDashPrompt =
     " PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key.";
 
 constexpr quiz::QuestionItem questions[] = {
-    // True: the nurse has the information and the authority to discuss a resident's condition; an aide who answers oversteps, however well she knows the resident.
+    // True: a resident's condition is discussed with the family by the nurse; an aide who answers from the chart oversteps, however much she has read.
     question(61, "T", {
         shown("                   TRUE OR FALSE?"),
         shown("61.A resident's son asks the aide if his mother's illness is getting worse."),
         printed("61.A resident's son asks the aide whether his mother's condition is worsening."),
-        both("   The aide should refer his question to the nurse."),
+        both("   Answering him is the nurse's task, even if the aide has read the chart."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
         screenBlankInCopy(),
@@ -42,85 +42,85 @@ constexpr quiz::QuestionItem questions[] = {
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
     }),
-    // A: no speech and no cough mean a fully blocked airway, so the aide calls out for help and alternates back blows with abdominal thrusts at once; urging a cough helps only while one is possible, leaving loses minutes, a blind sweep pushes the object deeper.
+    // A: a resident who coughs hard and speaks still moves air, and his own cough clears best, so the aide encourages it and stays; thrusts and back blows are for a blocked airway, and water can be breathed in.
     question(64, "A", {
         shown(" Multiple choice question,choose answer A,B,C,D  TYPE THE LETTER"),
-        both("64.An alert resident is choking and cannot speak or cough. The aide should:"),
-        both("      A. Call for help and give back blows and abdominal thrusts"),
-        both("      B. Urge the resident to cough hard until the object comes out"),
-        both("      C. Go quickly to the nurses' station and bring the nurse back"),
-        both("      D. Sweep a finger through the mouth to pull the object out"),
+        both("64.A resident choking on food coughs hard and can still speak. The aide should:"),
+        both("      A. Urge him to keep coughing and stay beside him"),
+        both("      B. Stand behind him and give quick abdominal thrusts"),
+        both("      C. Lean him forward and give firm blows to his back"),
+        both("      D. Give him small sips of water between the coughs"),
         both(""),
         shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
         printed(),
         keyLine(chooseAToDBlankDashKey),
     }),
-    // C: pull the pin, aim at the base of the fire, squeeze the handle, sweep side to side; nothing comes out before the pin is pulled, and the nozzle is aimed before the handle is squeezed.
+    // C: pull the pin, aim at the base of the fire, squeeze the handle, sweep side to side; the nozzle is aimed before the handle is squeezed (A), and nothing comes out before the pin is pulled (B).
     question(65, "C", {
         shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
         both("65.Which order of steps is right for using a portable fire extinguisher?"),
         both("       A. Pull, squeeze, aim, sweep"),
-        both("       B. Aim, pull, squeeze, sweep"),
+        both("       B. Aim, squeeze, pull, sweep"),
         both("       C. Pull, aim, squeeze, sweep"),
         both(""),
         shown(chooseAToCDashBlankPrompt),
         keyLine(chooseAToCDashKey),
     }),
-    // C: bent knees let the leg muscles lift and a load held close keeps the back straight; feet close together give a narrow, unsteady base, and twisting while lifting strains the back.
+    // C: bent knees let the leg muscles lift, a load held close spares the back, and turning with the feet avoids a twist; bending at the waist (A, B) loads the back, twisting (B) strains it more.
     question(66, "C", {
         shown(answerAToCBlankDashHeading),
-        both("66 .Which shows good body mechanics when the aide lifts a box from the floor?"),
-        both("      A. Keep the feet close together and the back straight"),
-        both("      B. Bend the knees and twist as the box comes up"),
-        shown("      C. Bend the knees and keep the box close to the body"),
-        printed("      C. Bend at the knees and hold the box close to the body"),
+        both("66 .The aide lifts a box off the floor to set it on a shelf at her side. She:"),
+        both("      A. Bends at the waist, holds it close, then turns by moving her feet"),
+        both("      B. Bends at the waist, holds it close, then twists her upper body"),
+        shown("      C. Bends her knees, holds it close, then turns by moving her feet"),
+        printed("      C. Bends at the knees, keeps it close, then turns with her feet"),
         shown(chooseAToCDashBlankPrompt),
         keyLine(chooseAToCDashKey),
     }),
-    // D: well-fitting shoes with non-skid soles stay on and grip the floor; shoes a size too large and backless clogs slip off the foot and trip, and felt soles slide.
+    // D: shoes that fit and close over the heel stay on the foot; a size too large (A, C) or backless (B, C), even non-skid footwear slips on the foot and trips the resident.
     question(67, "D", {
         shown(answerAToDBlankDashHeading),
-        both("67. Which footwear is safest for a resident who walks in the hallway?"),
-        both("    A. Roomy shoes a size larger than the feet"),
-        both("    B. Backless clogs with rubber soles"),
-        both("    C. Closed-back slippers with felt soles"),
-        both("    D. Well-fitting shoes with non-skid soles"),
+        both("67. Which footwear should a resident wear to walk in the hallway?"),
+        both("    A. Non-skid shoes a size larger, to leave room for swelling"),
+        both("    B. Well-fitting non-skid clogs that slip on with no backs"),
+        both("    C. Non-skid clogs a size larger, that slip on with no backs"),
+        both("    D. Well-fitting non-skid shoes that close over the heels"),
         shown(chooseAToDBlankDashPrompt),
         blankAfterAnswer(),
         keyLine(chooseAToDBlankDashKey),
         screenBlankInCopy(),
     }),
-    // B: glasses go into their case in the bedside drawer, where they are neither scratched (lenses down) nor lost or broken (under a pillow).
+    // B: glasses are kept in their case in the bedside drawer; left out on the table they are knocked off and broken, loose in the drawer they are scratched.
     question(68, "B", {
         shown(answerAToCBlankDashHeading),
-        both("68.Where are a resident's eyeglasses kept when the resident takes them off?"),
-        both("       A. Lens side down on the overbed table"),
-        both("       B. In their case in the bedside drawer"),
-        both("       C. Wrapped in a tissue under the pillow"),
+        both("68.At bedtime a resident takes off her eyeglasses. Where does the aide put them?"),
+        both("       A. Folded, lenses up, on the overbed table"),
+        both("       B. In their case, in the drawer of the bedside stand"),
+        both("       C. Folded and loose in the drawer of the bedside stand"),
         both(""),
         shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
         keyLine(chooseAToCBlankDashKey),
     }),
-    // D: drying comes next, between the toes too, since moisture there softens the skin and invites fungus; lotion never goes between the toes, longer soaks soften and crack the skin, and socks wait until the feet are dry.
+    // D: drying comes next, between the toes too, since moisture there softens the skin and invites fungus; lotion waits until the feet are dry and never goes between the toes.
     question(69, "D", {
         shown(answerAToDBlankDashHeading),
         both("69.After washing and rinsing a resident's feet, what should the aide do next?"),
-        both("       A. Rub lotion well into the skin between the toes"),
-        both("       B. Soak the feet once more to soften the thick skin"),
-        both("       C. Put on clean socks and shoes right away"),
-        shown("       D. Dry the feet well, also between the toes"),
-        printed("       D. Pat the feet dry, taking care between the toes"),
+        both("       A. Rub lotion into the skin between the toes"),
+        both("       B. Pat the tops and soles dry, letting the toes air-dry"),
+        both("       C. Rub lotion into the tops and soles of the feet"),
+        shown("       D. Pat the feet dry, also the skin between the toes"),
+        printed("       D. Dry the whole foot well, between the toes too"),
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // C: the same scale at the same time of day (and in like clothing) makes weights comparable; scales differ even when zeroed, weight changes through the day, and shoes add weight.
+    // C: a resident is weighed before breakfast, after voiding, in a gown without robe or footwear; a meal (A, D) and a robe and slippers (A, B) add weight that is not his.
     question(70, "C", {
         shown(answerAToDBlankDashHeading),
-        both(" 70.A resident is weighed each week. To compare weights, the aide weighs him:"),
-        both("     A. On any scale that was set at zero before use"),
-        both("     B. At any time of day, in a gown and without shoes"),
-        both("     C. On the same scale at the same time of day"),
-        both("     D. With his shoes on so that he does not slip"),
+        both(" 70.A resident is to be weighed every morning. The aide weighs him:"),
+        both("     A. After breakfast, in his robe and slippers"),
+        both("     B. Before breakfast, in his robe and slippers"),
+        both("     C. Before breakfast, once he has passed urine"),
+        both("     D. After breakfast, once he has passed urine"),
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
@@ -138,13 +138,13 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // C: naming where each food lies by the hours of a clock lets a blind resident feed himself; feeding him takes away independence, and cutting the food helps but still leaves him searching the tray.
+    // C: the hours of a clock tell a blind resident exactly where each food lies, so he feeds himself; names from left to right leave him searching, and one bowl of mixed food takes away his dignity.
     question(72, "C", {
         shown(chooseAToCThenTypeHeading),
-        both(" 72. How can the aide help a blind resident find the food on the meal tray?"),
-        both("          A. Feed the resident so that no food is spilled"),
-        both("          B. Cut up all the food and say the tray is ready"),
-        both("          C. Tell where each food is by the numbers of a clock"),
+        both(" 72. A resident who is blind is served his meal tray. The aide should:"),
+        both("          A. Tell him the name of each food, going from left to right"),
+        both("          B. Put all of the food into one bowl he can find easily"),
+        both("          C. Tell him where each food is by the hours of a clock"),
         shown(chooseAToCCommaDashPrompt),
         blankAfterAnswer(),
         keyLine(chooseAToCCommaDashKey),
@@ -159,14 +159,14 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToCCommaDashPrompt),
         keyLine(chooseAToCCommaDashKey),
     }),
-    // D: full-length rails raised on both sides keep the resident from getting out of bed at will, so they are a restraint; a trapeze helps him move, a pillow supports, and a low bed stops no one from rising.
+    // D: full-length rails on both sides keep a resident who wants to get up in bed, and he cannot lower them, so they are a restraint; a belt he opens himself restrains no one, a low bed and a grab rail help him.
     question(74, "D", {
         shown(" PLEASE SELECT A,B,C,D"),
-        both(" 74.Which of these is a restraint for a resident who wants to get out of bed?"),
-        both("           A. A trapeze bar the resident uses to move up in bed"),
-        both("           B. A pillow that props up a weak arm for comfort"),
-        both("           C. The bed kept in its lowest position at night"),
-        both("           D. Full-length side rails raised on both sides"),
+        both(" 74.Which of these is a restraint for a resident who wants to get up?"),
+        both("           A. A wheelchair seat belt that he unbuckles himself"),
+        both("           B. A low bed with a soft mat laid on the floor beside it"),
+        both("           C. A half-length rail he grips to turn over in bed"),
+        both("           D. Full-length rails raised on both sides of his bed"),
         both(""),
         shown(chooseAToDBlankDashPrompt),
         printed(),
@@ -183,25 +183,25 @@ constexpr quiz::QuestionItem questions[] = {
         shown(),
         keyLine("   PLEASE TYPE T OR F  -ANSWER="),
     }),
-    // B: doing as much as possible for oneself keeps strength and dignity, so the aide allows time and helps only where needed; buttoning for him or a gown takes the task away, hurrying him frustrates.
+    // B: doing as much as possible for himself keeps a resident's skills and dignity, so the aide gives him time and helps only when he is stuck; taking over for the schedule (A), after a minute (C) or with a gown (D) takes the task away.
     question(76, "B", {
         shown(answerAToDWideHeading),
-        both(" 76. A resident who had a stroke is slow to button a shirt. The aide should:"),
-        both("            A. Button the shirt for the resident to save time"),
-        both("            B. Allow extra time and help only where needed"),
-        both("            C. Remind the resident to hurry so breakfast stays warm"),
-        both("            D. Use a gown instead until the hand is stronger"),
+        both(" 76. After a stroke, a resident struggles to button his shirt. The aide should:"),
+        both("            A. Button the shirt for him if breakfast is waiting"),
+        both("            B. Give him the time he needs and help if he gets stuck"),
+        both("            C. Let him try for a minute, then button it for him"),
+        both("            D. Help him into a gown instead until his hand is better"),
         shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
         keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
     }),
-    // C: a resident who cannot see needs to hear who is there before anything else; a silent touch or entry startles, and blindness calls for no louder voice.
+    // C: a resident who cannot see needs to hear who is there before anything else; a touch before a word (A) or a nameless hello at the bedside (B) startles, and blindness calls for no louder voice (D).
     question(77, "C", {
         shown(answerAToDWideHeading),
-        both(" 77.When entering the room of a resident who is blind, the aide should first:"),
-        both("            A. Touch the resident's arm before saying anything"),
-        both("            B. Walk in quietly so the resident is not disturbed"),
-        both("            C. Knock and say who is entering, by name and title"),
-        both("            D. Raise the voice so the resident can hear well"),
+        both(" 77.When going into the room of a resident who is blind, the aide should:"),
+        both("            A. Touch the resident's arm, then say good morning"),
+        both("            B. Knock, walk to the bedside, then say hello"),
+        both("            C. Knock and say who is there, by name and title"),
+        both("            D. Call the resident by name in a louder voice"),
         shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
         blankAfterAnswer(),
         keyLine("  PLEASE choose A,B,C,D -ANSWER="),
@@ -227,11 +227,11 @@ constexpr quiz::QuestionItem questions[] = {
         printed(),
         keyLine("   Please type T or F -ANSWER="),
     }),
-    // False: sundowning is confusion and restlessness that grow late in the afternoon and evening, not in the morning.
+    // False: in dementia, confusion and restlessness most often grow in the late afternoon and evening (sundowning), not in the early morning.
     question(80, "F", {
         shown(trueOrFalseBlankQuestionMark),
-        both(" 80. Sundowning in dementia is confusion and restlessness that is usually worst"),
-        both("     in the early morning, right after the resident wakes."),
+        both(" 80. In dementia, confusion and restlessness most often grow worst in the early"),
+        both("     morning, soon after the resident wakes."),
         shown(typeTOrFPrompt),
         keyLine(typeTOrFDashKey),
         screenBlankInCopy(),
