@@ -120,6 +120,8 @@ const terminal = new Terminal({
   screenReaderMode: true,
 });
 const editor = new LineEditor(terminal);
+// The browser tests read the screen from the terminal's buffer.
+screen.terminal = terminal;
 let written = Promise.resolve();
 let linesRead = 0;
 let lineTaken = new Uint8Array(0);
