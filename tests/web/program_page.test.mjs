@@ -108,12 +108,16 @@ describe(`${name} in the browser`, { skip }, () => {
     assert.equal(download.suggestedFilename(), `${name}.txt`);
     assert.equal((await readFile(await download.path())).toString('latin1'), expected.copy, 'the copy\'s text file');
 
-    // The copy stays on offer at the start screen; Enter there begins the next pass and
-    // takes it off.
+    // The copy stays on offer at the start screen until an entry there begins the next pass:
+    // an entry other than Enter or X does so unless the start screen asks again.
     assert.equal(await page.isVisible('#copy-offer'), true, 'the copy is on offer at the start screen');
-    await program.enter('');
-    assertScreen(await program.rows(), expected.nameScreen, 'the name question of the next pass');
-    assert.equal(await page.isVisible('#copy-offer'), false, 'the copy is off offer once the next pass began');
+    await program.enter('x');
+    assertScreen(await program.rows(), expected.otherEntryScreen, 'the screen after "x"');
+    assert.equal(await page.isVisible('#copy-offer'), expected.startAsksAgain, 'the copy on offer after "x"');
+    if (expected.startAsksAgain) {
+      await program.enter('');
+      assert.equal(await page.isVisible('#copy-offer'), false, 'the copy on offer once the next pass began');
+    }
     assert.equal(await page.textContent('#copy-lines'), '', 'the print view is empty');
     await closeProgram();
   });

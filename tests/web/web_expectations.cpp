@@ -172,6 +172,7 @@ std::string describe(const Program& program) {
            ",\n    \"startScreen\": " + list(startScreen(table).shown()) +
            ",\n    \"nameScreen\": " + list(name.shown()) +
            ",\n    \"otherEntryScreen\": " + list(other.shown()) +
+           ",\n    \"startAsksAgain\": " + (table.otherEntry == OtherEntry::StartAgain ? "true" : "false") +
            ",\n    \"exitScreen\": " + list(leaving.shown()) +
            ",\n    \"studentName\": " + quoted(studentName) +
            ",\n    \"answers\": " + list(answers) +
