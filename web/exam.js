@@ -235,7 +235,10 @@ async function start() {
   entryLine.hidden = false;
   say('');
   terminal.focus();
-  await createSectionProgram({ page });
+  await createSectionProgram({
+    page,
+    onAbort: () => failed('The test stopped because of an error. Reload the page to start it again.'),
+  });
 }
 
 if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
