@@ -4,18 +4,21 @@
 // median of some runs, each in a fresh browser context with nothing cached.
 // Usage: node tools/web-bench.mjs SITE_FOLDER
 import { gzipSync } from 'node:zlib';
-import { chromium } from 'playwright-core';
 
+import { launchChromium } from './headless-chromium.mjs';
 import { serveFolder } from './web-serve.mjs';
 
 const programs = ['wardexam1', 'wardexam5', 'aidexam1', 'aidexam2', 'aidexam3', 'aidexam4', 'aidexam5'];
 const runs = 5;
 const plainPath = '/plain-80x25.html';
 
-const row = 'The quick brown fox jumps over the lazy dog and the cat sleeps in the sun all day.'.slice(0, 80);
+// 25 rows of 80 characters, each row the printable ASCII letters and digits from another start.
+const characters = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789';
+const rows = Array.from({ length: 25 }, (_, y) => Array.from({ length: 80 },
+  (_, x) => characters[(x * 7 + y * 13) % characters.length]).join(''));
 const plainPage = Buffer.from(`<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>80x25</title><link rel="icon" href="data:,"></head>
-<body><pre>${Array(25).fill(row).join('\n')}</pre></body></html>
+<body><pre>${rows.join('\n')}</pre></body></html>
 `);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -47,12 +50,7 @@ if (!folder) {
   process.exit(2);
 }
 const { server, address } = await serveFolder(folder, { replaced: { [plainPath]: plainPage } });
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM ?? 'chromium',
-  headless: true,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium();
 try {
   const plain = await measure(browser, address, plainPath, async () => {
     await new Promise((resolve) => (document.readyState === 'complete' ? resolve() : addEventListener('load', resolve)));

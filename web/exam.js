@@ -227,6 +227,10 @@ function failed(text) {
   say(text);
 }
 
+const notStarted = 'The test could not be started: its program file is missing or damaged. '
+  + 'Reload the page; if that does not help, tell your teacher.';
+const stopped = 'The test stopped because of an error. Reload the page to start it again.';
+
 async function start() {
   terminal.open(screen);
   fitScreen();
@@ -235,9 +239,13 @@ async function start() {
   entryLine.hidden = false;
   say('');
   terminal.focus();
+  let running = false;
   await createSectionProgram({
     page,
-    onAbort: () => failed('The test stopped because of an error. Reload the page to start it again.'),
+    onRuntimeInitialized: () => {
+      running = true;
+    },
+    onAbort: () => failed(running ? stopped : notStarted),
   });
 }
 
@@ -245,7 +253,6 @@ if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'funct
   failed('This browser cannot run the test: it has no WebAssembly. Please open this page in a current browser.');
 } else {
   start().catch(() => {
-    failed('The test could not be started: its program file is missing or damaged. '
-      + 'Reload the page; if that does not help, tell your teacher.');
+    if (body.dataset.failed !== 'true') failed(notStarted);
   });
 }

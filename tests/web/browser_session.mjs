@@ -3,10 +3,8 @@
 // and a page of a program read from its terminal's buffer.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants } from 'node:fs';
-import { delimiter, join } from 'node:path';
-import { chromium } from 'playwright-core';
 
+import { findChromium, launchChromium } from '../../tools/headless-chromium.mjs';
 import { serveFolder } from '../../tools/web-serve.mjs';
 
 export const site = process.env.WEB_SITE;
@@ -15,22 +13,6 @@ export const site = process.env.WEB_SITE;
 export function expectations() {
   const all = JSON.parse(execFileSync(process.env.WEB_EXPECTATIONS, { encoding: 'utf8' }));
   return new Map(all.map((program) => [program.name, program]));
-}
-
-// Chromium from the CHROMIUM setting or the PATH; null when there is none.
-export function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(folder, name), constants.X_OK);
-        return join(folder, name);
-      } catch {
-        // not in this folder
-      }
-    }
-  }
-  return null;
 }
 
 // Why the browser tests cannot run here, or null. With CI=true a missing browser is a
@@ -45,14 +27,7 @@ export function whyNoBrowser() {
 // The site served and the browser started; `replaced` as for serveFolder.
 export async function startSession({ replaced } = {}) {
   const served = await serveFolder(site, { replaced });
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    // playwright-core starts it with a fresh profile of its own, and without the sandbox
-    // that needs a user namespace.
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launchChromium();
   return {
     address: served.address,
     browser,
