@@ -20,7 +20,7 @@
 
 namespace {
 
-using program_table::OtherEntry;
+using quiz::OtherEntryRule;
 using program_table::ProgramTable;
 using program_table::StepKind;
 using program_table::Steps;
@@ -127,15 +127,15 @@ std::string describe(const Program& program) {
 
     DrawnScreen other = startScreen(table, "x");
     other.steps(table.otherEntrySteps);
-    switch (table.otherEntry) {
-    case OtherEntry::NameAtOnce:
+    switch (table.otherEntryRule) {
+    case OtherEntryRule::SkipToNameEntry:
         other.entry("", "");
         break;
-    case OtherEntry::Greeting:
+    case OtherEntryRule::Greeting:
         other.steps(table.greetingSteps);
         other.entry(table.nameQuestion, "");
         break;
-    case OtherEntry::StartAgain:
+    case OtherEntryRule::AskAgain:
         for (const std::string& line : table.startLines) other.line(line);
         other.entry("", "");
         break;
@@ -172,7 +172,7 @@ std::string describe(const Program& program) {
            ",\n    \"startScreen\": " + list(startScreen(table).shown()) +
            ",\n    \"nameScreen\": " + list(name.shown()) +
            ",\n    \"otherEntryScreen\": " + list(other.shown()) +
-           ",\n    \"startAsksAgain\": " + (table.otherEntry == OtherEntry::StartAgain ? "true" : "false") +
+           ",\n    \"startAsksAgain\": " + (table.otherEntryRule == OtherEntryRule::AskAgain ? "true" : "false") +
            ",\n    \"exitScreen\": " + list(leaving.shown()) +
            ",\n    \"studentName\": " + quoted(studentName) +
            ",\n    \"answers\": " + list(answers) +
