@@ -90,7 +90,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("27. A resident who takes a blood thinner needs a shave. What should the aide do?"),
         both("   A. Shave with a new disposable razor, in slow strokes over plenty of cream"),
         both("   B. Shave with an electric razor, in gentle strokes over the clean, dry skin"),
-        both("      of the face and neck"),
+        both("      of the face"),
         both("   C. Leave the shave to the nurse, since a blood thinner makes it nurse's work"),
         shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
         blankAfterAnswer(),
