@@ -14,13 +14,13 @@ using namespace aide_series;
 constexpr std::string_view selectLine = "   PLEASE SELECT .";
 
 // Question 4: its options stand one column further left in the copy.
-constexpr std::string_view fireA = "a. Leave the room to sound the alarm at the nearest pull station";
-constexpr std::string_view fireB = "b. Take down the extinguisher beside the door";
-constexpr std::string_view fireB2 = "and aim it at the base of the flames";
-constexpr std::string_view fireC = "c. Close the doors of the other residents' rooms";
-constexpr std::string_view fireC2 = "so that the smoke cannot reach them";
-constexpr std::string_view fireD = "d. Take the resident out of the room";
-constexpr std::string_view fireD2 = "to a safe place farther down the hall";
+constexpr std::string_view fireA = "a. Leave the resident to sound the alarm at the nearest pull station";
+constexpr std::string_view fireB = "b. Take the extinguisher from its place by the door and aim it at the";
+constexpr std::string_view fireB2 = "base of the burning wastebasket";
+constexpr std::string_view fireC = "c. Close the doors of the other residents' rooms along the hall so that";
+constexpr std::string_view fireC2 = "the smoke cannot reach them";
+constexpr std::string_view fireD = "d. Move the resident away from the fire to a safe place down the hall";
+constexpr std::string_view fireD2 = "in the bed or a wheelchair";
 
 // Questions 10 and 14: the copy prints the question line without its leading blank.
 constexpr std::string_view brakesQuestion =
@@ -28,11 +28,11 @@ constexpr std::string_view brakesQuestion =
 constexpr std::string_view abuseQuestion = "14.An aide sees a coworker slap a resident. Choose what is true.";
 
 constexpr quiz::QuestionItem questions[] = {
-    // Privacy is every resident's right, noticed or not: the curtain is pulled before care that uncovers the body.
+    // Privacy is every resident's right, dementia or not: the curtain is pulled before care that uncovers the body.
     question(1, "T", {
         shown("                   TRUE OR FALSE?"),
-        both(" 1. The privacy curtain is pulled before a bed bath even for a resident with"),
-        both("    dementia who does not seem to notice being uncovered."),
+        both(" 1. Before giving a bed bath to a resident with dementia in a shared room, the"),
+        both("    aide pulls the privacy curtain around the bed."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseSpacedDashKey),
         screenBlankInCopy(),
@@ -54,10 +54,10 @@ constexpr quiz::QuestionItem questions[] = {
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseSpacedDashKey),
     }),
-    // With the resident in the burning room, rescue comes first (rescue, alarm, confine, extinguish); alarm, doors and extinguisher follow.
+    // With the resident beside the fire and unable to walk away, rescue comes first (rescue, alarm, confine, extinguish); alarm, doors and extinguisher follow.
     question(4, "D", {
         shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
-        both(" 4.A fire starts in the room of a resident who is in bed. What comes first?"),
+        both(" 4.A wastebasket catches fire beside a resident who cannot walk. What is first?"),
         shown(indented(6, fireA)),
         printed(indented(5, fireA)),
         shown(indented(6, fireB)),
@@ -120,26 +120,26 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // Fowler's position, sitting up in bed, lets the chest expand; supine (flat on the back), side-lying and Sims' (on the side) keep the resident lying down.
+    // Fowler's position, sitting up in bed, lets the chest expand; supine (flat on the back) and side-lying keep the resident lying down, and Trendelenburg's head-down tilt pushes the organs up against the lungs.
     question(9, "A", {
         shown(answerAToDBlankDashHeading),
         both(" 9. Which position eases breathing for a resident who is short of breath in bed?"),
         both("                  a. Fowler's position"),
         both("                  b. Supine position"),
         both("                  c. Side-lying position"),
-        both("                  d. Sims' position"),
+        both("                  d. Trendelenburg position"),
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // Locked brakes keep the chair from rolling; the bed stays low so the feet reach the floor, a neck hold injures the aide, footrests trip.
+    // Locked brakes keep the chair from rolling; the bed stays low so the feet reach the floor, a neck hold injures the aide, and footrests left down trip the resident.
     question(10, "D", {
         shown(answerAToDBlankDashHeading),
         shown(indented(1, brakesQuestion)),
         printed(brakesQuestion),
         both("                   a. Raises the bed to the aide's own working height"),
         both("                   b. Has the resident hold on around the aide's neck"),
-        both("                   c. Leaves the footrests down for the resident's feet"),
-        both("                   d. Locks the brakes on both wheels of the chair"),
+        both("                   c. Leaves the wheelchair footrests down for the feet"),
+        both("                   d. Locks the brakes on the two large rear wheels"),
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
@@ -177,18 +177,18 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToCCommaDashPrompt),
         keyLine(chooseAToCCommaDashKey),
     }),
-    // Abuse is told to the nurse whatever the resident asks (B true); no mark is needed (A false), and hearing the coworker first delays it (C false).
+    // Abuse is told to the nurse with or without a mark (A true) and whatever the resident asks (B true); hearing the coworker out first delays it (C false).
     question(14, "3", {
         shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
         shown(indented(1, abuseQuestion)),
         printed(abuseQuestion),
-        both("           A. A slap that leaves no mark on the skin need not be reported"),
+        both("           A. A slap that leaves no mark on the skin is reported to the nurse"),
         both("           B. The aide tells the nurse even when the resident asks not to"),
         both("           C. The aide hears the coworker's side first, then tells the nurse"),
         both(selectLine),
-        both("           1. B and C"),
-        both("           2. A only"),
-        both("           3. B only"),
+        both("           1. A and C"),
+        both("           2. B and C"),
+        both("           3. A and B"),
         shown(" PLEASE choose 1,2,3,-TYPE THE LETTER then HIT the <enter> key."),
         keyLine(" PLEASE choose 1,2,3,-ANSWER="),
     }),
@@ -224,8 +224,8 @@ constexpr quiz::QuestionItem questions[] = {
         both("            D. A scoop of ice cream"),
         shown("  PLEASE choose 1,2,3,"),
         keyLine("  PLEASE choose 1,2,3,-ANSWER="),
-        both("            1. A, B and D"),
-        both("            2. C only"),
+        both("            1. B and C"),
+        both("            2. A only"),
         both("            3. B and D"),
     }),
     // Lowest bed against falls, call light within reach against unanswered needs; B, C, D fail one or both.

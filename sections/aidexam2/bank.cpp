@@ -16,10 +16,10 @@ constexpr std::string_view answerAToCTwoBlanksHeading =
 
 // Lines whose copy is indented differently from the screen.
 constexpr std::string_view refusalEnd = "the bath.";
-constexpr std::string_view thickenedA = "A. Give the plain water by spoon, a little at a time";
-constexpr std::string_view thickenedB = "B. Give ice chips, which melt slowly into small sips";
-constexpr std::string_view thickenedC = "C. Give water thickened the way the resident's diet says";
-constexpr std::string_view thickenedD = "D. Give the plain water, and thicken it if a cough starts";
+constexpr std::string_view thickenedA = "A. Give the plain water slowly by spoon, in small sips only";
+constexpr std::string_view thickenedB = "B. Give ice chips, which are thick until they melt in the mouth";
+constexpr std::string_view thickenedC = "C. Give water thickened to the same degree as the other drinks";
+constexpr std::string_view thickenedD = "D. Give plain water, and thicken the next glass if a cough starts";
 
 constexpr quiz::QuestionItem questions[] = {
     // A resident may refuse any care, a bath the care plan schedules included; the aide does not give it (and tells the nurse).
@@ -50,13 +50,13 @@ constexpr quiz::QuestionItem questions[] = {
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseSpacedDashKey),
     }),
-    // The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so asking once in is too late, and oil makes the tub slippery.
+    // The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so asking once in (C) is too late, and letting it stand (B) guesses at the heat.
     question(24, "A", {
         shown(answerAToCTwoBlanksHeading),
         both("24.The tub is filled for a resident's bath. What should the aide do next?"),
         both("      A. Measure the water temperature with a bath thermometer"),
-        both("      B. Pour in bath oil to keep the resident's skin from drying"),
-        both("      C. Help the resident in and ask whether the water is too hot"),
+        both("      B. Let the bath water stand a few minutes so it cools to a safe warmth"),
+        both("      C. Help the resident in, then ask whether the water feels too hot"),
         shown(),
         shown(),
         shown(" PLEASE choose A,B,C - TYPE THE LETTER then HIT the <enter> key."),
@@ -74,24 +74,24 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToCDashBlankPrompt),
         keyLine(chooseAToCDashBlankKey),
     }),
-    // The drawer holds the resident's own things, so the resident's permission comes first; the nurse cannot give it, and showing afterwards is not asking.
+    // The drawer holds the resident's own things, so the resident's permission comes first; the charge nurse cannot give it (A), and telling the nurse (C) is not asking the resident.
     question(26, "B", {
         shown(answerAToCBlankDashHeading),
         both("26.The aide wants to tidy a resident's bedside drawer. What comes first?"),
         both("      A. Ask the charge nurse whether the drawer may be tidied"),
         both("      B. Ask the resident whether the drawer may be tidied"),
-        both("      C. Tidy it, then show the resident where things went"),
+        both("      C. Tell the charge nurse, then tidy the drawer while the resident naps"),
         shown(chooseAToCDashBlankPrompt),
         keyLine(chooseAToCDashBlankKey),
     }),
-    // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade still cuts (A), and the aide may shave this resident (C).
+    // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade still cuts (A), and shaving this resident is aide care (C).
     question(27, "B", {
         shown(answerAToCBlankDashHeading),
         both("27. A resident who takes a blood thinner needs a shave. What should the aide do?"),
-        both("   A. Shave with a new disposable razor, slowly, with plenty of cream"),
-        both("   B. Shave with an electric razor, in gentle strokes"),
-        both("      over the clean, dry skin"),
-        both("   C. Leave the shave to the nurse, since aides do not shave this resident"),
+        both("   A. Shave with a new disposable razor, in slow strokes over plenty of cream"),
+        both("   B. Shave with an electric razor, in gentle strokes over the clean, dry skin"),
+        both("      of the face"),
+        both("   C. Leave the shave to the nurse, since a blood thinner makes it nurse's work"),
         shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
         blankAfterAnswer(),
         keyLine(chooseAToCDashKey),
@@ -131,7 +131,7 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened as the diet says; waiting for a cough is too late.
+    // Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened like the resident's other drinks; waiting for a cough (D) is too late.
     question(31, "C", {
         shown(answerAToDBlankDashHeading),
         both(" 31. A resident who has trouble swallowing is on thickened liquids and asks for"),
@@ -214,14 +214,14 @@ constexpr quiz::QuestionItem questions[] = {
         shown(),
         keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
     }),
-    // Private mail is the resident's right: it is handed to the resident sealed, and opened or read only when the resident asks.
+    // Private mail is the resident's right: it is handed to the resident sealed and promptly, and opened or read only when the resident asks; the family does not receive it in the resident's place.
     question(37, "C", {
         shown(answerAToDWideHeading),
         both(" 37.A letter arrives for a resident. What should the aide do with it?"),
-        both("            A. Open it at the desk, then read it aloud to the resident"),
-        both("            B. Hand it, still sealed, to the family at their next visit"),
-        both("            C. Hand it, still sealed, to the resident it is addressed to"),
-        both("            D. Hand it to the resident opened, to save the resident effort"),
+        both("            A. Open it at the desk, then hand it to the resident to read"),
+        both("            B. Keep it sealed, and hand it to the family at their visit"),
+        both("            C. Keep it sealed, and hand it to the resident the same day"),
+        both("            D. Open it at the desk, then read it to the family at their visit"),
         shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
         blankAfterAnswer(),
         keyLine("  PLEASE choose A,B,C,D-ANSWER="),

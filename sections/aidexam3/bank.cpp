@@ -25,19 +25,19 @@ constexpr quiz::QuestionItem questions[] = {
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // True: gloves can have unseen holes and hands are soiled while taking them off, so hand hygiene follows every glove removal, clean-looking gloves included.
+    // True: gloves can have unseen holes and hands are soiled while taking them off, so the hands are cleaned right after every glove removal.
     question(42, "T", {
         shown("                TRUE OR FALSE?"),
-        both("42.Hand hygiene is needed after taking off gloves, even gloves that stayed clean"),
-        both("   and whole during care."),
+        both("42.The aide cleans the hands right after taking off gloves, before touching"),
+        both("   anything else."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
     }),
-    // True: neglect is failing to give needed care; it need not be meant, so turning forgotten for a shift is still neglect.
+    // True: neglect is failing to give the care a resident needs, so turning given once where the plan calls for it every two hours is neglect.
     question(43, "T", {
         shown("                   TRUE OR FALSE"),
-        both("43. A resident left unturned all shift because the aide forgot has been"),
-        both("    neglected."),
+        both("43. A resident on a two-hour turning plan who is turned once in an eight-hour"),
+        both("    shift has been neglected."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
     }),
@@ -105,8 +105,8 @@ constexpr quiz::QuestionItem questions[] = {
         both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
         both("     A. Catch the first urine in a clean bedpan for the cup, then clean the area"),
         both("     B. Clean the area, then catch midstream urine in a clean bedpan for the cup"),
-        both("     C. Clean the area, let some urine pass,"),
-        both("        then catch midstream in the cup"),
+        both("     C. Clean the area, let the first urine go into the toilet, then catch the"),
+        both("        midstream urine in the cup"),
         shown(chooseAToCDashPrompt),
         keyLine(chooseAToCDashKey),
     }),
@@ -134,14 +134,14 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // C: a drooping face and slurred speech are stroke signs; treatment depends on the time they began, so the nurse is told at once; vital signs first or waiting loses time.
+    // C: a drooping face and slurred speech are stroke signs; treatment depends on the time they began, so the nurse is told at once and the resident not left alone; vital signs first (B) or waiting (A) loses time.
     question(52, "C", {
         shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
         both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
-        both("          A. Let the resident rest, and tell the nurse if it lasts 15 minutes"),
-        both("          B. Take the blood pressure and pulse first, then tell the nurse"),
-        both("          C. Tell the nurse right away,"),
-        both("             with the time the signs began"),
+        both("          A. Let the resident rest, then tell the nurse if the droop still shows"),
+        both("          B. Take the pulse and blood pressure first, then tell the nurse"),
+        both("          C. Tell the nurse at once, with the time the signs began, and stay"),
+        both("             with the resident"),
         both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
         keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
     }),
@@ -185,14 +185,14 @@ constexpr quiz::QuestionItem questions[] = {
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of first; the family hears it from the nurse, snacks treat only the surface, and a note for the next shift delays it.
+    // C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of first; the family hears it from the nurse, and telling the nurse only after snacks fail (B) or a week of watching (D) delays it.
     question(56, "C", {
         shown(answerAToDWideHeading),
         both(" 56. A once-social resident now stays alone and eats little. First, the aide:"),
         both("            A. Tells the family, so that they can visit the resident more often"),
-        both("            B. Brings favorite snacks to the room to tempt the resident"),
-        both("            C. Tells the nurse what the aide has noticed about the resident"),
-        both("            D. Writes the change in the notes for the next shift to watch"),
+        both("            B. Brings favorite snacks, and tells the nurse if they go uneaten"),
+        both("            C. Reports the change the aide has noticed to the nurse"),
+        both("            D. Watches for a week, then tells the nurse if nothing gets better"),
         shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
         shown(),
         shown(),

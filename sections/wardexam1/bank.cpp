@@ -16,12 +16,12 @@ constexpr std::string_view weightGainStart =
 constexpr std::string_view weightGainEnd = "    should be reported to the health care provider that same day?";
 
 constexpr quiz::QuestionItem questions[] = {
-    // The sinoatrial node fires first and sets the rate; the AV node, bundle of His, bundle branches and Purkinje fibers carry its impulse on to the ventricles.
+    // The sinoatrial node fires first and sets the rate; the bundle of His, the bundle branches and the Purkinje fibers only carry its impulse on through the ventricles.
     question(1, "A", {
         both("1. Which structure is the heart's natural pacemaker, where a normal beat begins?"),
-        both(sideBySide("    A. Sinoatrial (SA) node", "D. Purkinje fibers")),
-        both(sideBySide("    B. Atrioventricular (AV) node", "E. Bundle of His")),
-        both("    C. Left bundle branch"),
+        both(sideBySide("    A. Sinoatrial node", "D. Right bundle branch")),
+        both(sideBySide("    B. Left bundle branch", "E. Bundle of His")),
+        both("    C. Purkinje fibers"),
         shown(chooseAToEFirstPrompt),
         printed(chooseAToEFirstPrompt),
         keyLine(correctAnswer),
@@ -40,14 +40,14 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // Digoxin slows the heart and can make beats irregular, so the apical pulse is counted for a full minute; an apical count for 30 seconds doubled (D) misses irregular beats, and a radial count misses beats that do not reach the wrist.
+    // Digoxin slows the heart and can make beats irregular, so the apical pulse is counted for a full 60 seconds; an apical count for 30 seconds doubled (D) misses irregular beats, and a radial count (B, C, E) misses beats that do not reach the wrist.
     question(3, "A", {
         both("3. How should the nurse check the pulse before giving a dose of digoxin?"),
         shown(),
-        both("    A. Count the apical pulse with a stethoscope,"),
-        both("       listening for 60 seconds"),
-        both("    B. Count the radial pulse at the wrist for 30 seconds,"),
-        both("       then double the count"),
+        both("    A. Count the apical pulse with a stethoscope placed over the apex of the"),
+        both("       heart, listening for 60 seconds"),
+        both("    B. Count the radial pulse at the wrist for 30 seconds with the arm at rest,"),
+        both("       then double the count to get the rate for one full minute"),
         both("    C. Count the radial pulse at the wrist for 60 seconds while the client rests"),
         both("    D. Count the apical pulse with a stethoscope for 30 seconds and double it"),
         both("    E. Count the radial pulse at the wrist for 15 seconds and multiply by four"),
@@ -84,32 +84,32 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // The warfarin dose is set for a steady vitamin K intake; eating fewer greens (A) or extra greens on a high INR (C) swings the INR, cranberry juice (D) can raise it, and the hour of the dose (E) does not offset changing greens.
+    // The warfarin dose is set for a steady daily vitamin K intake; cutting vitamin K foods (A) or adding greens on a high INR (E) swings the INR, a weekly balance (C) swings it day by day, and spacing greens from the dose (D) changes nothing.
     question(6, "B", {
         both("6. What should the nurse reinforce about diet for a client who takes warfarin?"),
         shown(),
-        both("    A. Eat fewer green leafy vegetables than usual while on warfarin"),
+        both("    A. Cut down on foods rich in vitamin K, such as green leafy vegetables"),
         both("    B. Keep the amount of vitamin K foods the same from day to day"),
-        both("    C. Eat an extra serving of greens on any day the INR comes back high"),
-        both("    D. Drink a glass of cranberry juice daily to keep the INR steady"),
-        both("    E. Eat greens whenever wished, but take warfarin at the same hour"),
+        both("    C. Balance vitamin K foods over the week: a big salad one day, none the next"),
+        both("    D. Eat greens at a different meal from the one the warfarin is taken with"),
+        both("    E. Eat an extra serving of greens on any day the INR comes back high"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToECommaIndented),
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // Chest pain no better five minutes after the first tablet under the tongue may be a heart attack, and 911 is called then; waiting for three tablets (A) is the older teaching and costs ten minutes, and a swallowed or chewed tablet is lost in the gut.
+    // The American Heart Association has 911 called when chest pain is no better or worse 5 minutes after the first tablet under the tongue; holding off until 3 tablets have failed (A) is the older rule it replaced, and a swallowed or chewed tablet is lost in the gut.
     question(7, "C", {
-        both("7. A client with angina is prescribed nitroglycerin 0.4 mg tablets. What should"),
-        both("   the nurse reinforce about taking them when chest pain starts?"),
-        both("    A. Let 1 tablet melt under the tongue every 5 minutes; call 911 if 3 fail"),
+        both("7. A client has nitroglycerin 0.4 mg tablets for angina. By current American"),
+        both("   Heart Association teaching, what does the nurse reinforce for chest pain?"),
+        both("    A. 1 tablet under the tongue every 5 minutes; call 911 only if 3 do not help"),
         shown(),
         both("    B. Swallow 1 tablet with water; call 911 if the pain lasts over 30 minutes"),
-        both(acrossRows("    C. Put 1 tablet under the tongue; call 911 if pain is not better or is worse",
+        both(acrossRows("    C. 1 tablet under the tongue; call 911 if the pain is not better or is worse",
                          "       5 minutes later")),
-        both("    D. Chew 1 tablet, then call 911 if the pain has not gone away in 15 minutes"),
-        both("    E. Swallow 1 tablet every 5 minutes; call 911 if 3 tablets do not help"),
+        both("    D. Chew 1 tablet, then call 911 if the chest pain has not gone in 15 minutes"),
+        both("    E. Swallow 1 tablet every 5 minutes; call 911 if 3 tablets have not helped"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToEBlankDash),
@@ -135,8 +135,8 @@ constexpr quiz::QuestionItem questions[] = {
         shown(),
         both("    A. Crushing pressure in the middle of the chest that spreads to the left arm"),
         both("    B. Sharp chest pain, worse with each deep breath, with a fever and a cough"),
-        both("    C. Chest discomfort with unusual tiredness, nausea,"),
-        both("       shortness of breath and pain in the back or jaw"),
+        both("    C. Chest discomfort with unusual tiredness, nausea, shortness of breath and"),
+        both("       back or jaw pain"),
         both("    D. Sudden tearing pain through the chest to the back, with a weak arm pulse"),
         both("    E. Chest pain that eases on sitting up and leaning forward, with a low fever"),
         shown(),
@@ -201,15 +201,15 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // Sitting on the bed's edge a minute or two gives the blood pressure time to adjust; rising slowly but walking off at once (B, D) or standing straight after sitting up (C) skips that pause, and cutting fluids deepens the drop.
+    // Sitting on the bed's edge a minute or two gives the blood pressure time to adjust; standing straight after sitting up (C) skips that pause, legs raised in bed (B) does not prepare for rising, sleeping flat (D) worsens the drop, and cutting fluids (E) deepens it.
     question(14, "A", {
         both("14. How can a client who gets dizzy on standing up keep from falling?"),
         shown(),
-        both("    A. Sit on the edge of the bed for a minute or two before standing up"),
-        both("    B. Stand up slowly, then walk off at once before any dizziness can start"),
-        both("    C. Sit up slowly in bed, then stand up at once while holding the bed rail"),
-        both("    D. Rise slowly from the bed, then walk briskly to get the blood moving"),
-        both("    E. Drink less fluid in the evening so fewer trips out of bed are needed"),
+        both("    A. Sit on the edge of the bed for a minute or two before getting up to walk"),
+        both("    B. Lie flat with the legs raised on pillows for ten minutes, then get up"),
+        both("    C. Rise slowly to sitting, then stand up at once while holding the bed rail"),
+        both("    D. Sleep lying flat, with no pillow, so that more blood stays in the head"),
+        both("    E. Drink less fluid in the evening to cut down on night trips to the toilet"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToEIndented),
@@ -292,15 +292,15 @@ constexpr quiz::QuestionItem questions[] = {
         printed(),
         screenBlankInCopy(),
     }),
-    // Hand hygiene on every entry is the first defense for a client with too few neutrophils; gloves do not replace it (E), a masked visitor with a cold still brings germs, flower water grows them, and rectal thermometers injure the mucosa.
+    // Clean hands on the way in are the first defense for a client with too few neutrophils; washing only on the way out (B) protects the next client, not this one, gloves do not replace it (C), flower water grows germs and rectal thermometers injure the mucosa.
     question(20, "D", {
         both("20. Which precaution belongs in the care of a client with severe neutropenia?"),
         shown(),
         both("    A. Fresh flowers at the bedside, with the water changed twice a day"),
-        both("    B. Visitors with a cold let in as long as they wear a mask and gloves"),
-        both("    C. Rectal temperatures every four hours so that a fever is caught early"),
-        both("    D. Hand hygiene by everyone, each time they enter the client's room"),
-        both("    E. Clean gloves put on at the door by all staff, in place of hand washing"),
+        both("    B. Hands washed by everyone on leaving the room, once care is done"),
+        both("    C. Gloves put on by everyone on entering, in place of washing the hands"),
+        both("    D. Hands washed or rubbed with gel on the way into the room, every time"),
+        both("    E. Rectal temperatures every four hours so that a fever is caught early"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToE),
