@@ -42,14 +42,14 @@ constexpr quiz::QuestionItem questions[] = {
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
     }),
-    // A: a resident who coughs hard and speaks still moves air, and his own cough clears best, so the aide urges it on and stays; thrusts and back slaps are for a blocked airway, and water can be breathed in.
+    // A: a resident who coughs hard and speaks still moves air, and his own cough clears best, so the aide urges it on; thrusts and back slaps are for a blocked airway, and water can be breathed in.
     question(64, "A", {
         shown(" Multiple choice question,choose answer A,B,C,D  TYPE THE LETTER"),
         both("64.A resident choking on food coughs hard and can still speak. The aide should:"),
-        both("      A. Urge him to keep coughing while she stays close by"),
+        both("      A. Keep him sitting up and urge him to go on coughing"),
         both("      B. Stand behind him and give quick thrusts under his ribs"),
         both("      C. Bend him forward and slap his back each time he coughs"),
-        both("      D. Stay beside him and offer sips of water between coughs"),
+        both("      D. Sit beside him and offer sips of water between coughs"),
         both(""),
         shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
         printed(),
@@ -166,7 +166,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("           A. A lap belt on his wheelchair that he unbuckles himself"),
         both("           B. A half-length rail at the head of the bed he grips to turn"),
         both("           C. A bed kept at its lowest height, with mats on both sides"),
-        both("           D. Full-length rails raised on both sides of his bed"),
+        both("           D. Full-length rails raised on both sides during the night"),
         both(""),
         shown(chooseAToDBlankDashPrompt),
         printed(),

@@ -142,8 +142,8 @@ constexpr quiz::QuestionItem questions[] = {
     question(92, "B", {
         shown(chooseAToCThenTypeHeading),
         both(" 92. A resident with aphasia has trouble finding words. The aide should:"),
-        both("    A. Finish her sentences so that she is spared the effort"),
-        both("    B. Ask yes-or-no questions so that a nod will do"),
+        both("    A. Finish her sentences for her so that she is spared the effort"),
+        both("    B. Ask yes-or-no questions so that she can answer with a nod"),
         both("    C. Speak more loudly so that she can follow the words"),
         shown(chooseAToCCommaDashPrompt),
         blankAfterAnswer(),
