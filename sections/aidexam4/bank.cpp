@@ -15,22 +15,22 @@ constexpr std::string_view chooseAToDBlankDashPrompt =
     " PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key.";
 
 constexpr quiz::QuestionItem questions[] = {
-    // True: a resident's condition is discussed with the family by the nurse; an aide who answers from the chart oversteps, however much she has read.
+    // True: the long-term care ombudsman, set up by law in every state, is the residents' advocate who looks into their complaints about care.
     question(61, "T", {
         shown("                   TRUE OR FALSE?"),
-        shown("61.A resident's son asks the aide if his mother's illness is getting worse."),
-        printed("61.A resident's son asks the aide whether his mother's condition is worsening."),
-        both("   Answering him is the nurse's task, even if the aide has read the chart."),
+        shown("61.The long-term care ombudsman is an advocate who looks into complaints that"),
+        printed("61.A long-term care ombudsman is an advocate who looks into the complaints that"),
+        both("   nursing-home residents have about their care."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // False: a nurse aide takes no telephone orders; the aide asks the caller to hold and gets the nurse, who takes the order.
+    // False: the lower edge of the cuff lies about an inch above the bend of the elbow, which leaves room for the stethoscope over the artery.
     question(62, "F", {
         shown("                TRUE OR FALSE?"),
-        both("62.A nurse aide may take a doctor's order over the telephone when the nurse is"),
-        both("   busy, as long as the aide writes the order down and passes it on."),
+        both("62.When taking a blood pressure, the aide wraps the cuff so that its lower edge"),
+        both("   lies on the crease at the bend of the elbow."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
     }),
@@ -42,26 +42,26 @@ constexpr quiz::QuestionItem questions[] = {
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
     }),
-    // A: a resident who coughs hard and speaks still moves air, and his own cough clears best, so the aide encourages it and stays; thrusts and back blows are for a blocked airway, and water can be breathed in.
+    // A: a resident who coughs hard and speaks still moves air, and his own cough clears best, so the aide urges it on; thrusts and back slaps are for a blocked airway, and water can be breathed in.
     question(64, "A", {
         shown(" Multiple choice question,choose answer A,B,C,D  TYPE THE LETTER"),
         both("64.A resident choking on food coughs hard and can still speak. The aide should:"),
-        both("      A. Urge him to keep coughing and stay beside him"),
-        both("      B. Stand behind him and give quick abdominal thrusts"),
-        both("      C. Lean him forward and give firm blows to his back"),
-        both("      D. Give him small sips of water between the coughs"),
+        both("      A. Keep him sitting up and urge him to go on coughing"),
+        both("      B. Stand behind him and give quick thrusts under his ribs"),
+        both("      C. Bend him forward and slap his back each time he coughs"),
+        both("      D. Sit beside him and offer sips of water between coughs"),
         both(""),
         shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
         printed(),
         keyLine(chooseAToDBlankDashKey),
     }),
-    // C: pull the pin, aim at the base of the fire, squeeze the handle, sweep side to side; the nozzle is aimed before the handle is squeezed (A), and nothing comes out before the pin is pulled (B).
+    // C: the extinguisher is aimed at the base of the fire, where the fuel burns; spray at the tops or the middle of the flames passes through them and leaves the fuel burning.
     question(65, "C", {
         shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
-        both("65.Which order of steps is right for using a portable fire extinguisher?"),
-        both("       A. Pull, squeeze, aim, sweep"),
-        both("       B. Aim, squeeze, pull, sweep"),
-        both("       C. Pull, aim, squeeze, sweep"),
+        both("65.When using a portable fire extinguisher, where does the aide aim the nozzle?"),
+        both("       A. At the tops of the flames"),
+        both("       B. At the middle of the flames"),
+        both("       C. At the base of the flames"),
         both(""),
         shown(chooseAToCDashBlankPrompt),
         keyLine(chooseAToCDashKey),
@@ -101,26 +101,26 @@ constexpr quiz::QuestionItem questions[] = {
         shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
         keyLine(chooseAToCBlankDashKey),
     }),
-    // D: drying comes next, between the toes too, since moisture there softens the skin and invites fungus; lotion waits until the feet are dry and never goes between the toes.
+    // D: drying comes next, between the toes too, since moisture there softens the skin and invites fungus; lotion waits until the feet are dry (C is right, but too soon) and never goes between the toes.
     question(69, "D", {
         shown(answerAToDBlankDashHeading),
         both("69.After washing and rinsing a resident's feet, what should the aide do next?"),
-        both("       A. Rub lotion into the skin between the toes"),
-        both("       B. Pat the tops and soles dry, letting the toes air-dry"),
-        both("       C. Rub lotion into the tops and soles of the feet"),
-        shown("       D. Pat the feet dry, also the skin between the toes"),
-        printed("       D. Dry the whole foot well, between the toes too"),
+        both("       A. Rub lotion over the whole foot, between the toes too"),
+        both("       B. Pat the whole foot dry, but leave the toes to air-dry"),
+        both("       C. Rub lotion over the whole foot, but not between the toes"),
+        shown("       D. Pat the whole foot dry, and between the toes too"),
+        printed("       D. Gently dry the whole foot, and between the toes too"),
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // C: a resident is weighed before breakfast, after voiding, in a gown without robe or footwear; a meal (A, D) and a robe and slippers (A, B) add weight that is not his.
+    // C: a daily weight is taken at the same time and on the same scale, before breakfast, after voiding, in the gown alone; a meal (A, D), a full bladder and a robe and slippers (A, B) add weight that is not his.
     question(70, "C", {
         shown(answerAToDBlankDashHeading),
-        both(" 70.A resident is to be weighed every morning. The aide weighs him:"),
-        both("     A. After breakfast, in his robe and slippers"),
-        both("     B. Before breakfast, in his robe and slippers"),
-        both("     C. Before breakfast, once he has passed urine"),
-        both("     D. After breakfast, once he has passed urine"),
+        both(" 70.A resident is weighed every morning on the same scale. The aide weighs him:"),
+        both("     A. After breakfast, in his gown, robe and slippers"),
+        both("     B. Before breakfast, in his gown, robe and slippers"),
+        both("     C. Before breakfast, once he has voided, in his gown"),
+        both("     D. After breakfast, once he has voided, in his gown"),
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
@@ -138,35 +138,35 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // C: the hours of a clock tell a blind resident exactly where each food lies, so he feeds himself; names from left to right leave him searching, and one bowl of mixed food takes away his dignity.
+    // C: the hours of a clock tell a blind resident exactly where each food lies, so he feeds himself; names from left to right leave him searching, and feeding him takes away what he can do himself.
     question(72, "C", {
         shown(chooseAToCThenTypeHeading),
         both(" 72. A resident who is blind is served his meal tray. The aide should:"),
         both("          A. Tell him the name of each food, going from left to right"),
-        both("          B. Put all of the food into one bowl he can find easily"),
+        both("          B. Cut up all of his food and feed it to him bite by bite"),
         both("          C. Tell him where each food is by the hours of a clock"),
         shown(chooseAToCCommaDashPrompt),
         blankAfterAnswer(),
         keyLine(chooseAToCCommaDashKey),
     }),
-    // C: coughing at nearly every bite signals a swallowing problem and aspiration, so feeding stops now and the nurse is told; finishing the meal first risks more aspiration, and thin water adds to it.
+    // C: coughing at nearly every bite signals a swallowing problem and aspiration, so feeding stops until the nurse has seen him; going on with smaller bites (A) or with sips of thin water (B) risks more aspiration.
     question(73, "C", {
         shown(chooseAToCThenTypeHeading),
         both(" 73. A resident coughs after almost every bite during a meal. The aide should:"),
-        both("        A. Finish the meal, then tell the nurse about the coughing"),
-        both("        B. Give sips of water after each bite to help it go down"),
-        both("        C. Stop feeding and tell the nurse about the coughing"),
+        both("        A. Tell the nurse right away and go on with smaller bites"),
+        both("        B. Go on feeding him, with sips of water between bites"),
+        both("        C. Stop feeding him and tell the nurse right away"),
         shown(chooseAToCCommaDashPrompt),
         keyLine(chooseAToCCommaDashKey),
     }),
-    // D: full-length rails on both sides keep a resident who wants to get up in bed, and he cannot lower them, so they are a restraint; a belt he opens himself restrains no one, a low bed and a grab rail help him.
+    // D: full-length rails on both sides keep a resident who wants to get up in bed, and he cannot lower them, so they are a restraint; a belt he opens himself restrains no one, a low bed with mats and a half rail he grips help him.
     question(74, "D", {
         shown(" PLEASE SELECT A,B,C,D"),
         both(" 74.Which of these is a restraint for a resident who wants to get up?"),
-        both("           A. A wheelchair seat belt that he unbuckles himself"),
-        both("           B. A low bed with a soft mat laid on the floor beside it"),
-        both("           C. A half-length rail he grips to turn over in bed"),
-        both("           D. Full-length rails raised on both sides of his bed"),
+        both("           A. A lap belt on his wheelchair that he unbuckles himself"),
+        both("           B. A half-length rail at the head of the bed he grips to turn"),
+        both("           C. A bed kept at its lowest height, with mats on both sides"),
+        both("           D. Full-length rails raised on both sides during the night"),
         both(""),
         shown(chooseAToDBlankDashPrompt),
         printed(),
@@ -183,25 +183,25 @@ constexpr quiz::QuestionItem questions[] = {
         shown(),
         keyLine("   PLEASE TYPE T OR F  -ANSWER="),
     }),
-    // B: doing as much as possible for himself keeps a resident's skills and dignity, so the aide gives him time and helps only when he is stuck; taking over for the schedule (A), after a minute (C) or with a gown (D) takes the task away.
+    // B: doing as much as possible for himself keeps a resident's skills and dignity, so the aide gives him time and helps only with what he cannot do; taking over when he is upset (A), after a minute (C) or before he tries (D) takes the task away.
     question(76, "B", {
         shown(answerAToDWideHeading),
         both(" 76. After a stroke, a resident struggles to button his shirt. The aide should:"),
-        both("            A. Button the shirt for him if breakfast is waiting"),
-        both("            B. Give him the time he needs and help if he gets stuck"),
+        both("            A. Button the shirt for him if he starts to get upset"),
+        both("            B. Give him time, and help with any button he cannot do"),
         both("            C. Let him try for a minute, then button it for him"),
-        both("            D. Help him into a gown instead until his hand is better"),
+        both("            D. Do the hard top buttons, then give him time for the rest"),
         shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
         keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
     }),
-    // C: a resident who cannot see needs to hear who is there before anything else; a touch before a word (A) or a nameless hello at the bedside (B) startles, and blindness calls for no louder voice (D).
+    // C: a resident who cannot see needs a knock and to hear who is there; a touch before a word (A, D) startles, and a greeting without a name (B, D) leaves him guessing who came in.
     question(77, "C", {
         shown(answerAToDWideHeading),
         both(" 77.When going into the room of a resident who is blind, the aide should:"),
-        both("            A. Touch the resident's arm, then say good morning"),
-        both("            B. Knock, walk to the bedside, then say hello"),
-        both("            C. Knock and say who is there, by name and title"),
-        both("            D. Call the resident by name in a louder voice"),
+        both("            A. Touch the resident's arm, then say who she is"),
+        both("            B. Knock, walk to the bedside, then say good morning"),
+        both("            C. Knock, and say who she is as she walks in the door"),
+        both("            D. Touch the resident's arm, then say good morning"),
         shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
         blankAfterAnswer(),
         keyLine("  PLEASE choose A,B,C,D -ANSWER="),
