@@ -106,8 +106,14 @@ TEST_P(NameWidthTest, ALongNameBreaksBetweenCharactersOnTheScreenAndInTheCopy) {
     // other twenty is column 43.
     const std::string name = repeated(li, 60);
     takeTest(terminal, keys(), name);
-    EXPECT_EQ(screen.row(1), repeated(li, 40)) << screen.dump();
-    EXPECT_EQ(screen.row(2), withoutTrailingBlanks(repeated(li, 20) + "  " + table().gotText)) << screen.dump();
+    // wine's console keeps one cell per character, so to it the first row is half full:
+    // it draws the rest of that row after the fortieth character, which the terminal
+    // shows as an extra row or as a blank over that character. Only the copy, below, shows
+    // the Windows program's rows as they are.
+    if (!windowsProgram()) {
+        EXPECT_EQ(screen.row(1), repeated(li, 40)) << screen.dump();
+        EXPECT_EQ(screen.row(2), withoutTrailingBlanks(repeated(li, 20) + "  " + table().gotText)) << screen.dump();
+    }
 
     const std::vector<std::string> copy = copyOfThePass(terminal);
     const std::string line = nameLine(copy, repeated(li, 40));
