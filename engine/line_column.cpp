@@ -2,21 +2,33 @@
 
 #include <algorithm>
 
+#include "text_width.h"
+
 namespace quiz {
 
 std::string numberForm(int value) { return " " + std::to_string(value) + " "; }
 
 void LineColumn::print(std::string_view text) {
     while (!text.empty()) {
-        if (column_ > lineWidth) {
-            emitLineEnd();
-            column_ = 1;
+        // The characters that fit the rest of the row go out together. A mark that takes
+        // no column still fits a full row, so that it stays with the character it marks; a
+        // wide character with one column left goes whole to the next row, as on a terminal.
+        const int room = lineWidth - column_ + 1;
+        std::size_t bytes = 0;
+        int columns = 0;
+        while (bytes < text.size()) {
+            const TextCharacter next = firstCharacter(text.substr(bytes));
+            if (columns + next.columns > room) break;
+            bytes += next.bytes;
+            columns += next.columns;
         }
-        const auto room = static_cast<std::size_t>(lineWidth - column_ + 1);
-        const std::string_view part = text.substr(0, room);
-        emitText(part);
-        column_ += static_cast<int>(part.size());
-        text.remove_prefix(part.size());
+        if (bytes == 0) {
+            endLine();
+            continue;
+        }
+        emitText(text.substr(0, bytes));
+        column_ += columns;
+        text.remove_prefix(bytes);
     }
 }
 

@@ -14,13 +14,17 @@ inline constexpr int zoneWidth = 14;
 std::string numberForm(int value);
 
 // The print forms shared by the screen and the printer: an 80-column line whose text
-// breaks after its 80th character, 14-column print zones and the number form. Each channel
-// keeps its own column; the device below only ever sees text that fits the row.
+// breaks after its 80th column, 14-column print zones and the number form. Columns are
+// counted as a terminal shows the characters (text_width.h): a wide character takes two,
+// a combining mark none. Each channel keeps its own column; the device below only ever
+// sees text that fits the row, and never a character split in two.
 class LineColumn {
 public:
     virtual ~LineColumn() = default;
 
-    // Prints the text at the current column, breaking it after the 80th column.
+    // Prints the text at the current column, breaking it after the 80th column. A wide
+    // character that would take columns 80 and 81 begins the next row, and column 80
+    // stays empty; a mark that takes no column stays on the row of the character before it.
     void print(std::string_view text);
     // Ends the current line; a line that was exactly full takes one row, not two.
     void endLine();

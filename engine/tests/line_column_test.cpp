@@ -83,6 +83,48 @@ TEST(Wrap, TextsPrintedWithoutBreakShareTheRowAndWrapTogether) {
               (std::vector<std::string>{std::string(50, 'a') + std::string(30, 'b'), std::string(10, 'b'), ""}));
 }
 
+// Rows with characters beyond ASCII: 李 takes two columns, a combining acute none.
+TEST(Wrap, BreaksBetweenCharactersAsATerminalShowsThem) {
+    const std::string li = "\xE6\x9D\x8E", acute = "\xCC\x81";
+    auto times = [](const std::string& text, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i) out += text;
+        return out;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> printed;  // printed one after another, then a line end
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"forty wide characters fill a row", {times(li, 40), "next"}, {times(li, 40), "next"}},
+        {"a wide character across columns 80 and 81 begins the next row",
+         {"x" + times(li, 40)}, {"x" + times(li, 39), li}},
+        {"the same when printed on its own", {std::string(79, 'a'), li + "b"}, {std::string(79, 'a'), li + "b"}},
+        {"a wide character in columns 79 and 80 ends the row",
+         {std::string(78, 'a') + li + "b"}, {std::string(78, 'a') + li, "b"}},
+        {"a mark after a full row stays on it", {std::string(80, 'e') + acute + "b"},
+         {std::string(80, 'e') + acute, "b"}},
+        {"the same when printed on its own", {std::string(80, 'e'), acute, "b"}, {std::string(80, 'e') + acute, "b"}},
+        {"marks take no column", {times("e" + acute, 81)}, {times("e" + acute, 80), "e" + acute}},
+        {"a stray byte takes one column", {std::string(79, 'a') + "\x9B" + li}, {std::string(79, 'a') + "\x9B", li}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryScreen screen;
+        quiz::testing::MemoryPrinter printer;
+        for (const std::string& text : c.printed) {
+            screen.print(text);
+            printer.print(text);
+        }
+        screen.endLine();
+        printer.endLine();
+        std::vector<std::string> rows = c.rows;
+        EXPECT_EQ(quiz::testing::MemoryPrinter::linesOf(printer.pending()), rows);
+        rows.emplace_back();
+        EXPECT_EQ(screen.rows(), rows);
+    }
+}
+
 TEST(PrintAt, BlanksUpToTheColumnThenTheText) {
     const struct {
         std::string before;  // printed first on the row

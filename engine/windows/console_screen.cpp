@@ -1,5 +1,6 @@
 #include "console_screen.h"
 
+#include "console_text.h"
 #include "print_notice.h"
 #include "visible_text.h"
 
@@ -21,12 +22,14 @@ BOOL WINAPI handBack(DWORD) {
 }
 
 void writeAll(HANDLE handle, bool console, std::string_view bytes) {
+    if (console) {
+        writeConsoleText(handle, bytes);
+        return;
+    }
     while (!bytes.empty()) {
         DWORD written = 0;
-        const DWORD size = static_cast<DWORD>(bytes.size());
-        const BOOL ok = console ? WriteConsoleA(handle, bytes.data(), size, &written, nullptr)
-                                : WriteFile(handle, bytes.data(), size, &written, nullptr);
-        if (!ok || written == 0) return;
+        if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || written == 0)
+            return;
         bytes.remove_prefix(written);
     }
 }
@@ -107,11 +110,10 @@ void ConsoleScreen::emitClear() {
 }
 
 bool ConsoleScreen::readMore() {
+    if (consoleInput_) return readConsoleText(input_, unread_);
     char buffer[4096];
     DWORD got = 0;
-    const BOOL ok = consoleInput_ ? ReadConsoleA(input_, buffer, sizeof buffer, &got, nullptr)
-                                  : ReadFile(input_, buffer, sizeof buffer, &got, nullptr);
-    if (!ok || got == 0) return false;
+    if (!ReadFile(input_, buffer, sizeof buffer, &got, nullptr) || got == 0) return false;
     unread_.append(buffer, got);
     return true;
 }

@@ -9,8 +9,8 @@
 
 namespace quiz {
 
-// The Windows console behind TextScreen: text written through the console's own output,
-// the PC colours as the console's character attributes, a clear that fills every cell of
+// The Windows console behind TextScreen: text written and lines read as the console's own
+// characters, whatever its code page, so that a name keeps its letters; the PC colours as the console's character attributes, a clear that fills every cell of
 // the screen buffer in the current colours, and lines read with the console's own line
 // editing; Ctrl-Z ends the input. The console gets its attributes of the start back when the
 // screen goes away and at Ctrl-C, Ctrl-Break or the closing of its window. When the output

@@ -4,6 +4,21 @@
 
 namespace e2e {
 
+namespace {
+
+void appendUtf8(std::string& text, uint32_t code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+        return;
+    }
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    static constexpr unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    text += static_cast<char>(leads[length] | code >> 6 * (length - 1));
+    for (int i = length - 2; i >= 0; --i) text += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
+}
+
+}  // namespace
+
 std::string nameOf(Colour colour) {
     static const char* const names[] = {
         "default", "black", "red", "green", "yellow", "blue", "magenta", "cyan", "white",
@@ -68,7 +83,7 @@ void EmulatedScreen::feed(std::string_view bytes) {
 
 std::string EmulatedScreen::row(int row) const {
     std::string text;
-    for (int column = 1; column <= columns_; ++column) text += cell(row, column).character;
+    for (int column = 1; column <= columns_; ++column) text += cell(row, column).text;
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
@@ -105,6 +120,12 @@ Cell EmulatedScreen::cell(int row, int column) const {
     Cell result;
     const uint32_t code = raw.chars[0];
     result.character = code == 0 ? ' ' : code < 0x80 ? static_cast<char>(code) : '?';
+    if (code == static_cast<uint32_t>(-1)) {
+        result.text.clear();  // the second column of a wide character
+    } else if (code != 0) {
+        result.text.clear();
+        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && raw.chars[i] != 0; ++i) appendUtf8(result.text, raw.chars[i]);
+    }
     result.foreground = colourOf(&raw.fg, true);
     result.background = colourOf(&raw.bg, false);
     return result;
@@ -121,7 +142,7 @@ std::string EmulatedScreen::dump() const {
     for (int r = 1; r <= rows_; ++r) {
         std::string number = std::to_string(r);
         std::string line;
-        for (int column = 1; column <= columns_; ++column) line += cell(r, column).character;
+        for (int column = 1; column <= columns_; ++column) line += cell(r, column).text;
         text += std::string(4 - number.size(), ' ') + number + " |" + line + "|\n";
     }
     text += "     +" + std::string(static_cast<std::size_t>(columns_), '-') + "+\n";

@@ -27,6 +27,8 @@ std::string nameOf(Colour colour);
 // One cell of the screen.
 struct Cell {
     char character = ' ';  // the ASCII character shown; a blank for an empty cell
+    std::string text = " ";  // what the cell shows in UTF-8, marks included; empty in the
+                             // second column of a wide character
     Colour foreground = Colour::Default;  // colour of the character
     Colour background = Colour::Default;  // colour of the cell
 };
@@ -60,7 +62,7 @@ public:
     int rows() const { return rows_; }
     // Number of columns.
     int columns() const { return columns_; }
-    // The text of a row, from 1, without its trailing blanks.
+    // The text of a row, from 1, in UTF-8, without its trailing blanks.
     std::string row(int row) const;
     // Every row's text, top to bottom.
     std::vector<std::string> rowTexts() const;
