@@ -175,7 +175,7 @@ constexpr quiz::QuestionItem questions[] = {
         shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
         both(" 34.What helps a resident who is hard of hearing understand the aide?"),
         both("           A. Raise the pitch of the voice a little so the words carry better."),
-        both("           B. Say the same words again, louder, if they are not understood."),
+        both("           B. Say the same words again, only louder, if they are not understood."),
         both("           C. Face the resident in good light, then speak slowly in a low tone."),
         both("   PLEASE SELECT ."),
         both("           1. A and B"),
