@@ -65,13 +65,13 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToCDashBlankPrompt),
         keyLine(chooseAToCDashKey),
     }),
-    // C: the radial artery runs along the thumb side of the wrist; the inner elbow is the brachial pulse.
+    // C: the radial artery runs along the thumb side of the inner wrist; the middle of the wrist holds tendons and the little-finger side the smaller ulnar artery.
     question(46, "C", {
         shown(answerAToCBlankDashHeading),
         both("46 The aide feels for a resident's radial pulse at which spot?"),
-        both("      A. The inner side of the elbow"),
-        both("      B. The little-finger side of the wrist"),
-        both("      C. The thumb side of the wrist"),
+        both("      A. The inner wrist, in line with the middle finger"),
+        both("      B. The inner wrist, in line with the little finger"),
+        both("      C. The inner wrist, in line with the thumb"),
         shown(chooseAToCDashBlankPrompt),
         keyLine(chooseAToCDashKey),
     }),
@@ -93,20 +93,20 @@ constexpr quiz::QuestionItem questions[] = {
         shown(answerAToCBlankDashHeading),
         both("48.To toilet a resident on bed rest who cannot raise the hips, the aide brings:"),
         both("       A. A regular bedpan"),
-        both("       B. A bedside commode"),
+        both("       B. A bedside commode with its pan"),
         both("       C. A fracture pan"),
         both(""),
         shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
         keyLine(chooseAToCBlankDashKey),
     }),
-    // C: clean first, then catch the midstream once the first urine has flushed germs away; urine from a bedpan is not a clean catch, and cleaning after is too late.
+    // C: clean first, then catch the midstream once the first urine has flushed germs away into the toilet; urine poured from a bedpan is not a clean catch, and cleaning after is too late.
     question(49, "C", {
         shown(answerAToCBlankDashHeading),
         both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
-        both("     A. Catch the first urine in a clean bedpan for the cup, then clean the area"),
-        both("     B. Clean the area, then catch midstream urine in a clean bedpan for the cup"),
-        both("     C. Clean the area, let the first urine go into the toilet, then catch the"),
-        both("        midstream urine in the cup"),
+        both("     A. Catch the first urine in a clean bedpan, pour some in the cup, then wash"),
+        both("     B. Clean the area, catch all urine in a bedpan, then pour some in the cup"),
+        both("     C. Clean the area, start the stream in the toilet, catch"),
+        both("        some in the cup"),
         shown(chooseAToCDashPrompt),
         keyLine(chooseAToCDashKey),
     }),
@@ -134,14 +134,14 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // C: a drooping face and slurred speech are stroke signs; treatment depends on the time they began, so the nurse is told at once and the resident not left alone; vital signs first (B) or waiting (A) loses time.
+    // C: a drooping face and slurred speech are stroke signs; treatment depends on the time they began, so the nurse is called at once by call light, the resident not left alone; vital signs first (B) or rest (A) loses time.
     question(52, "C", {
         shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
         both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
         both("          A. Let the resident rest, then tell the nurse if the droop still shows"),
-        both("          B. Take the pulse and blood pressure first, then tell the nurse"),
-        both("          C. Tell the nurse at once, with the time the signs began, and stay"),
-        both("             with the resident"),
+        both("          B. Take the pulse and blood pressure, then tell the nurse right away"),
+        both("          C. Get the nurse now by call light, noting the time the signs"),
+        both("             began"),
         both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
         keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
     }),
@@ -185,13 +185,13 @@ constexpr quiz::QuestionItem questions[] = {
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of first; the family hears it from the nurse, and telling the nurse only after snacks fail (B) or a week of watching (D) delays it.
+    // C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of first and share with the family; telling the family first (A), or the nurse only after snacks fail (B) or a week (D), is wrong.
     question(56, "C", {
         shown(answerAToDWideHeading),
         both(" 56. A once-social resident now stays alone and eats little. First, the aide:"),
-        both("            A. Tells the family, so that they can visit the resident more often"),
+        both("            A. Tells the family at once, and the nurse at the end of the shift"),
         both("            B. Brings favorite snacks, and tells the nurse if they go uneaten"),
-        both("            C. Reports the change the aide has noticed to the nurse"),
+        both("            C. Tells the nurse at once, and lets the nurse speak to the family"),
         both("            D. Watches for a week, then tells the nurse if nothing gets better"),
         shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
         shown(),

@@ -16,11 +16,11 @@ constexpr std::string_view weightGainStart =
 constexpr std::string_view weightGainEnd = "    should be reported to the health care provider that same day?";
 
 constexpr quiz::QuestionItem questions[] = {
-    // The sinoatrial node fires first and sets the rate; the bundle of His, the bundle branches and the Purkinje fibers only carry its impulse on through the ventricles.
+    // The sinoatrial node fires first and sets the rate; the atrioventricular node (D) only delays the impulse and takes over if the SA node fails, and the bundle of His, the bundle branches and the Purkinje fibers carry it on.
     question(1, "A", {
-        both("1. Which structure is the heart's natural pacemaker, where a normal beat begins?"),
-        both(sideBySide("    A. Sinoatrial node", "D. Right bundle branch")),
-        both(sideBySide("    B. Left bundle branch", "E. Bundle of His")),
+        both("1. Where does the impulse of each normal heartbeat start in a healthy heart?"),
+        both(sideBySide("    A. Sinoatrial node", "D. Atrioventricular node")),
+        both(sideBySide("    B. Bundle of His", "E. Left bundle branch")),
         both("    C. Purkinje fibers"),
         shown(chooseAToEFirstPrompt),
         printed(chooseAToEFirstPrompt),
@@ -84,32 +84,32 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // The warfarin dose is set for a steady daily vitamin K intake; cutting vitamin K foods (A) or adding greens on a high INR (E) swings the INR, a weekly balance (C) swings it day by day, and spacing greens from the dose (D) changes nothing.
+    // The warfarin dose is set for a steady daily vitamin K intake; cutting greens (A) or adding them on a high INR (E) swings the INR, a weekly balance (C) swings it day by day, and spacing vitamin K foods from the dose (D) changes nothing.
     question(6, "B", {
         both("6. What should the nurse reinforce about diet for a client who takes warfarin?"),
         shown(),
-        both("    A. Cut down on foods rich in vitamin K, such as green leafy vegetables"),
-        both("    B. Keep the amount of vitamin K foods the same from day to day"),
+        both("    A. Cut down on vitamin K foods, such as spinach, kale and other greens"),
+        both("    B. Eat about the same amount of leafy greens each day, without big swings"),
         both("    C. Balance vitamin K foods over the week: a big salad one day, none the next"),
-        both("    D. Eat greens at a different meal from the one the warfarin is taken with"),
-        both("    E. Eat an extra serving of greens on any day the INR comes back high"),
+        both("    D. Eat vitamin K foods each day at a different meal from the warfarin dose"),
+        both("    E. Eat an extra serving of greens on any day the INR comes back too high"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToECommaIndented),
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // The American Heart Association has 911 called when chest pain is no better or worse 5 minutes after the first tablet under the tongue; holding off until 3 tablets have failed (A) is the older rule it replaced, and a swallowed or chewed tablet is lost in the gut.
+    // The American Heart Association has 911 called when chest pain is no better 5 minutes after the first tablet under the tongue; holding off until 3 tablets have failed (A) is the older rule it replaced, and a swallowed or chewed tablet is lost in the gut.
     question(7, "C", {
         both("7. A client has nitroglycerin 0.4 mg tablets for angina. By current American"),
         both("   Heart Association teaching, what does the nurse reinforce for chest pain?"),
-        both("    A. 1 tablet under the tongue every 5 minutes; call 911 only if 3 do not help"),
+        both("    A. 3 tablets under the tongue, 5 minutes apart; call 911 if the pain goes on"),
         shown(),
         both("    B. Swallow 1 tablet with water; call 911 if the pain lasts over 30 minutes"),
-        both(acrossRows("    C. 1 tablet under the tongue; call 911 if the pain is not better or is worse",
-                         "       5 minutes later")),
+        both(acrossRows("    C. A tablet under the tongue; call 911 if pain is no better",
+                         "       in 5 minutes")),
         both("    D. Chew 1 tablet, then call 911 if the chest pain has not gone in 15 minutes"),
-        both("    E. Swallow 1 tablet every 5 minutes; call 911 if 3 tablets have not helped"),
+        both("    E. Swallow 1 tablet every 5 minutes, then call 911 if 3 have not helped"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToEBlankDash),
@@ -129,16 +129,16 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswer),
         screenBlankInCopy(),
     }),
-    // Women, like men, most often have chest discomfort, but they are more likely to have fatigue, nausea, shortness of breath and back or jaw pain; A is the classic picture in both, B points to the pleura, D to a torn aorta, E to the pericardium.
+    // Women, like men, most often have chest discomfort, but they are more likely to have unusual fatigue, nausea and back or jaw pain; A is the classic picture in both, B points to the pleura, D to a torn aorta, E to the pericardium.
     question(9, "C", {
         both("9. Which heart attack signs are women more likely than men to have?"),
         shown(),
-        both("    A. Crushing pressure in the middle of the chest that spreads to the left arm"),
-        both("    B. Sharp chest pain, worse with each deep breath, with a fever and a cough"),
-        both("    C. Chest discomfort with unusual tiredness, nausea, shortness of breath and"),
-        both("       back or jaw pain"),
-        both("    D. Sudden tearing pain through the chest to the back, with a weak arm pulse"),
-        both("    E. Chest pain that eases on sitting up and leaning forward, with a low fever"),
+        both("    A. Crushing mid-chest pressure, pain down the left arm, cold sweats, pallor"),
+        both("    B. Sharp chest pain, worse on each deep breath, with fever, chills, a cough"),
+        both("    C. Chest discomfort with unusual fatigue, nausea, and back or"),
+        both("       jaw pain"),
+        both("    D. Tearing pain from the chest through to the back, weak arm pulse, fainting"),
+        both("    E. Chest pain that eases on leaning forward, a low fever and aching muscles"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToE),
@@ -201,14 +201,14 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // Sitting on the bed's edge a minute or two gives the blood pressure time to adjust; standing straight after sitting up (C) skips that pause, legs raised in bed (B) does not prepare for rising, sleeping flat (D) worsens the drop, and cutting fluids (E) deepens it.
+    // Sitting on the bed's edge a minute or two gives the blood pressure time to adjust; a quick rise (C) gives it none, legs raised in bed (B) does not prepare for rising, sleeping flat (D) worsens the drop, and cutting fluids (E) deepens it.
     question(14, "A", {
         both("14. How can a client who gets dizzy on standing up keep from falling?"),
         shown(),
-        both("    A. Sit on the edge of the bed for a minute or two before getting up to walk"),
-        both("    B. Lie flat with the legs raised on pillows for ten minutes, then get up"),
-        both("    C. Rise slowly to sitting, then stand up at once while holding the bed rail"),
-        both("    D. Sleep lying flat, with no pillow, so that more blood stays in the head"),
+        both("    A. Sit on the edge of the bed for a minute or two before getting up"),
+        both("    B. Lie with the legs raised on pillows for ten minutes, then get up"),
+        both("    C. Get out of bed in one quick move, before the dizziness has time to start"),
+        both("    D. Sleep flat all night, without a pillow, so more blood stays in the head"),
         both("    E. Drink less fluid in the evening to cut down on night trips to the toilet"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
@@ -216,14 +216,14 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // Narrowed arteries fill better with gravity, so the legs rest slightly below the heart; raising them (A, E) is for venous disease, a heating pad (D) burns skin that cannot sense or shed heat, and flat (B) gives no help.
+    // Narrowed arteries fill better with gravity, so the legs rest a little below the heart; raising them (A) is for venous disease, a heating pad (D) burns skin that cannot sense or shed heat, crossed legs (E) press the arteries, and flat (B) gives no help.
     question(15, "C", {
         shown(),
         both("15. How should a client with peripheral arterial disease rest the legs?"),
         shown(),
-        both(sideBySide("    A. Raised slightly above heart level", "D. Below the heart, on a heating pad")),
-        both(sideBySide("    B. Flat in bed, level with the heart", "E. Raised, a pillow under the knees")),
-        both("    C. Slightly below heart level"),
+        both(sideBySide("    A. Raised, a pillow under the calves", "D. Lowered, resting on a heating pad")),
+        both(sideBySide("    B. Flat in bed, level with the heart", "E. Flat, with the ankles crossed")),
+        both("    C. A little below heart level"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToE),
@@ -242,13 +242,13 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswer),
         screenBlankInCopy(),
     }),
-    // Rubbing the leg can break the clot loose into the lungs, and so can a compression device on that leg; walking is encouraged once anticoagulation is under way, not bed rest until the clot dissolves (B), and fluids are not limited (E).
+    // Rubbing the leg can break the clot loose into the lungs, and so can a compression device on that leg; walking is encouraged once anticoagulation is under way, not bed rest until the clot dissolves (B), and fluids are not held back (E).
     question(17, "A", {
         shown(),
         both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
         shown(),
-        both("    A. Avoid rubbing or massaging the leg, even when it cramps or aches"),
-        both("    B. Avoid getting out of bed until the clot has fully dissolved"),
+        both("    A. Avoid rubbing or massaging the leg, even when the calf cramps or aches"),
+        both("    B. Avoid walking, and stay in bed until the clot in the calf has dissolved"),
         both("    C. Keep a pillow under the knee so that the leg stays bent and relaxed"),
         both("    D. Put a sequential compression device on the leg with the clot"),
         both("    E. Avoid extra fluids so that the swelling in the calf and ankle goes down"),
@@ -292,15 +292,15 @@ constexpr quiz::QuestionItem questions[] = {
         printed(),
         screenBlankInCopy(),
     }),
-    // Clean hands on the way in are the first defense for a client with too few neutrophils; washing only on the way out (B) protects the next client, not this one, gloves do not replace it (C), flower water grows germs and rectal thermometers injure the mucosa.
+    // Clean hands on the way in keep others' germs from a client with too few neutrophils; washing on leaving (B) keeps germs from going out to others, gloves do not replace hand hygiene (C), flower water grows germs and rectal thermometers injure the mucosa.
     question(20, "D", {
-        both("20. Which precaution belongs in the care of a client with severe neutropenia?"),
+        both("20. Which precaution protects a client with severe neutropenia from infection?"),
         shown(),
         both("    A. Fresh flowers at the bedside, with the water changed twice a day"),
-        both("    B. Hands washed by everyone on leaving the room, once care is done"),
-        both("    C. Gloves put on by everyone on entering, in place of washing the hands"),
-        both("    D. Hands washed or rubbed with gel on the way into the room, every time"),
-        both("    E. Rectal temperatures every four hours so that a fever is caught early"),
+        both("    B. Hands washed by everyone on leaving, so the client's germs stay inside"),
+        both("    C. Gloves put on by everyone on entering, in place of gel or hand washing"),
+        both("    D. Hands washed or rubbed with gel by everyone on entering the room"),
+        both("    E. Gloves worn for rectal temperatures every 4 hours, to catch a fever early"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToE),
