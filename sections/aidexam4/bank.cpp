@@ -15,12 +15,12 @@ constexpr std::string_view chooseAToDBlankDashPrompt =
     " PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key.";
 
 constexpr quiz::QuestionItem questions[] = {
-    // True: the long-term care ombudsman, set up by law in every state, is the residents' advocate who looks into their complaints about care.
+    // True: the long-term care ombudsman, set up by law in every state and independent of the home, looks into residents' complaints about their care.
     question(61, "T", {
         shown("                   TRUE OR FALSE?"),
-        shown("61.The long-term care ombudsman is an advocate who looks into complaints that"),
-        printed("61.A long-term care ombudsman is an advocate who looks into the complaints that"),
-        both("   nursing-home residents have about their care."),
+        shown("61.The person from outside the home who looks into residents' complaints about"),
+        printed("61.Someone from outside the home who looks into residents' complaints about"),
+        both("   their care is called the long-term care ombudsman."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
         screenBlankInCopy(),
@@ -42,10 +42,10 @@ constexpr quiz::QuestionItem questions[] = {
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
     }),
-    // A: a resident who coughs hard and speaks still moves air, and his own cough clears best, so the aide urges it on; thrusts and back slaps are for a blocked airway, and water can be breathed in.
+    // A: a choking resident who can speak and breathe still moves air, and his own cough clears best, so the aide urges it on; thrusts and back slaps are for a blocked airway, and water can be breathed in.
     question(64, "A", {
         shown(" Multiple choice question,choose answer A,B,C,D  TYPE THE LETTER"),
-        both("64.A resident choking on food coughs hard and can still speak. The aide should:"),
+        both("64.A resident choking on food can still speak and breathe. The aide should:"),
         both("      A. Keep him sitting up and urge him to go on coughing"),
         both("      B. Stand behind him and give quick thrusts under his ribs"),
         both("      C. Bend him forward and slap his back each time he coughs"),
@@ -138,13 +138,13 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // C: the hours of a clock tell a blind resident exactly where each food lies, so he feeds himself; names from left to right leave him searching, and feeding him takes away what he can do himself.
+    // C: the hours of a clock tell a blind resident exactly where each food lies, so he feeds himself; names from left to right leave him searching, and feeding him (B) takes away what he can do himself.
     question(72, "C", {
         shown(chooseAToCThenTypeHeading),
         both(" 72. A resident who is blind is served his meal tray. The aide should:"),
         both("          A. Tell him the name of each food, going from left to right"),
-        both("          B. Cut up all of his food and feed it to him bite by bite"),
-        both("          C. Tell him where each food is by the hours of a clock"),
+        both("          B. Feed him, telling him the name of each food before each bite"),
+        both("          C. Tell him where each food is, using the hours of a clock face"),
         shown(chooseAToCCommaDashPrompt),
         blankAfterAnswer(),
         keyLine(chooseAToCCommaDashKey),
@@ -159,49 +159,49 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToCCommaDashPrompt),
         keyLine(chooseAToCCommaDashKey),
     }),
-    // D: full-length rails on both sides keep a resident who wants to get up in bed, and he cannot lower them, so they are a restraint; a belt he opens himself restrains no one, a low bed with mats and a half rail he grips help him.
+    // D: full-length rails raised all night keep a resident who wants to get up in bed, and he cannot lower them, so they are a restraint; a belt he opens himself restrains no one, a low bed with mats and a half rail he grips help him.
     question(74, "D", {
         shown(" PLEASE SELECT A,B,C,D"),
         both(" 74.Which of these is a restraint for a resident who wants to get up?"),
-        both("           A. A lap belt on his wheelchair that he unbuckles himself"),
-        both("           B. A half-length rail at the head of the bed he grips to turn"),
-        both("           C. A bed kept at its lowest height, with mats on both sides"),
-        both("           D. Full-length rails raised on both sides during the night"),
+        both("           A. A lap belt he unbuckles himself, worn in his wheelchair all day"),
+        both("           B. A half-length rail at the head of the bed, which he grips to turn"),
+        both("           C. A bed set at its lowest height, with mats on both sides of it"),
+        both("           D. Full-length rails that are kept raised all through the night"),
         both(""),
         shown(chooseAToDBlankDashPrompt),
         printed(),
         keyLine(chooseAToDBlankDashKey),
     }),
-    // True: residents who cannot or do not say they hurt show pain by their faces, sounds and guarding.
+    // True: residents who cannot or do not say they hurt show pain by their faces, sounds and guarding, so the aide reads these as pain.
     question(75, "T", {
         shown("  PLEASE SELECT TRUE OR FALSE ?"),
         shown("    which includes the correct answer's."),
-        both("75.Grimacing, moaning and guarding a body part are nonverbal signs of pain."),
+        both("75.The aide takes grimacing, moaning and guarding a body part as signs of pain."),
         both(""),
         shown(),
         shown("   PLEASE TYPE T OR F  -HIT THE <ENTER KEY>"),
         shown(),
         keyLine("   PLEASE TYPE T OR F  -ANSWER="),
     }),
-    // B: doing as much as possible for himself keeps a resident's skills and dignity, so the aide gives him time and helps only with what he cannot do; taking over when he is upset (A), after a minute (C) or before he tries (D) takes the task away.
+    // B: doing as much as possible for himself keeps a resident's skills and dignity, so the aide gives him time and helps only with what he cannot do; taking over the whole shirt when he is upset (A), after a minute (C) or before he tries (D) takes the task away.
     question(76, "B", {
         shown(answerAToDWideHeading),
         both(" 76. After a stroke, a resident struggles to button his shirt. The aide should:"),
-        both("            A. Button the shirt for him if he starts to get upset"),
-        both("            B. Give him time, and help with any button he cannot do"),
-        both("            C. Let him try for a minute, then button it for him"),
+        both("            A. Give him time, and do the whole shirt for him if he gets upset"),
+        both("            B. Give him time, and help with any button he cannot manage"),
+        both("            C. Let him try for a minute, then button the rest for him"),
         both("            D. Do the hard top buttons, then give him time for the rest"),
         shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
         keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
     }),
-    // C: a resident who cannot see needs a knock and to hear who is there; a touch before a word (A, D) startles, and a greeting without a name (B, D) leaves him guessing who came in.
+    // C: a resident who cannot see needs a knock and to hear who is there before anyone comes near; a touch before a word (A, D) startles, and a greeting without a name (B, D) leaves him guessing who came in.
     question(77, "C", {
         shown(answerAToDWideHeading),
         both(" 77.When going into the room of a resident who is blind, the aide should:"),
-        both("            A. Touch the resident's arm, then say who she is"),
-        both("            B. Knock, walk to the bedside, then say good morning"),
-        both("            C. Knock, and say who she is as she walks in the door"),
-        both("            D. Touch the resident's arm, then say good morning"),
+        both("            A. Walk up, lightly touch an arm, then say who she is"),
+        both("            B. Knock, walk up to the bedside, then say good morning"),
+        both("            C. Knock, say who she is, then walk up to the bedside"),
+        both("            D. Walk up, lightly touch an arm, then say good morning"),
         shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
         blankAfterAnswer(),
         keyLine("  PLEASE choose A,B,C,D -ANSWER="),

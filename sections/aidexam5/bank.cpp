@@ -30,11 +30,11 @@ constexpr quiz::QuestionItem questions[] = {
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
     }),
-    // True: NPO means nothing by mouth, water included, until the order is lifted.
+    // True: NPO means nothing by mouth, water included, so the water pitcher and cup leave the bedside until the order is lifted.
     question(83, "T", {
         shown("                   TRUE OR FALSE"),
-        both("83. A resident who is NPO is given no food or drink by mouth, and that includes"),
-        both("    water."),
+        both("83. For a resident who is NPO, the aide removes the water pitcher and cup from"),
+        both("    the bedside."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
     }),
@@ -50,17 +50,17 @@ constexpr quiz::QuestionItem questions[] = {
         shown(" PLEASE choose A,B,C,D  - TYPE THE LETTER then HIT the <enter> key."),
         keyLine(" PLEASE choose A,B,C,D  -ANSWER="),
     }),
-    // D: an alert resident makes her own choices, so the aide asks her; asking the daughter (A) or the nurse (C), or laying out what she liked last week (B), decides for her.
+    // D: an alert resident makes her own choices, so the aide asks her; asking the daughter (A) or the nurse (C), or laying out last week's favorite (B), decides for her.
     question(85, "D", {
         shown(" Multiple choice question,choose answer A,B,C,D-  TYPE THE LETTER"),
         shown("85.Which action of the aide respects an alert resident's right to make choices?"),
         printed("85.Which action by the aide honors an alert resident's right to make choices?"),
-        shown("    A. Asking her daughter which outfit she would like her to wear today"),
-        printed("    A. Asking her daughter what outfit she would like her to wear today"),
-        both("    B. Laying out the outfit that she liked best last week"),
-        shown("    C. Asking the nurse which clothes suit today's activity"),
-        printed("    C. Asking the nurse what clothes suit today's activity"),
-        both("    D. Asking her which of her clothes she would like to wear"),
+        shown("    A. Asking her daughter which outfit she would want her to wear"),
+        printed("    A. Asking her daughter what outfit she would want her to wear"),
+        both("    B. Laying out the outfit she picked as her favorite last week"),
+        shown("    C. Asking the nurse which outfit is best for today's activity"),
+        printed("    C. Asking the nurse what outfit is best for today's activity"),
+        both("    D. Asking her which outfit she wants to put on this morning"),
         shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
         keyLine(chooseAToDDashKey),
     }),
@@ -215,12 +215,12 @@ constexpr quiz::QuestionItem questions[] = {
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // True: hospice care is comfort care, relieving pain and other symptoms, when cure is no longer the goal.
+    // True: hospice care is comfort care: its team relieves the pain and other symptoms of a dying resident once cure is no longer the goal.
     question(98, "T", {
         shown("            TRUE OR FALSE ?"),
         both(" 98.TRUE OR FALSE ?"),
-        shown("    Hospice care focuses on the comfort of a resident near the end of life."),
-        printed("    Hospice care is centered on the comfort of a resident near the end of life."),
+        shown("    In hospice care, staff treat a dying resident's pain and other symptoms."),
+        printed("    In hospice care, staff relieve a dying resident's pain and other symptoms."),
         shown(typeTOrFPrompt),
         keyLine(typeTOrFBlankDashKey),
         screenBlankInCopy(),
