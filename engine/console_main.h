@@ -5,7 +5,7 @@
 namespace quiz {
 
 // Answers `--help` or `--version` from the command line, or else runs the bank on the
-// console and printer of the platform (Linux here, Windows in windows/); returns the
+// console and printer of the platform (linux/ or windows/); returns the
 // program's exit status. Escape sequences go out
 // only when standard output is a terminal that TERM names (and is not "dumb"), colours
 // only without a non-empty NO_COLOR; with colours, the terminal gets its default

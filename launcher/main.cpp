@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "attribute_reset.h"
+#include "hand_back.h"
 #include "host.h"
 #include "launcher_flow.h"
 #include "launcher_options.h"
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
         return written ? 0 : 1;
     }
-    launcher::resetAttributesOnSignals(launcher::defaultAttributes);
+    platform::handBackOnSignals({platform::standardOutput(), launcher::defaultAttributes, {}});
     return launcher::runLauncher(launcher::processEnvironment(), launcher::screenOutput(),
                                  launcher::errorOutput(), launcher::hostPaths,
                                  launcher::startProcess, launcher::selectDrive);

@@ -1,35 +1,13 @@
-#include "console_screen.h"
+#include "windows_console.h"
 
-#include "print_notice.h"
-#include "visible_text.h"
+#include "line_column.h"
+#include "system_output.h"
 
 namespace quiz {
 
 namespace {
 
 constexpr char ctrlZ = '\x1a';
-
-// The console and attributes to hand back when the program is ended from the console.
-HANDLE handBackOutput = nullptr;
-WORD handBackAttributes = 0;
-
-// Called on a thread of its own at Ctrl-C, Ctrl-Break or the window's closing; returning
-// FALSE lets the default handling end the program.
-BOOL WINAPI handBack(DWORD) {
-    SetConsoleTextAttribute(handBackOutput, handBackAttributes);
-    return FALSE;
-}
-
-void writeAll(HANDLE handle, bool console, std::string_view bytes) {
-    while (!bytes.empty()) {
-        DWORD written = 0;
-        const DWORD size = static_cast<DWORD>(bytes.size());
-        const BOOL ok = console ? WriteConsoleA(handle, bytes.data(), size, &written, nullptr)
-                                : WriteFile(handle, bytes.data(), size, &written, nullptr);
-        if (!ok || written == 0) return;
-        bytes.remove_prefix(written);
-    }
-}
 
 }  // namespace
 
@@ -39,7 +17,7 @@ WORD consoleAttribute(ScreenColours colours) {
     return static_cast<WORD>((foreground & 15) | ((background & 15) << 4));
 }
 
-ConsoleScreen::ConsoleScreen(HANDLE input, HANDLE output, bool colours)
+WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
     : input_(input), output_(output), colours_(colours) {
     DWORD mode = 0;
     consoleInput_ = GetConsoleMode(input_, &mode) != FALSE;
@@ -52,49 +30,40 @@ ConsoleScreen::ConsoleScreen(HANDLE input, HANDLE output, bool colours)
         // A row filled to its last column must not move the cursor on by itself: the
         // engine ends every line, and a wrap there as well would leave an empty row.
         SetConsoleMode(output_, (mode | ENABLE_PROCESSED_OUTPUT) & ~DWORD{ENABLE_WRAP_AT_EOL_OUTPUT});
+        WORD startAttributes = 0;
         CONSOLE_SCREEN_BUFFER_INFO info{};
         if (GetConsoleScreenBufferInfo(output_, &info)) {
-            startAttributes_ = info.wAttributes;
+            startAttributes = info.wAttributes;
             // 80 columns whatever the window's width: a narrower window scrolls sideways.
             if (info.dwSize.X < lineWidth) SetConsoleScreenBufferSize(output_, COORD{lineWidth, info.dwSize.Y});
         }
-        handBackOutput = output_;
-        handBackAttributes = startAttributes_;
-        SetConsoleCtrlHandler(handBack, TRUE);
+        handBack_ = {output_, {}, startAttributes};
+        platform::handBackOnSignals(handBack_);
     }
 }
 
-ConsoleScreen::~ConsoleScreen() {
+WindowsConsole::~WindowsConsole() {
     flush();
     // What was painted stays; later text, the shell's, gets the console's own colours.
-    if (consoleOutput_) SetConsoleTextAttribute(output_, startAttributes_);
+    if (consoleOutput_) platform::handBack(handBack_);
 }
 
-void ConsoleScreen::flush() {
-    writeAll(output_, consoleOutput_, gathered_);
+void WindowsConsole::flush() {
+    platform::writeAll(output_, gathered_);
     gathered_.clear();
 }
 
-void ConsoleScreen::setColours(ScreenColours colours) {
-    if (!consoleOutput_ || !colours_) return;
+ConsoleForm WindowsConsole::form() const { return {"\r\n", consoleOutput_, consoleOutput_ && colours_}; }
+
+void WindowsConsole::write(std::string_view bytes) { gathered_ += bytes; }
+
+void WindowsConsole::setColours(ScreenColours colours) {
     // Text gathered so far keeps the colours it was written in.
     flush();
     SetConsoleTextAttribute(output_, consoleAttribute(colours));
 }
 
-void ConsoleScreen::showPrintNotice(const PrintOutcome& outcome) { showPrintNoticeOn(*this, outcome); }
-
-void ConsoleScreen::emitText(std::string_view text) { gathered_ += text; }
-
-void ConsoleScreen::emitLineEnd() { gathered_ += "\r\n"; }
-
-void ConsoleScreen::emitClear() {
-    if (!consoleOutput_) {
-        // A transcript shows each cleared screen after a separator line.
-        if (column() != 1) gathered_ += "\r\n";
-        gathered_ += std::string(lineWidth, '-') + "\r\n";
-        return;
-    }
+void WindowsConsole::clear() {
     flush();
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(output_, &info)) return;
@@ -106,7 +75,7 @@ void ConsoleScreen::emitClear() {
     SetConsoleCursorPosition(output_, home);
 }
 
-bool ConsoleScreen::readMore() {
+bool WindowsConsole::readMore() {
     char buffer[4096];
     DWORD got = 0;
     const BOOL ok = consoleInput_ ? ReadConsoleA(input_, buffer, sizeof buffer, &got, nullptr)
@@ -116,7 +85,7 @@ bool ConsoleScreen::readMore() {
     return true;
 }
 
-std::optional<std::string> ConsoleScreen::readEntry() {
+std::optional<TypedLine> WindowsConsole::readLine() {
     flush();
     std::size_t end;
     while ((end = unread_.find('\n')) == std::string::npos && unread_.find(ctrlZ) == std::string::npos &&
@@ -132,12 +101,13 @@ std::optional<std::string> ConsoleScreen::readEntry() {
     }
     if (end == std::string::npos && unread_.empty()) return std::nullopt;
 
-    std::string entry = unread_.substr(0, end);
+    TypedLine line;
+    line.text = unread_.substr(0, end);
     unread_.erase(0, end == std::string::npos ? std::string::npos : end + 1);
-    if (!entry.empty() && entry.back() == '\r') entry.pop_back();
-    // The console echoes what is typed, Enter included; a file's lines are shown here.
-    if (!consoleInput_) gathered_ += visibleText(entry) + "\r\n";
-    return entry;
+    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    // The console echoes what is typed, Enter included.
+    if (consoleInput_) line.echo = Echo::TextAndLine;
+    return line;
 }
 
 }  // namespace quiz

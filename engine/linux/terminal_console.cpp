@@ -1,0 +1,82 @@
+#include "terminal_console.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "system_output.h"
+#include "terminal_sequences.h"
+
+namespace quiz {
+
+ConsoleOutput consoleOutputFor(bool isTerminal, const char* term, const char* noColour) {
+    if (!isTerminal || term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) {
+        return ConsoleOutput::PlainText;
+    }
+    return noColour != nullptr && *noColour != '\0' ? ConsoleOutput::NoColour : ConsoleOutput::Full;
+}
+
+TerminalConsole::TerminalConsole(int input, int output, ConsoleOutput style)
+    : input_(input), output_(output), style_(style), terminalInput_(::isatty(input) == 1) {}
+
+TerminalConsole::~TerminalConsole() {
+    if (style_ == ConsoleOutput::Full) gathered_ += defaultAttributes;
+    flush();
+}
+
+void TerminalConsole::flush() {
+    platform::writeAll(output_, gathered_);
+    gathered_.clear();
+}
+
+ConsoleForm TerminalConsole::form() const {
+    // Plain text goes to files and pipes, where a bare line feed is the line end.
+    if (style_ == ConsoleOutput::PlainText) return {"\n", false, false};
+    return {"\r\n", true, style_ == ConsoleOutput::Full};
+}
+
+void TerminalConsole::write(std::string_view bytes) { gathered_ += bytes; }
+
+void TerminalConsole::clear() {
+    gathered_ += eraseDisplay;
+    if (!coloured_) return;
+    winsize size{};
+    int rows = 25, columns = 80;
+    if (::ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        rows = size.ws_row;
+        columns = size.ws_col;
+    }
+    gathered_ += paintedBlanks(rows, columns);
+}
+
+void TerminalConsole::setColours(ScreenColours colours) {
+    gathered_ += colourSequence(colours);
+    coloured_ = true;
+}
+
+std::optional<TypedLine> TerminalConsole::readLine() {
+    flush();
+    std::size_t end;
+    while ((end = unread_.find('\n')) == std::string::npos && !inputEnded_) {
+        char buffer[4096];
+        const ssize_t n = ::read(input_, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            inputEnded_ = true;
+        else
+            unread_.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (end == std::string::npos && unread_.empty()) return std::nullopt;
+
+    TypedLine line;
+    line.text = unread_.substr(0, end);
+    unread_.erase(0, end == std::string::npos ? std::string::npos : end + 1);
+    // A carriage return before the line feed belongs to the line end (a file made elsewhere).
+    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    // A terminal shows what is typed, and the Enter when there was one.
+    if (terminalInput_) line.echo = end == std::string::npos ? Echo::Text : Echo::TextAndLine;
+    return line;
+}
+
+}  // namespace quiz
