@@ -57,25 +57,20 @@ void TerminalConsole::setColours(ScreenColours colours) {
 
 std::optional<TypedLine> TerminalConsole::readLine() {
     flush();
-    std::size_t end;
-    while ((end = unread_.find('\n')) == std::string::npos && !inputEnded_) {
+    while (!typed_.ready()) {
         char buffer[4096];
         const ssize_t n = ::read(input_, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
-            inputEnded_ = true;
+            typed_.end();
         else
-            unread_.append(buffer, static_cast<std::size_t>(n));
+            typed_.add(std::string_view(buffer, static_cast<std::size_t>(n)));
     }
-    if (end == std::string::npos && unread_.empty()) return std::nullopt;
-
-    TypedLine line;
-    line.text = unread_.substr(0, end);
-    unread_.erase(0, end == std::string::npos ? std::string::npos : end + 1);
-    // A carriage return before the line feed belongs to the line end (a file made elsewhere).
-    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    std::optional<TypedInput::Line> taken = typed_.take();
+    if (!taken) return std::nullopt;
+    TypedLine line{std::move(taken->text), Echo::None};
     // A terminal shows what is typed, and the Enter when there was one.
-    if (terminalInput_) line.echo = end == std::string::npos ? Echo::Text : Echo::TextAndLine;
+    if (terminalInput_) line.echo = taken->ended ? Echo::TextAndLine : Echo::Text;
     return line;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console_platform.h"
+#include "typed_input.h"
 
 namespace quiz {
 
@@ -50,8 +51,7 @@ private:
     bool terminalInput_;
     bool coloured_ = false;
     std::string gathered_;
-    std::string unread_;
-    bool inputEnded_ = false;
+    TypedInput typed_;
 };
 
 }  // namespace quiz

@@ -75,39 +75,29 @@ void WindowsConsole::clear() {
     SetConsoleCursorPosition(output_, home);
 }
 
-bool WindowsConsole::readMore() {
+void WindowsConsole::readMore() {
     char buffer[4096];
     DWORD got = 0;
     const BOOL ok = consoleInput_ ? ReadConsoleA(input_, buffer, sizeof buffer, &got, nullptr)
                                   : ReadFile(input_, buffer, sizeof buffer, &got, nullptr);
-    if (!ok || got == 0) return false;
-    unread_.append(buffer, got);
-    return true;
+    if (!ok || got == 0) {
+        typed_.end();
+        return;
+    }
+    // Ctrl-Z ends the input; what was typed before it on its line is the last entry.
+    const std::string_view bytes(buffer, got);
+    const std::size_t mark = bytes.find(ctrlZ);
+    typed_.add(bytes.substr(0, mark));
+    if (mark != std::string_view::npos) typed_.end();
 }
 
 std::optional<TypedLine> WindowsConsole::readLine() {
     flush();
-    std::size_t end;
-    while ((end = unread_.find('\n')) == std::string::npos && unread_.find(ctrlZ) == std::string::npos &&
-           !inputEnded_) {
-        if (!readMore()) inputEnded_ = true;
-    }
-    const std::size_t mark = unread_.find(ctrlZ);
-    if (mark != std::string::npos && (end == std::string::npos || mark < end)) {
-        // Ctrl-Z ends the input; what was typed before it on its line is the last entry.
-        inputEnded_ = true;
-        unread_.erase(mark);
-        end = std::string::npos;
-    }
-    if (end == std::string::npos && unread_.empty()) return std::nullopt;
-
-    TypedLine line;
-    line.text = unread_.substr(0, end);
-    unread_.erase(0, end == std::string::npos ? std::string::npos : end + 1);
-    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    while (!typed_.ready()) readMore();
+    std::optional<TypedInput::Line> taken = typed_.take();
+    if (!taken) return std::nullopt;
     // The console echoes what is typed, Enter included.
-    if (consoleInput_) line.echo = Echo::TextAndLine;
-    return line;
+    return TypedLine{std::move(taken->text), consoleInput_ ? Echo::TextAndLine : Echo::None};
 }
 
 }  // namespace quiz

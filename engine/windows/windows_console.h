@@ -7,6 +7,7 @@
 
 #include "console_platform.h"
 #include "hand_back.h"
+#include "typed_input.h"
 
 namespace quiz {
 
@@ -37,8 +38,8 @@ public:
     std::optional<TypedLine> readLine() override;
 
 private:
-    // Reads more of the input into unread_; false when it has ended.
-    bool readMore();
+    // Reads more of the input.
+    void readMore();
 
     HANDLE input_;
     HANDLE output_;
@@ -47,8 +48,7 @@ private:
     bool colours_;
     platform::HandBack handBack_;
     std::string gathered_;
-    std::string unread_;
-    bool inputEnded_ = false;
+    TypedInput typed_;
 };
 
 // The console attribute of a foreground and background of the PC text palette: the
