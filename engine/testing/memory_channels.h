@@ -100,10 +100,6 @@ public:
     // On a console of the given form (a transcript, for instance), with lines to be typed.
     MemoryScreen(ConsoleForm form, std::vector<std::string> typed);
 
-    // The console beneath the screen.
-    MemoryConsole& console() { return platform; }
-    const MemoryConsole& console() const { return platform; }
-
     void type(std::initializer_list<std::string> typed) { platform.type(typed); }
     const std::vector<std::vector<std::string>>& screens() const { return platform.screens(); }
     const std::vector<std::string>& rows() const { return platform.rows(); }
