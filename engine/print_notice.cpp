@@ -17,7 +17,7 @@ constexpr std::string_view goOnText = "Press Enter to go on";
 
 }  // namespace
 
-void showPrintNoticeOn(TextScreen& screen, const PrintOutcome& outcome) {
+void showPrintNotice(TextScreen& screen, const PrintOutcome& outcome) {
     if (screen.column() != 1) screen.endLine();
     screen.printLine("");
     screen.printLine(std::string(notPrintedText) + outcome.printerProblem + ".");

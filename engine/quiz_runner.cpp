@@ -1,5 +1,6 @@
 #include "quiz_runner.h"
 
+#include "print_notice.h"
 #include "printed_copy.h"
 #include "question_lines.h"
 #include "result_screen.h"
@@ -55,7 +56,7 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
     case State::Copying:
         if (const PrintOutcome outcome = printCopy(screen_, printer_, bank, tally_, studentName_);
             outcome.kind != PrintOutcome::Kind::Printed) {
-            screen_.showPrintNotice(outcome);
+            showPrintNotice(screen_, outcome);
         }
         return State::PassStart;
     case State::Leaving:

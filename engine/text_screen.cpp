@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
+#include "visible_text.h"
+
 namespace quiz {
+
+TextScreen::TextScreen(ConsolePlatform& console) : console_(console), form_(console.form()) {}
 
 void TextScreen::perform(const OutputStep& step) {
     switch (step.kind) {
@@ -13,13 +17,13 @@ void TextScreen::perform(const OutputStep& step) {
         printLine(step.text);
         break;
     case StepKind::DateLine:
-        printLine(dateText(now()));
+        printLine(dateText(console_.now()));
         break;
     case StepKind::TimeLine:
-        printLine(timeText(now()));
+        printLine(timeText(console_.now()));
         break;
     case StepKind::Colours:
-        setColours(step.colours);
+        if (form_.colours) console_.setColours(step.colours);
         break;
     }
 }
@@ -29,24 +33,39 @@ void TextScreen::perform(const StepList& steps) {
 }
 
 void TextScreen::clear() {
-    emitClear();
+    if (form_.clears) {
+        console_.clear();
+    } else {
+        // A transcript reads on: each cleared screen follows a separator line.
+        if (column() != 1) console_.write(form_.lineEnd);
+        console_.write(std::string(lineWidth, '-'));
+        console_.write(form_.lineEnd);
+    }
     lineEndedByDevice();
 }
 
 std::string TextScreen::readLine() {
     print("? ");
-    std::optional<std::string> entry = readEntry();
+    std::optional<TypedLine> typed = console_.readLine();
     lineEndedByDevice();
-    if (!entry) throw InputEnded{};
-    return std::move(*entry);
+    if (!typed) throw InputEnded{};
+    switch (typed->echo) {
+    case Echo::None:
+        console_.write(visibleText(typed->text));
+        console_.write(form_.lineEnd);
+        break;
+    case Echo::Text:
+        console_.write(form_.lineEnd);
+        break;
+    case Echo::TextAndLine:
+        break;
+    }
+    return std::move(typed->text);
 }
 
-std::tm TextScreen::now() const {
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return local;
-}
+void TextScreen::emitText(std::string_view text) { console_.write(text); }
+
+void TextScreen::emitLineEnd() { console_.write(form_.lineEnd); }
 
 std::string dateText(const std::tm& time) {
     char text[40];

@@ -1,7 +1,5 @@
-#include <unistd.h>
-
-#include "descriptor_sink.h"
 #include "host.h"
+#include "output_sinks.h"
 
 extern char** environ;
 
@@ -15,9 +13,9 @@ Environment processEnvironment() {
     return environment;
 }
 
-OutputSink screenOutput() { return descriptorSink(STDOUT_FILENO); }
+OutputSink screenOutput() { return outputSink(platform::standardOutput()); }
 
-OutputSink errorOutput() { return descriptorSink(STDERR_FILENO); }
+OutputSink errorOutput() { return outputSink(platform::standardError()); }
 
 const PathSyntax hostPaths = posixPaths;
 

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "attribute_reset.h"
+#include "hand_back.h"
 #include "host.h"
 #include "launcher_flow.h"
 #include "launcher_options.h"
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
                              std::fputs(answer->error.c_str(), stderr) >= 0;
         return written || answer->status != 0 ? answer->status : 1;
     }
-    launcher::resetAttributesOnSignals(launcher::defaultAttributes);
+    platform::handBackOnSignals({platform::standardOutput(), launcher::defaultAttributes, {}});
     return launcher::runLauncher(launcher::processEnvironment(), launcher::screenOutput(),
                                  launcher::errorOutput(), launcher::hostPaths,
                                  launcher::mayStartFile, launcher::startProcess, launcher::selectDrive);

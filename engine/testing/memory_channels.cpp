@@ -4,45 +4,46 @@
 
 namespace quiz::testing {
 
-MemoryScreen::MemoryScreen() = default;
+MemoryConsole::MemoryConsole(ConsoleForm form) : form_(form) {}
 
-MemoryScreen::MemoryScreen(std::vector<std::string> typed) : typed_(typed.begin(), typed.end()) {}
-
-void MemoryScreen::type(std::initializer_list<std::string> typed) {
+void MemoryConsole::type(std::initializer_list<std::string> typed) {
     typed_.insert(typed_.end(), typed.begin(), typed.end());
 }
 
-void MemoryScreen::setColours(ScreenColours colours) {
-    events_.push_back("Colours " + std::to_string(static_cast<int>(colours.foreground)) + " on " +
-                      std::to_string(static_cast<int>(colours.background)));
+void MemoryConsole::type(std::vector<std::string> typed) {
+    typed_.insert(typed_.end(), std::make_move_iterator(typed.begin()), std::make_move_iterator(typed.end()));
 }
 
-void MemoryScreen::showPrintNotice(const PrintOutcome& outcome) {
-    const char* kind = outcome.kind == PrintOutcome::Kind::Saved ? "Saved" : "Lost";
-    events_.push_back(std::string("notice ") + kind + " " + outcome.file);
-    readLine();
+void MemoryConsole::write(std::string_view bytes) {
+    // The screen writes a line end on its own; no text holds one.
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find(form_.lineEnd);
+        screens_.back().back() += bytes.substr(0, end);
+        if (end == std::string_view::npos) return;
+        screens_.back().emplace_back();
+        bytes.remove_prefix(end + form_.lineEnd.size());
+    }
 }
 
-void MemoryScreen::emitText(std::string_view text) { screens_.back().back() += text; }
-
-void MemoryScreen::emitLineEnd() { screens_.back().emplace_back(); }
-
-void MemoryScreen::emitClear() {
+void MemoryConsole::clear() {
     events_.emplace_back("Clear");
     screens_.push_back({""});
 }
 
-std::optional<std::string> MemoryScreen::readEntry() {
-    if (typed_.empty()) return std::nullopt;
-    std::string entry = std::move(typed_.front());
-    typed_.pop_front();
-    ++reads_;
-    screens_.back().back() += entry;
-    screens_.back().emplace_back();
-    return entry;
+void MemoryConsole::setColours(ScreenColours colours) {
+    events_.push_back("Colours " + std::to_string(static_cast<int>(colours.foreground)) + " on " +
+                      std::to_string(static_cast<int>(colours.background)));
 }
 
-std::tm MemoryScreen::now() const {
+std::optional<TypedLine> MemoryConsole::readLine() {
+    if (typed_.empty()) return std::nullopt;
+    TypedLine line{std::move(typed_.front()), Echo::None};
+    typed_.pop_front();
+    ++reads_;
+    return line;
+}
+
+std::tm MemoryConsole::now() const {
     std::tm fixed{};
     fixed.tm_year = 2026 - 1900;
     fixed.tm_mon = 2;
@@ -53,6 +54,35 @@ std::tm MemoryScreen::now() const {
     return fixed;
 }
 
+std::optional<std::string> MemorySpooler::spool(const std::string& title, const std::string& job) {
+    jobs_.push_back(job);
+    titles_.push_back(title);
+    return refusal_;
+}
+
+std::optional<FileProblem> MemorySpooler::save(const std::string& file, const std::string& job) {
+    if (saveProblem_) return saveProblem_;
+    saved_.push_back(file + ": " + job);
+    return std::nullopt;
+}
+
+std::string MemorySpooler::fullPath(const std::string& file) const { return std::string(folder) + file; }
+
+void MemorySpooler::writeError(std::string_view line) { errors_.emplace_back(line); }
+
+MemoryScreen::MemoryScreen() : TextScreen(platform) {}
+
+MemoryScreen::MemoryScreen(std::vector<std::string> typed) : TextScreen(platform) {
+    platform.type(std::move(typed));
+}
+
+MemoryScreen::MemoryScreen(ConsoleForm form, std::vector<std::string> typed)
+    : detail::PlatformHolder<MemoryConsole>{MemoryConsole(form)}, TextScreen(platform) {
+    platform.type(std::move(typed));
+}
+
+MemoryPrinter::MemoryPrinter(std::string programName) : PrinterChannel(platform, std::move(programName)) {}
+
 std::vector<std::string> MemoryPrinter::linesOf(const std::string& job) {
     std::vector<std::string> result;
     std::size_t start = 0;
@@ -61,15 +91,5 @@ std::vector<std::string> MemoryPrinter::linesOf(const std::string& job) {
     if (start < job.size()) result.push_back(job.substr(start));
     return result;
 }
-
-PrintOutcome MemoryPrinter::finishJob() {
-    jobs_.push_back(std::move(pending_));
-    pending_.clear();
-    return outcome_;
-}
-
-void MemoryPrinter::emitText(std::string_view text) { pending_ += text; }
-
-void MemoryPrinter::emitLineEnd() { pending_ += "\r\n"; }
 
 }  // namespace quiz::testing

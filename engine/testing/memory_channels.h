@@ -4,25 +4,28 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "console_platform.h"
 #include "printer_channel.h"
+#include "printer_platform.h"
 #include "text_screen.h"
 
 namespace quiz::testing {
 
-// A screen in memory: the rows of every screen between clears, the settings made and a
-// queue of typed lines. Reading past the last typed line ends the input.
-class MemoryScreen : public TextScreen {
+// A console in memory: the rows of every screen between clears, the settings made, and a
+// queue of typed lines that it does not show itself. Reading past the last typed line ends
+// the input. Its clock reads 03-07-2026 14:05:09.
+class MemoryConsole : public ConsolePlatform {
 public:
-    // The clock reads 03-07-2026 14:05:09.
-    MemoryScreen();
-    // Lines the student will type, in order.
-    explicit MemoryScreen(std::vector<std::string> typed);
+    // A console that clears and sets colours, or one with the given form (a transcript).
+    explicit MemoryConsole(ConsoleForm form = {"\n", true, true});
 
     // Adds lines to be typed after those already queued.
     void type(std::initializer_list<std::string> typed);
+    void type(std::vector<std::string> typed);
     // Every screen shown so far, split at each clear; each is a list of rows.
     const std::vector<std::vector<std::string>>& screens() const { return screens_; }
     // The rows of the screen shown now.
@@ -32,46 +35,94 @@ public:
     // Number of lines read so far.
     int reads() const { return reads_; }
 
-    // Notes the notice as an event ("notice Saved x.prn") and reads one typed line.
-    void showPrintNotice(const PrintOutcome& outcome) override;
-
-protected:
+    ConsoleForm form() const override { return form_; }
+    void write(std::string_view bytes) override;
+    void clear() override;
     void setColours(ScreenColours colours) override;
-    void emitText(std::string_view text) override;
-    void emitLineEnd() override;
-    void emitClear() override;
-    std::optional<std::string> readEntry() override;
+    std::optional<TypedLine> readLine() override;
     std::tm now() const override;
 
 private:
+    ConsoleForm form_;
     std::deque<std::string> typed_;
     std::vector<std::vector<std::string>> screens_{{""}};
     std::vector<std::string> events_;
     int reads_ = 0;
 };
 
-// A printer in memory: what was printed, and the finished jobs.
-class MemoryPrinter : public PrinterChannel {
+// A spooler and copy file in memory: every job offered, every copy saved, every line on
+// standard error. It takes every job until told otherwise.
+class MemorySpooler : public PrinterPlatform {
 public:
-    // Everything printed since the last finished job.
-    const std::string& pending() const { return pending_; }
-    // The finished jobs in order.
+    // The copy file's folder in full paths.
+    static constexpr std::string_view folder = "/lab/";
+
+    // Every job offered to the spooler, taken or not, in order, and the title of each.
     const std::vector<std::string>& jobs() const { return jobs_; }
-    // The printed lines of a job, without their line ends.
-    static std::vector<std::string> linesOf(const std::string& job);
-    // Every later job ends as this outcome says; Printed at first.
-    void endJobsAs(PrintOutcome outcome) { outcome_ = std::move(outcome); }
+    const std::vector<std::string>& titles() const { return titles_; }
+    // What each save appended, with the file's name, as "name: bytes".
+    const std::vector<std::string>& saved() const { return saved_; }
+    // The lines written on standard error.
+    const std::vector<std::string>& errors() const { return errors_; }
+    // From now on the spooler refuses every job for this reason; nothing takes them again.
+    void refuseJobs(std::optional<std::string> reason) { refusal_ = std::move(reason); }
+    // From now on every save fails so; nothing lets them succeed again.
+    void failSaves(std::optional<FileProblem> problem) { saveProblem_ = std::move(problem); }
 
-    PrintOutcome finishJob() override;
-
-protected:
-    void emitText(std::string_view text) override;
-    void emitLineEnd() override;
+    std::optional<std::string> spool(const std::string& title, const std::string& job) override;
+    std::optional<FileProblem> save(const std::string& file, const std::string& job) override;
+    std::string fullPath(const std::string& file) const override;
+    void writeError(std::string_view line) override;
 
 private:
-    std::string pending_;
     std::vector<std::string> jobs_;
-    PrintOutcome outcome_;
+    std::vector<std::string> titles_;
+    std::vector<std::string> saved_;
+    std::vector<std::string> errors_;
+    std::optional<std::string> refusal_;
+    std::optional<FileProblem> saveProblem_;
+};
+
+namespace detail {
+// Holds a channel's platform, so that it exists before the channel built on it.
+template <typename Platform>
+struct PlatformHolder {
+    Platform platform;
+};
+}  // namespace detail
+
+// The one screen on a console in memory, with the console's records at hand.
+class MemoryScreen : private detail::PlatformHolder<MemoryConsole>, public TextScreen {
+public:
+    MemoryScreen();
+    // Lines the student will type, in order.
+    explicit MemoryScreen(std::vector<std::string> typed);
+    // On a console of the given form (a transcript, for instance), with lines to be typed.
+    MemoryScreen(ConsoleForm form, std::vector<std::string> typed);
+
+    void type(std::initializer_list<std::string> typed) { platform.type(typed); }
+    const std::vector<std::vector<std::string>>& screens() const { return platform.screens(); }
+    const std::vector<std::string>& rows() const { return platform.rows(); }
+    const std::vector<std::string>& events() const { return platform.events(); }
+    int reads() const { return platform.reads(); }
+};
+
+// The one printer channel on a spooler in memory, with the spooler's records at hand.
+class MemoryPrinter : private detail::PlatformHolder<MemorySpooler>, public PrinterChannel {
+public:
+    // Jobs are titled, and the copy file named, after `programName`.
+    explicit MemoryPrinter(std::string programName = "quiz");
+
+    // The spooler beneath the channel.
+    MemorySpooler& spooler() { return platform; }
+    const MemorySpooler& spooler() const { return platform; }
+
+    // Everything printed since the last finished job.
+    const std::string& pending() const { return pendingJob(); }
+    // Every job handed to the spooler, in order.
+    const std::vector<std::string>& jobs() const { return platform.jobs(); }
+    // The printed lines of a job, without their line ends.
+    static std::vector<std::string> linesOf(const std::string& job);
 };
 
 }  // namespace quiz::testing

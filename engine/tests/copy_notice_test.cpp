@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "memory_channels.h"
+#include "print_notice.h"
+#include "printer_platform.h"
 #include "quiz_runner.h"
 #include "test_bank.h"
 
-using quiz::PrintOutcome;
+using quiz::FileProblem;
+using Rows = std::vector<std::string>;
 
 namespace {
 
@@ -20,25 +25,52 @@ std::vector<std::string> passToCopy() {
     return typed;
 }
 
+// The rows of the screen that holds the notice, from the blank row above it to the end of
+// that screen; empty when no screen shows a notice.
+Rows noticeRows(const quiz::testing::MemoryScreen& screen) {
+    for (const Rows& shown : screen.screens()) {
+        const auto first = std::find(shown.begin(), shown.end(), "The printer did not take this copy: lp refused it.");
+        if (first != shown.end() && first != shown.begin()) return Rows(first - 1, shown.end());
+    }
+    return {};
+}
+
 struct NoticeCase {
     const char* what;
-    PrintOutcome outcome;
-    std::vector<std::string> then;  // typed after the copy
+    bool refused;                           // the spooler refuses the job
+    std::optional<FileProblem> fileProblem;  // the copy file refuses it too
+    std::vector<std::string> then;          // typed after the copy
     int status;
-    std::vector<std::string> notices;
+    Rows notice;                            // from the blank row above the notice on
+    std::vector<std::string> errors;        // on standard error
 };
 
 TEST(CopyNotice, ACopyThePrinterDidNotTakeIsShownAndWaitsForEnterBeforeTheStartScreen) {
-    const PrintOutcome saved{PrintOutcome::Kind::Saved, "/w/t.prn", "lp refused it", ""};
-    const PrintOutcome lost{PrintOutcome::Kind::Lost, "/w/t.prn", "lp refused it", "it is a symbolic link"};
+    const std::string lostLine = "quiz: the copy could be neither printed nor saved to quiz.prn\n";
     // The entry after the copy is the notice's Enter; then "X" must meet the start screen.
     // After a printed copy the same empty entry starts a new pass instead, which the ended
     // input cuts short with status 1.
     const NoticeCase cases[] = {
-        {"printed", PrintOutcome{}, {"", "X"}, 1, {}},
-        {"saved", saved, {"", "X"}, 0, {"notice Saved /w/t.prn"}},
-        {"lost", lost, {"", "X"}, 0, {"notice Lost /w/t.prn"}},
-        {"saved, input ends at the notice", saved, {}, 1, {"notice Saved /w/t.prn"}},
+        {"printed", false, std::nullopt, {"", "X"}, 1, {}, {}},
+        {"saved", true, std::nullopt, {"", "X"}, 0,
+         {"", "The printer did not take this copy: lp refused it.", "It was saved in the file", "/lab/quiz.prn",
+          "Press Enter to go on? ", ""},
+         {}},
+        {"lost", true, FileProblem{FileProblem::Kind::SymbolicLink, ""}, {"", "X"}, 0,
+         {"", "The printer did not take this copy: lp refused it.", "Nor could it be saved in the file",
+          "/lab/quiz.prn", "Reason: it is a symbolic link.", "There is no copy of this test.",
+          "Press Enter to go on? ", ""},
+         {lostLine}},
+        {"lost for the system's reason", true, FileProblem{FileProblem::Kind::System, "Disk quota exceeded"},
+         {"", "X"}, 0,
+         {"", "The printer did not take this copy: lp refused it.", "Nor could it be saved in the file",
+          "/lab/quiz.prn", "Reason: Disk quota exceeded.", "There is no copy of this test.",
+          "Press Enter to go on? ", ""},
+         {lostLine}},
+        {"saved, input ends at the notice", true, std::nullopt, {}, 1,
+         {"", "The printer did not take this copy: lp refused it.", "It was saved in the file", "/lab/quiz.prn",
+          "Press Enter to go on? "},
+         {}},
     };
     for (const NoticeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -46,15 +78,24 @@ TEST(CopyNotice, ACopyThePrinterDidNotTakeIsShownAndWaitsForEnterBeforeTheStartS
         typed.insert(typed.end(), c.then.begin(), c.then.end());
         quiz::testing::MemoryScreen screen(typed);
         quiz::testing::MemoryPrinter printer;
-        printer.endJobsAs(c.outcome);
+        if (c.refused) printer.spooler().refuseJobs("lp refused it");
+        printer.spooler().failSaves(c.fileProblem);
         quiz::QuizRunner runner(screen, printer);
         EXPECT_EQ(runner.run(quiz::testing::testBank()), c.status);
-        std::vector<std::string> notices;
-        for (const std::string& event : screen.events())
-            if (event.rfind("notice", 0) == 0) notices.push_back(event);
-        EXPECT_EQ(notices, c.notices);
+        EXPECT_EQ(noticeRows(screen), c.notice);
         EXPECT_EQ(printer.jobs().size(), 1u);
+        EXPECT_EQ(printer.spooler().saved().size(), c.refused && !c.fileProblem ? 1u : 0u);
+        EXPECT_EQ(printer.spooler().errors(), c.errors);
     }
+}
+
+TEST(CopyNotice, StartsOnARowOfItsOwnUnderWhatTheScreenShows) {
+    quiz::testing::MemoryScreen screen({""});
+    screen.print("half a row");
+    quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "/w/x.prn", "lp refused it", ""});
+    EXPECT_EQ(screen.rows(), (Rows{"half a row", "", "The printer did not take this copy: lp refused it.",
+                                   "It was saved in the file", "/w/x.prn", "Press Enter to go on? ", ""}));
+    EXPECT_EQ(screen.reads(), 1) << "the notice reads exactly one entry";
 }
 
 }  // namespace

@@ -35,6 +35,35 @@ TEST(ScreenRead, MarkerFollowsAPromptOnTheSameRowAndTheEntryComesBackAsTyped) {
     EXPECT_EQ(screen.rows(), (std::vector<std::string>{" HELLO, What is your NAME? maria", "? ", ""}));
 }
 
+TEST(ScreenRead, ALineTheConsoleDidNotShowIsShownInItsVisibleForm) {
+    MemoryScreen screen({"Eve\x1b[5m\x07"});
+    EXPECT_EQ(screen.readLine(), "Eve\x1b[5m\x07") << "the entry itself comes back as typed";
+    EXPECT_EQ(screen.rows(), (std::vector<std::string>{"? Eve^[[5m^G", ""}));
+}
+
+// A console whose output is a transcript: line feeds, no clears, no colours.
+const quiz::ConsoleForm transcript{"\n", false, false};
+
+TEST(ScreenClear, InATranscriptEachClearedScreenFollowsALineOfHyphensOnARowOfItsOwn) {
+    MemoryScreen screen(transcript, {});
+    screen.perform(quiz::bank::clear());
+    screen.printLine("top");
+    screen.print("half");
+    screen.perform(quiz::bank::clear());
+    EXPECT_EQ(screen.column(), 1);
+    screen.printLine("next");
+    const std::string hyphens(80, '-');
+    EXPECT_EQ(screen.screens().size(), 1u) << "the console itself never clears";
+    EXPECT_EQ(screen.rows(), (std::vector<std::string>{hyphens, "top", "half", hyphens, "next", ""}));
+}
+
+TEST(ScreenSettings, AConsoleWithoutColoursIsNeverAskedToSetThem) {
+    MemoryScreen screen(transcript, {});
+    screen.perform(quiz::bank::colours({quiz::PcColour::Red, quiz::PcColour::Cyan}));
+    screen.perform(quiz::bank::clear());
+    EXPECT_EQ(screen.events(), std::vector<std::string>{});
+}
+
 TEST(ScreenRead, AnEndedInputIsReported) {
     MemoryScreen screen;
     EXPECT_THROW(screen.readLine(), quiz::InputEnded);

@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "console_main.h"
-#include "console_screen.h"
+#include "printer_channel.h"
 #include "program_options.h"
 #include "quiz_runner.h"
+#include "text_screen.h"
+#include "windows_console.h"
 #include "windows_printer.h"
 
 namespace quiz {
@@ -19,9 +21,11 @@ int runOnConsole(const SectionBank& bank, const char* programName, int argc, cha
         return written || answer->status != 0 ? answer->status : 1;
     }
     const char* noColour = std::getenv("NO_COLOR");
-    ConsoleScreen screen(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
-                         noColour == nullptr || *noColour == '\0');
-    WindowsPrinter printer(programName);
+    WindowsConsole console(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
+                           noColour == nullptr || *noColour == '\0');
+    WindowsPrinter printerPlatform;
+    TextScreen screen(console);
+    PrinterChannel printer(printerPlatform, programName);
     return QuizRunner(screen, printer).run(bank);
 }
 

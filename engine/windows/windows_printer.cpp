@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <cstring>
-#include <utility>
+
+#include "system_output.h"
 
 namespace quiz {
 
@@ -18,8 +18,6 @@ constexpr const char* noSpoolerText = "the print spooler could not be reached";
 constexpr const char* noDefaultPrinterText = "there is no default printer";
 constexpr const char* printerNotOpenedText = "the default printer could not be opened";
 constexpr const char* spoolerRefusedText = "the print spooler refused it";
-constexpr const char* symbolicLinkText = "it is a symbolic link";
-constexpr const char* notRegularText = "it is not a regular file";
 
 // The system's own words for the last error, without the full stop and line end.
 std::string lastErrorText() {
@@ -164,9 +162,7 @@ std::vector<std::string> jobLines(std::string_view job) {
     return lines;
 }
 
-WindowsPrinter::WindowsPrinter(std::string programName) : JobPrinter(std::move(programName)) {}
-
-std::optional<std::string> WindowsPrinter::spool(const std::string& job) const {
+std::optional<std::string> WindowsPrinter::spool(const std::string& title, const std::string& job) {
     const Spooler spooler;
     if (!spooler.present()) return std::string(noSpoolerText);
     std::string name = defaultPrinter(spooler);
@@ -175,61 +171,52 @@ std::optional<std::string> WindowsPrinter::spool(const std::string& job) const {
     if (!spooler.openPrinter(name.data(), &printer, nullptr)) return std::string(printerNotOpenedText);
     const bool plain = takesPlainText(spooler, printer);
     const bool spooled =
-        plain ? sendPlainText(spooler, printer, programName(), job) : drawPages(name, programName(), job);
+        plain ? sendPlainText(spooler, printer, title, job) : drawPages(name, title, job);
     spooler.closePrinter(printer);
     if (!spooled) return std::string(spoolerRefusedText);
     return std::nullopt;
 }
 
-std::optional<std::string> WindowsPrinter::save(const std::string& job) const {
-    const std::string path = programName() + ".prn";
-    HANDLE file = CreateFileA(path.c_str(), FILE_READ_DATA | FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return lastErrorText();
+std::optional<FileProblem> WindowsPrinter::save(const std::string& file, const std::string& job) {
+    const auto systemProblem = [] { return FileProblem{FileProblem::Kind::System, lastErrorText()}; };
+    HANDLE handle = CreateFileA(file.c_str(), FILE_READ_DATA | FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return systemProblem();
     BY_HANDLE_FILE_INFORMATION information{};
-    std::optional<std::string> problem;
-    if (!GetFileInformationByHandle(file, &information)) {
-        problem = lastErrorText();
+    std::optional<FileProblem> problem;
+    if (!GetFileInformationByHandle(handle, &information)) {
+        problem = systemProblem();
     } else if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        problem = symbolicLinkText;
-    } else if (GetFileType(file) != FILE_TYPE_DISK || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        problem = notRegularText;
+        problem = FileProblem{FileProblem::Kind::SymbolicLink, ""};
+    } else if (GetFileType(handle) != FILE_TYPE_DISK || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        problem = FileProblem{FileProblem::Kind::NotRegularFile, ""};
     }
     if (problem) {
-        CloseHandle(file);
+        CloseHandle(handle);
         return problem;
     }
 
-    // A copy begins on a line of its own, whatever the file ended with.
-    std::string bytes;
+    std::optional<char> last;
     LARGE_INTEGER size{};
-    char last = '\n';
+    char byte = 0;
     DWORD got = 0;
-    if (GetFileSizeEx(file, &size) && size.QuadPart > 0) {
+    if (GetFileSizeEx(handle, &size) && size.QuadPart > 0) {
         LARGE_INTEGER at{};
         at.QuadPart = size.QuadPart - 1;
-        if (SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && ReadFile(file, &last, 1, &got, nullptr) && got == 1 &&
-            last != '\n') {
-            bytes = "\r\n";
-        }
+        if (SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) && ReadFile(handle, &byte, 1, &got, nullptr) && got == 1)
+            last = byte;
     }
-    bytes += job;
-    std::string_view rest = bytes;
-    while (!rest.empty() && !problem) {
-        DWORD done = 0;
-        if (!WriteFile(file, rest.data(), static_cast<DWORD>(rest.size()), &done, nullptr) || done == 0)
-            problem = lastErrorText();
-        rest.remove_prefix(done);
-    }
-    if (!CloseHandle(file) && !problem) problem = lastErrorText();
+    if (!platform::writeAll(handle, appendedCopy(last, job))) problem = systemProblem();
+    if (!CloseHandle(handle) && !problem) problem = systemProblem();
     return problem;
 }
 
-std::string WindowsPrinter::fallbackFile() const {
-    const std::string name = programName() + ".prn";
+std::string WindowsPrinter::fullPath(const std::string& file) const {
     char path[MAX_PATH];
-    const DWORD length = GetFullPathNameA(name.c_str(), MAX_PATH, path, nullptr);
-    return length > 0 && length < MAX_PATH ? std::string(path, length) : name;
+    const DWORD length = GetFullPathNameA(file.c_str(), MAX_PATH, path, nullptr);
+    return length > 0 && length < MAX_PATH ? std::string(path, length) : file;
 }
+
+void WindowsPrinter::writeError(std::string_view line) { platform::writeAll(platform::standardError(), line); }
 
 }  // namespace quiz

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "host.h"
+#include "output_sinks.h"
 
 namespace launcher {
 
@@ -13,16 +14,7 @@ OutputSink handleSink(DWORD which) {
     if (GetConsoleMode(handle, &mode)) {
         SetConsoleMode(handle, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
     }
-    return [handle](std::string_view bytes) {
-        while (!bytes.empty()) {
-            DWORD written = 0;
-            if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-                written == 0) {
-                return;
-            }
-            bytes.remove_prefix(written);
-        }
-    };
+    return outputSink(handle);
 }
 
 }  // namespace

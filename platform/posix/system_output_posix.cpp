@@ -1,16 +1,20 @@
-#include "write_all.h"
-
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace quiz {
+#include "system_output.h"
 
-bool writeAll(int fd, std::string_view bytes,
+namespace platform {
+
+Output standardOutput() { return STDOUT_FILENO; }
+
+Output standardError() { return STDERR_FILENO; }
+
+bool writeAll(Output output, std::string_view bytes,
               std::optional<std::chrono::steady_clock::time_point> deadline) {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n = ::write(output, bytes.data(), bytes.size());
         if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
             continue;
@@ -24,7 +28,7 @@ bool writeAll(int fd, std::string_view bytes,
                 if (left.count() <= 0) return false;
                 timeout = static_cast<int>(left.count());
             }
-            pollfd writable{fd, POLLOUT, 0};
+            pollfd writable{output, POLLOUT, 0};
             ::poll(&writable, 1, timeout);
             continue;
         }
@@ -33,4 +37,4 @@ bool writeAll(int fd, std::string_view bytes,
     return true;
 }
 
-}  // namespace quiz
+}  // namespace platform

@@ -8,12 +8,22 @@
 #include <unistd.h>
 
 #include "bank_text.h"
-#include "terminal_screen.h"
+#include "linux/terminal_console.h"
+#include "print_notice.h"
+#include "terminal_sequences.h"
+#include "text_screen.h"
 
 using quiz::ConsoleOutput;
-using quiz::TerminalScreen;
+using quiz::TerminalConsole;
 
 namespace {
+
+// The one screen on the Linux console: what the programs run.
+struct Terminal {
+    TerminalConsole console;
+    quiz::TextScreen screen{console};
+    Terminal(int input, int output, ConsoleOutput style) : console(input, output, style) {}
+};
 
 const std::string reset = "\x1b[0m";
 
@@ -43,23 +53,25 @@ struct Pipes {
     }
 };
 
-TEST(TerminalScreen, GathersOutputUntilTheNextRead) {
+TEST(TerminalConsole, GathersOutputUntilTheNextRead) {
     Pipes p;
-    TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::Full);
+    Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+    quiz::TextScreen& screen = terminal.screen;
     screen.printLine("first");
     screen.print("prompt");
     EXPECT_EQ(p.written(), "");
     p.type("answer\n");
     EXPECT_EQ(screen.readLine(), "answer");
-    screen.flush();
+    terminal.console.flush();
     // The input is a pipe, not a terminal, so the screen echoes the entry itself.
     EXPECT_EQ(p.written(), "first\r\nprompt? answer\r\n");
 }
 
-TEST(TerminalScreen, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
+TEST(TerminalConsole, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
     Pipes p;
     {
-        TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::Full);
+        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+    quiz::TextScreen& screen = terminal.screen;
         screen.printLine(std::string(80, 'a') + "b");
         screen.printLine(std::string(80, 'c'));
         screen.print("Jo");
@@ -70,10 +82,11 @@ TEST(TerminalScreen, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
                                std::string(12, ' ') + "GOT,\r\n" + reset);
 }
 
-TEST(TerminalScreen, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineFeed) {
+TEST(TerminalConsole, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineFeed) {
     Pipes p;
     const int devNull = open("/dev/null", O_WRONLY);
-    TerminalScreen screen(p.in[0], devNull, ConsoleOutput::Full);
+    Terminal terminal(p.in[0], devNull, ConsoleOutput::Full);
+    quiz::TextScreen& screen = terminal.screen;
     const std::string longLine(100000, 'q');
     std::thread typist([&] {
         p.type("A\r\n\r\n" + longLine + "\nb\r");
@@ -89,23 +102,24 @@ TEST(TerminalScreen, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineFe
     close(devNull);
 }
 
-TEST(TerminalScreen, ColoursMapThePcPaletteToEcma48) {
+TEST(TerminalConsole, ColoursMapThePcPaletteToEcma48) {
     EXPECT_EQ(quiz::colourSequence({quiz::PcColour(4), quiz::PcColour(3)}), "\x1b[31;46m");  // red on cyan
     EXPECT_EQ(quiz::colourSequence({quiz::PcColour(7), quiz::PcColour(0)}), "\x1b[37;40m");
     EXPECT_EQ(quiz::colourSequence({quiz::PcColour(1), quiz::PcColour(6)}), "\x1b[34;43m");
     EXPECT_EQ(quiz::colourSequence({quiz::PcColour(15), quiz::PcColour(9)}), "\x1b[97;104m");
 }
 
-TEST(TerminalScreen, ClearBeforeAnyColourSetIsTheTerminalsOwnErase) {
+TEST(TerminalConsole, ClearBeforeAnyColourSetIsTheTerminalsOwnErase) {
     Pipes p;
     {
-        TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::Full);
+        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+    quiz::TextScreen& screen = terminal.screen;
         screen.clear();
     }
     EXPECT_EQ(p.written(), "\x1b[H\x1b[2J" + reset);
 }
 
-TEST(TerminalScreen, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackground) {
+TEST(TerminalConsole, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackground) {
     int master = -1, slave = -1;
     winsize size{};
     size.ws_row = 3;
@@ -117,7 +131,8 @@ TEST(TerminalScreen, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackgrou
     tcsetattr(slave, TCSANOW, &raw);
     Pipes p;
     {
-        TerminalScreen screen(p.in[0], slave, ConsoleOutput::Full);
+        Terminal terminal(p.in[0], slave, ConsoleOutput::Full);
+    quiz::TextScreen& screen = terminal.screen;
         screen.perform(redOnCyan);
         screen.clear();
         screen.printLine("top");
@@ -147,7 +162,7 @@ struct StyleCase {
     ConsoleOutput style;
 };
 
-TEST(TerminalScreen, WritesSequencesOnlyToATerminalThatTermNames) {
+TEST(TerminalConsole, WritesSequencesOnlyToATerminalThatTermNames) {
     const StyleCase cases[] = {
         {true, "xterm-256color", nullptr, ConsoleOutput::Full},
         {true, "linux", "", ConsoleOutput::Full},
@@ -166,7 +181,7 @@ TEST(TerminalScreen, WritesSequencesOnlyToATerminalThatTermNames) {
 }
 
 // The steps of a coloured program's first screens, a clear in mid-row included.
-void paint(TerminalScreen& screen) {
+void paint(quiz::TextScreen& screen) {
     screen.perform(redOnCyan);
     screen.clear();
     screen.printLine("top");
@@ -175,10 +190,11 @@ void paint(TerminalScreen& screen) {
     screen.printLine("next");
 }
 
-TEST(TerminalScreen, PlainTextHasNoEscapeSequencesAndALineForEachClear) {
+TEST(TerminalConsole, PlainTextHasNoEscapeSequencesAndALineForEachClear) {
     Pipes p;
     {
-        TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::PlainText);
+        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::PlainText);
+    quiz::TextScreen& screen = terminal.screen;
         paint(screen);
         screen.print("name");
         p.type("Ann\n");
@@ -188,22 +204,24 @@ TEST(TerminalScreen, PlainTextHasNoEscapeSequencesAndALineForEachClear) {
     EXPECT_EQ(p.written(), separator + "\ntop\nhalf\n" + separator + "\nnext\nname? Ann\n");
 }
 
-TEST(TerminalScreen, WithoutColourClearsStayButNoColourOrResetIsWritten) {
+TEST(TerminalConsole, WithoutColourClearsStayButNoColourOrResetIsWritten) {
     Pipes p;
     {
-        TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::NoColour);
+        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::NoColour);
+    quiz::TextScreen& screen = terminal.screen;
         paint(screen);
     }
     EXPECT_EQ(p.written(), "\x1b[H\x1b[2Jtop\r\nhalf\x1b[H\x1b[2Jnext\r\n");
 }
 
-TEST(TerminalScreen, EchoesAnEntryFromANonTerminalWithItsControlsMadeVisible) {
+TEST(TerminalConsole, EchoesAnEntryFromANonTerminalWithItsControlsMadeVisible) {
     Pipes p;
-    TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::Full);
+    Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+    quiz::TextScreen& screen = terminal.screen;
     const std::string typed = "Eve\x1b]0;PWNED\x07\x1b[5;41m\x9b";
     p.type(typed + "\n");
     EXPECT_EQ(screen.readLine(), typed) << "the entry itself comes back as typed";
-    screen.flush();
+    terminal.console.flush();
     EXPECT_EQ(p.written(), "? Eve^[]0;PWNED^G^[[5;41m<9B>\r\n");
 }
 
@@ -213,7 +231,7 @@ struct NoticeCase {
     std::string shown;
 };
 
-TEST(TerminalScreen, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
+TEST(TerminalConsole, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
     const NoticeCase cases[] = {
         {"saved",
          {quiz::PrintOutcome::Kind::Saved, "/home/ann/aidexam2.prn", "lp refused it", ""},
@@ -230,23 +248,25 @@ TEST(TerminalScreen, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
     for (const NoticeCase& c : cases) {
         SCOPED_TRACE(c.what);
         Pipes p;
-        TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::Full);
+        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+    quiz::TextScreen& screen = terminal.screen;
         p.type("\nnext\n");
-        screen.showPrintNotice(c.outcome);
-        screen.flush();
+        quiz::showPrintNotice(screen, c.outcome);
+        terminal.console.flush();
         EXPECT_EQ(p.written(), c.shown);
         EXPECT_EQ(screen.readLine(), "next") << "the notice reads exactly one entry";
     }
 }
 
-TEST(TerminalScreen, ANoticeStartsOnARowOfItsOwnAndEndsWithTheInput) {
+TEST(TerminalConsole, ANoticeStartsOnARowOfItsOwnAndEndsWithTheInput) {
     Pipes p;
-    TerminalScreen screen(p.in[0], p.out[1], ConsoleOutput::PlainText);
+    Terminal terminal(p.in[0], p.out[1], ConsoleOutput::PlainText);
+    quiz::TextScreen& screen = terminal.screen;
     screen.print("half a row");
     p.endInput();
-    EXPECT_THROW(screen.showPrintNotice({quiz::PrintOutcome::Kind::Saved, "/w/x.prn", "lp refused it", ""}),
+    EXPECT_THROW(quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "/w/x.prn", "lp refused it", ""}),
                  quiz::InputEnded);
-    screen.flush();
+    terminal.console.flush();
     EXPECT_EQ(p.written(), "half a row\n\nThe printer did not take this copy: lp refused it.\n"
                            "It was saved in the file\n/w/x.prn\nPress Enter to go on? ");
 }

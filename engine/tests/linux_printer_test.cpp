@@ -13,13 +13,24 @@
 #include <fstream>
 #include <sstream>
 
-#include "spool_printer.h"
+#include "linux/linux_printer.h"
+#include "printer_channel.h"
 
 namespace fs = std::filesystem;
 using quiz::PrintOutcome;
-using quiz::SpoolPrinter;
+using quiz::LinuxPrinter;
+using quiz::PrinterChannel;
 
 namespace {
+
+// The printer channel on the Linux printer, as the programs print.
+struct LinuxCopies {
+    LinuxPrinter platform;
+    PrinterChannel printer;
+    explicit LinuxCopies(const std::string& program,
+                         std::chrono::milliseconds patience = LinuxPrinter::spoolerPatience)
+        : platform(patience), printer(platform, program) {}
+};
 
 std::string slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -63,7 +74,7 @@ protected:
                           << "exit " << status << "\n";
         fs::permissions(lp, fs::perms::owner_all);
     }
-    static PrintOutcome printCopy(SpoolPrinter& printer, const std::string& name) {
+    static PrintOutcome printCopy(PrinterChannel& printer, const std::string& name) {
         printer.print(name);
         printer.advanceZone();
         printer.printLine("GOT,");
@@ -122,7 +133,8 @@ pid_t pidIn(const fs::path& file) {
 
 TEST_F(SpoolFixture, EachCopyIsOneJobForTheSpooler) {
     standInLp(0);
-    SpoolPrinter printer("wardexam1");
+    LinuxCopies copies("wardexam1");
+    PrinterChannel& printer = copies.printer;
     std::string err = stderrOf([&] {
         EXPECT_EQ(printCopy(printer, "Maria").kind, PrintOutcome::Kind::Printed);
         EXPECT_EQ(printCopy(printer, "Maria").kind, PrintOutcome::Kind::Printed);
@@ -134,7 +146,8 @@ TEST_F(SpoolFixture, EachCopyIsOneJobForTheSpooler) {
 }
 
 TEST_F(SpoolFixture, WithoutASpoolerTheCopyIsAppendedToTheProgramsFile) {
-    SpoolPrinter printer("aidexam3");
+    LinuxCopies copies("aidexam3");
+    PrinterChannel& printer = copies.printer;
     for (int i = 0; i < 2; ++i) {
         const PrintOutcome outcome = printCopy(printer, "Maria");
         EXPECT_EQ(described(outcome),
@@ -145,7 +158,8 @@ TEST_F(SpoolFixture, WithoutASpoolerTheCopyIsAppendedToTheProgramsFile) {
 
 TEST_F(SpoolFixture, ARefusedJobGoesToTheFileAsWell) {
     standInLp(1);
-    SpoolPrinter printer("aidexam3");
+    LinuxCopies copies("aidexam3");
+    PrinterChannel& printer = copies.printer;
     EXPECT_EQ(described(printCopy(printer, "Maria")),
               "Saved [" + work("aidexam3.prn").string() + "] [lp refused it] []");
     EXPECT_EQ(slurp(work("aidexam3.prn")), copyBytes);
@@ -153,7 +167,8 @@ TEST_F(SpoolFixture, ARefusedJobGoesToTheFileAsWell) {
 
 TEST_F(SpoolFixture, ASpoolerThatStopsReadingDoesNotEndTheProgram) {
     standInLp("exit 3\n");
-    SpoolPrinter printer("wardexam5");
+    LinuxCopies copies("wardexam5");
+    PrinterChannel& printer = copies.printer;
     for (int i = 0; i < 2000; ++i)
         printer.printLine(std::string(80, 'x'));
     EXPECT_EQ(printer.finishJob().kind, PrintOutcome::Kind::Saved);
@@ -176,7 +191,8 @@ TEST_F(SpoolFixture, ASpoolerThatOverrunsIsEndedWithAllItStartedAndTheCopyIsKept
         SCOPED_TRACE(c.what);
         fs::remove(work("aidexam4.prn"));
         standInLp(c.script);
-        SpoolPrinter printer("aidexam4", std::chrono::seconds(2));
+        LinuxCopies copies("aidexam4", std::chrono::seconds(2));
+    PrinterChannel& printer = copies.printer;
         for (int i = 0; i < c.lines; ++i) printer.printLine(std::string(80, 'x'));
         const PrintOutcome outcome = printer.finishJob();
         EXPECT_EQ(described(outcome),
@@ -196,7 +212,8 @@ TEST_F(SpoolFixture, AnIgnoredChildSignalStillLetsARefusalBeSeen) {
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGCHLD, &ignore, &previous);
     standInLp(1);
-    SpoolPrinter printer("aidexam1");
+    LinuxCopies copies("aidexam1");
+    PrinterChannel& printer = copies.printer;
     const PrintOutcome refused = printCopy(printer, "Maria");
     standInLp(0);
     const PrintOutcome taken = printCopy(printer, "Maria");
@@ -260,7 +277,8 @@ TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOw
             break;
         case Before::Folder: fs::create_directory(file); break;
         }
-        SpoolPrinter printer("aidexam5");
+        LinuxCopies copies("aidexam5");
+    PrinterChannel& printer = copies.printer;
         PrintOutcome outcome;
         const std::string err = stderrOf([&] { outcome = printCopy(printer, "Maria"); });
         EXPECT_EQ(outcome.kind, c.kind) << described(outcome);

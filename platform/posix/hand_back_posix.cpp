@@ -1,19 +1,17 @@
-#include "attribute_reset.h"
-
 #include <signal.h>
 
-#include "write_all.h"
+#include "hand_back.h"
 
-namespace quiz {
+namespace platform {
 
 namespace {
 
-int resetFd = -1;
-std::string_view resetSequence;
+HandBack onSignal;
 
-void resetAndEnd(int signal) {
-    writeAll(resetFd, resetSequence);
-    // The signal stays blocked until the handler returns, then takes its default action.
+void handBackAndEnd(int signal) {
+    // Only async-signal-safe calls here: the write, then the default action of the signal,
+    // which stays blocked until the handler returns.
+    handBack(onSignal);
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
@@ -23,18 +21,19 @@ void resetAndEnd(int signal) {
 
 }  // namespace
 
-void resetAttributesOnSignals(int fd, std::string_view sequence) {
-    resetFd = fd;
-    resetSequence = sequence;
+void handBack(const HandBack& handBack) { writeAll(handBack.output, handBack.sequence); }
+
+void handBackOnSignals(const HandBack& handBack) {
+    onSignal = handBack;
     for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
         struct sigaction previous {};
         sigaction(signal, nullptr, &previous);
         if (previous.sa_handler == SIG_IGN) continue;
         struct sigaction action {};
-        action.sa_handler = resetAndEnd;
+        action.sa_handler = handBackAndEnd;
         sigemptyset(&action.sa_mask);
         sigaction(signal, &action, nullptr);
     }
 }
 
-}  // namespace quiz
+}  // namespace platform

@@ -1,0 +1,12 @@
+#include "console_platform.h"
+
+namespace quiz {
+
+std::tm ConsolePlatform::now() const {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+}  // namespace quiz

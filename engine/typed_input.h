@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quiz {
+
+// What the keyboard (or a file in its place) sent, in the pieces a read brings, taken one
+// line at a time: a line ends at a line feed, a carriage return before it belongs to the
+// line end, and a last line without one still counts once the input has ended.
+class TypedInput {
+public:
+    // One line taken.
+    struct Line {
+        std::string text;   // without its line end
+        bool ended = true;  // it had a line end of its own
+    };
+
+    // Takes a piece that was read.
+    void add(std::string_view bytes) { unread_.append(bytes); }
+    // No more will come.
+    void end() { ended_ = true; }
+    // Whether a line can be taken, or the input has ended: no more need be read.
+    bool ready() const;
+    // The next line; nothing once the input has ended and every line was taken.
+    std::optional<Line> take();
+
+private:
+    std::string unread_;
+    bool ended_ = false;
+};
+
+}  // namespace quiz

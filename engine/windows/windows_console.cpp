@@ -1,0 +1,115 @@
+#include "windows_console.h"
+
+#include "console_text.h"
+#include "line_column.h"
+#include "system_output.h"
+
+namespace quiz {
+
+namespace {
+
+constexpr char ctrlZ = '\x1a';
+
+}  // namespace
+
+WORD consoleAttribute(ScreenColours colours) {
+    const int foreground = static_cast<int>(colours.foreground);
+    const int background = static_cast<int>(colours.background);
+    return static_cast<WORD>((foreground & 15) | ((background & 15) << 4));
+}
+
+WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
+    : input_(input), output_(output), colours_(colours) {
+    DWORD mode = 0;
+    consoleInput_ = GetConsoleMode(input_, &mode) != FALSE;
+    if (consoleInput_) {
+        // The console's own line editing and echo; Ctrl-C stays the console's.
+        SetConsoleMode(input_, mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+    }
+    consoleOutput_ = GetConsoleMode(output_, &mode) != FALSE;
+    if (consoleOutput_) {
+        // A row filled to its last column must not move the cursor on by itself: the
+        // engine ends every line, and a wrap there as well would leave an empty row.
+        SetConsoleMode(output_, (mode | ENABLE_PROCESSED_OUTPUT) & ~DWORD{ENABLE_WRAP_AT_EOL_OUTPUT});
+        WORD startAttributes = 0;
+        CONSOLE_SCREEN_BUFFER_INFO info{};
+        if (GetConsoleScreenBufferInfo(output_, &info)) {
+            startAttributes = info.wAttributes;
+            // 80 columns whatever the window's width: a narrower window scrolls sideways.
+            if (info.dwSize.X < lineWidth) SetConsoleScreenBufferSize(output_, COORD{lineWidth, info.dwSize.Y});
+        }
+        handBack_ = {output_, {}, startAttributes};
+        platform::handBackOnSignals(handBack_);
+    }
+}
+
+WindowsConsole::~WindowsConsole() {
+    flush();
+    // What was painted stays; later text, the shell's, gets the console's own colours.
+    if (consoleOutput_) platform::handBack(handBack_);
+}
+
+void WindowsConsole::flush() {
+    // The console takes characters, whatever its code page, so that a name keeps its letters.
+    if (consoleOutput_)
+        writeConsoleText(output_, gathered_);
+    else
+        platform::writeAll(output_, gathered_);
+    gathered_.clear();
+}
+
+ConsoleForm WindowsConsole::form() const { return {"\r\n", consoleOutput_, consoleOutput_ && colours_}; }
+
+void WindowsConsole::write(std::string_view bytes) { gathered_ += bytes; }
+
+void WindowsConsole::setColours(ScreenColours colours) {
+    // Text gathered so far keeps the colours it was written in.
+    flush();
+    SetConsoleTextAttribute(output_, consoleAttribute(colours));
+}
+
+void WindowsConsole::clear() {
+    flush();
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(output_, &info)) return;
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    const COORD home{0, 0};
+    DWORD done = 0;
+    FillConsoleOutputCharacterA(output_, ' ', cells, home, &done);
+    FillConsoleOutputAttribute(output_, info.wAttributes, cells, home, &done);
+    SetConsoleCursorPosition(output_, home);
+}
+
+void WindowsConsole::readMore() {
+    std::string read;
+    if (consoleInput_) {
+        if (!readConsoleText(input_, read)) {
+            typed_.end();
+            return;
+        }
+    } else {
+        char buffer[4096];
+        DWORD got = 0;
+        if (!ReadFile(input_, buffer, sizeof buffer, &got, nullptr) || got == 0) {
+            typed_.end();
+            return;
+        }
+        read.assign(buffer, got);
+    }
+    // Ctrl-Z ends the input; what was typed before it on its line is the last entry.
+    const std::string_view bytes(read);
+    const std::size_t mark = bytes.find(ctrlZ);
+    typed_.add(bytes.substr(0, mark));
+    if (mark != std::string_view::npos) typed_.end();
+}
+
+std::optional<TypedLine> WindowsConsole::readLine() {
+    flush();
+    while (!typed_.ready()) readMore();
+    std::optional<TypedInput::Line> taken = typed_.take();
+    if (!taken) return std::nullopt;
+    // The console echoes what is typed, Enter included.
+    return TypedLine{std::move(taken->text), consoleInput_ ? Echo::TextAndLine : Echo::None};
+}
+
+}  // namespace quiz
