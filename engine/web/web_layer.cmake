@@ -3,9 +3,9 @@
 # beside it; the page's script (web/exam.js) starts it with its page object.
 target_sources(quiz_engine PRIVATE
   web/page_calls.cpp
+  web/web_console.cpp
   web/web_main.cpp
   web/web_printer.cpp
-  web/web_screen.cpp
 )
 # A read waits for the page without holding the browser: Asyncify unwinds the program's
 # stack at each read and rewinds it when the line comes.

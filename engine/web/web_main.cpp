@@ -1,8 +1,10 @@
 #include "console_main.h"
 #include "page_calls.h"
+#include "printer_channel.h"
 #include "quiz_runner.h"
+#include "text_screen.h"
+#include "web_console.h"
 #include "web_printer.h"
-#include "web_screen.h"
 
 namespace quiz {
 
@@ -10,8 +12,10 @@ namespace quiz {
 int runOnConsole(const SectionBank& bank, const char* programName, int, char**) {
     int status = 0;
     {
-        WebScreen screen(bank.otherEntryRule);
-        WebPrinter printer(programName, screen);
+        WebConsole console(bank.otherEntryRule);
+        WebPrinter printerPlatform(console);
+        TextScreen screen(console);
+        PrinterChannel printer(printerPlatform, programName);
         status = QuizRunner(screen, printer).run(bank);
     }
     pageEnded(status);

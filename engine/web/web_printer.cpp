@@ -1,26 +1,29 @@
 #include "web_printer.h"
 
-#include <utility>
+#include <cstdio>
 
 #include "page_calls.h"
 
 namespace quiz {
 
-WebPrinter::WebPrinter(std::string programName, WebScreen& screen)
-    : JobPrinter(std::move(programName)), screen_(screen) {}
+WebPrinter::WebPrinter(WebConsole& console) : console_(console) {}
 
-std::optional<std::string> WebPrinter::spool(const std::string& job) const {
+std::optional<std::string> WebPrinter::spool(const std::string&, const std::string& job) {
     // What the screen gathered goes out first, so that the page shows it behind the dialog.
-    screen_.flush();
+    console_.flush();
     pageOfferCopy(job);
-    screen_.copyOffered();
+    console_.copyOffered();
     return std::nullopt;
 }
 
-std::optional<std::string> WebPrinter::save(const std::string&) const {
-    return std::string("a web page keeps no files");
+std::optional<FileProblem> WebPrinter::save(const std::string&, const std::string&) {
+    return FileProblem{FileProblem::Kind::System, "a web page keeps no files"};
 }
 
-std::string WebPrinter::fallbackFile() const { return programName() + ".txt"; }
+std::string WebPrinter::fullPath(const std::string& file) const { return file; }
+
+void WebPrinter::writeError(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
 
 }  // namespace quiz

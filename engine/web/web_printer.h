@@ -2,30 +2,32 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "job_printer.h"
-#include "web_screen.h"
+#include "printer_platform.h"
+#include "web_console.h"
 
 namespace quiz {
 
-// The page's printer behind PrinterChannel: each copy is put on offer in the page, as a
+// The page's printer beneath PrinterChannel: each copy is put on offer in the page, as a
 // print view of its lines and as the text file `<program>.txt`, and the browser's print
-// dialog opens on it. The page always takes the copy; it stays on offer until the screen's
-// start screen begins the next pass.
-class WebPrinter : public JobPrinter {
+// dialog opens on it. The page always takes the copy; it stays on offer until the start
+// screen begins the next pass.
+class WebPrinter : public PrinterPlatform {
 public:
-    // The copy's file is named after the program; `screen` learns of each copy on offer.
-    WebPrinter(std::string programName, WebScreen& screen);
+    // `console` learns of each copy on offer.
+    explicit WebPrinter(WebConsole& console);
 
     // Offers the copy in the page and waits for the print dialog to close; always taken.
-    std::optional<std::string> spool(const std::string& job) const override;
+    std::optional<std::string> spool(const std::string& title, const std::string& job) override;
     // A page keeps no files of its own: the download is the copy's file.
-    std::optional<std::string> save(const std::string& job) const override;
-    // The name of the text file the page offers.
-    std::string fallbackFile() const override;
+    std::optional<FileProblem> save(const std::string& file, const std::string& job) override;
+    std::string fullPath(const std::string& file) const override;
+    // The page has no standard error: the line goes to the browser's console.
+    void writeError(std::string_view line) override;
 
 private:
-    WebScreen& screen_;
+    WebConsole& console_;
 };
 
 }  // namespace quiz

@@ -2,25 +2,26 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "console_platform.h"
 #include "section_bank.h"
-#include "text_screen.h"
 
 namespace quiz {
 
-// The terminal drawn in the page behind TextScreen: 80 columns by 25 rows with the PC
+// The terminal drawn in the page beneath TextScreen: 80 columns by 25 rows with the PC
 // colours, written as ECMA-48 sequences, and lines read with the page's line editing. Output
 // is gathered and handed over in one piece before each read, so that each screen appears
 // whole. The input never ends: the page waits for the student as long as it is open.
-class WebScreen : public TextScreen {
+class WebConsole : public ConsolePlatform {
 public:
     // `startRule` is the bank's rule for a start entry that is neither empty nor "X": it
     // says which entry at the start screen begins the next pass.
-    explicit WebScreen(OtherEntryRule startRule);
+    explicit WebConsole(OtherEntryRule startRule);
     // Hands over what is still gathered.
-    ~WebScreen() override;
-    WebScreen(const WebScreen&) = delete;
-    WebScreen& operator=(const WebScreen&) = delete;
+    ~WebConsole() override;
+    WebConsole(const WebConsole&) = delete;
+    WebConsole& operator=(const WebConsole&) = delete;
 
     // Hands everything gathered so far to the page.
     void flush();
@@ -28,15 +29,11 @@ public:
     // next pass.
     void copyOffered();
 
-    // The page's printer always takes the copy; a notice is shown as on every console.
-    void showPrintNotice(const PrintOutcome& outcome) override;
-
-protected:
+    ConsoleForm form() const override;
+    void write(std::string_view bytes) override;
+    void clear() override;
     void setColours(ScreenColours colours) override;
-    void emitText(std::string_view text) override;
-    void emitLineEnd() override;
-    void emitClear() override;
-    std::optional<std::string> readEntry() override;
+    std::optional<TypedLine> readLine() override;
 
 private:
     // Whether the entry, read at the start screen, begins a new pass there.
@@ -46,9 +43,5 @@ private:
     std::string gathered_;
     bool copyOnOffer_ = false;
 };
-
-// The SGR sequence for a foreground and background of the PC text palette; the page's
-// terminal draws the sixteen colours of its palette in the PC's own shades.
-std::string pageColourSequence(ScreenColours colours);
 
 }  // namespace quiz
