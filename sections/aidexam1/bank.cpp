@@ -15,8 +15,8 @@ constexpr std::string_view selectLine = "   PLEASE SELECT .";
 
 // Question 4: its options stand one column further left in the copy.
 constexpr std::string_view fireA = "a. Leave the resident and pull the fire alarm at the nearest station";
-constexpr std::string_view fireB = "b. Take the extinguisher from its place by the door and spray it at the";
-constexpr std::string_view fireB2 = "base of the burning wastebasket";
+constexpr std::string_view fireB = "b. Take the extinguisher from its place by the door and use it to put out";
+constexpr std::string_view fireB2 = "the flames in the wastebasket";
 constexpr std::string_view fireC = "c. Close the doors of the other residents' rooms along the hall so that";
 constexpr std::string_view fireC2 = "the smoke cannot reach them";
 constexpr std::string_view fireD = "d. Move the resident out of the room, away from the fire, to a safe place";
