@@ -18,7 +18,11 @@ ConsoleOutput consoleOutputFor(bool isTerminal, const char* term, const char* no
 }
 
 TerminalConsole::TerminalConsole(int input, int output, ConsoleOutput style)
-    : input_(input), output_(output), style_(style), terminalInput_(::isatty(input) == 1) {}
+    : input_(input),
+      output_(output),
+      style_(style),
+      terminalInput_(::isatty(input) == 1),
+      unread_([](std::string_view bytes) { return bytes.find('\n'); }) {}
 
 TerminalConsole::~TerminalConsole() {
     if (style_ == ConsoleOutput::Full) gathered_ += defaultAttributes;
@@ -57,25 +61,28 @@ void TerminalConsole::setColours(ScreenColours colours) {
 
 std::optional<TypedLine> TerminalConsole::readLine() {
     flush();
-    std::size_t end;
-    while ((end = unread_.find('\n')) == std::string::npos && !inputEnded_) {
+    std::optional<GatheredLine> gathered;
+    while (!(gathered = unread_.takeLine()) && !inputEnded_) {
         char buffer[4096];
         const ssize_t n = ::read(input_, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
             inputEnded_ = true;
         else
-            unread_.append(buffer, static_cast<std::size_t>(n));
+            unread_.add({buffer, static_cast<std::size_t>(n)});
     }
-    if (end == std::string::npos && unread_.empty()) return std::nullopt;
-
     TypedLine line;
-    line.text = unread_.substr(0, end);
-    unread_.erase(0, end == std::string::npos ? std::string::npos : end + 1);
+    if (gathered) {
+        line.text = std::move(gathered->text);
+    } else if (std::optional<std::string> rest = unread_.takeRest()) {
+        line.text = std::move(*rest);
+    } else {
+        return std::nullopt;
+    }
     // A carriage return before the line feed belongs to the line end (a file made elsewhere).
     if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
     // A terminal shows what is typed, and the Enter when there was one.
-    if (terminalInput_) line.echo = end == std::string::npos ? Echo::Text : Echo::TextAndLine;
+    if (terminalInput_) line.echo = gathered ? Echo::TextAndLine : Echo::Text;
     return line;
 }
 

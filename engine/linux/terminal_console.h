@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console_platform.h"
+#include "line_gatherer.h"
 
 namespace quiz {
 
@@ -50,7 +51,7 @@ private:
     bool terminalInput_;
     bool coloured_ = false;
     std::string gathered_;
-    std::string unread_;
+    LineGatherer unread_;
     bool inputEnded_ = false;
 };
 

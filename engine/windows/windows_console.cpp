@@ -8,6 +8,8 @@ namespace quiz {
 namespace {
 
 constexpr char ctrlZ = '\x1a';
+// A line ends at a line feed, and the input at Ctrl-Z.
+constexpr std::string_view lineEnds = "\n\x1a";
 
 }  // namespace
 
@@ -18,7 +20,10 @@ WORD consoleAttribute(ScreenColours colours) {
 }
 
 WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
-    : input_(input), output_(output), colours_(colours) {
+    : input_(input),
+      output_(output),
+      colours_(colours),
+      unread_([](std::string_view bytes) { return bytes.find_first_of(lineEnds); }) {
     DWORD mode = 0;
     consoleInput_ = GetConsoleMode(input_, &mode) != FALSE;
     if (consoleInput_) {
@@ -81,29 +86,29 @@ bool WindowsConsole::readMore() {
     const BOOL ok = consoleInput_ ? ReadConsoleA(input_, buffer, sizeof buffer, &got, nullptr)
                                   : ReadFile(input_, buffer, sizeof buffer, &got, nullptr);
     if (!ok || got == 0) return false;
-    unread_.append(buffer, got);
+    unread_.add({buffer, got});
     return true;
 }
 
 std::optional<TypedLine> WindowsConsole::readLine() {
     flush();
-    std::size_t end;
-    while ((end = unread_.find('\n')) == std::string::npos && unread_.find(ctrlZ) == std::string::npos &&
-           !inputEnded_) {
+    std::optional<GatheredLine> gathered;
+    while (!(gathered = unread_.takeLine()) && !inputEnded_) {
         if (!readMore()) inputEnded_ = true;
     }
-    const std::size_t mark = unread_.find(ctrlZ);
-    if (mark != std::string::npos && (end == std::string::npos || mark < end)) {
+    TypedLine line;
+    if (gathered && gathered->end == ctrlZ) {
         // Ctrl-Z ends the input; what was typed before it on its line is the last entry.
         inputEnded_ = true;
-        unread_.erase(mark);
-        end = std::string::npos;
+        if (gathered->text.empty()) return std::nullopt;
+        line.text = std::move(gathered->text);
+    } else if (gathered) {
+        line.text = std::move(gathered->text);
+    } else if (std::optional<std::string> rest = unread_.takeRest()) {
+        line.text = std::move(*rest);
+    } else {
+        return std::nullopt;
     }
-    if (end == std::string::npos && unread_.empty()) return std::nullopt;
-
-    TypedLine line;
-    line.text = unread_.substr(0, end);
-    unread_.erase(0, end == std::string::npos ? std::string::npos : end + 1);
     if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
     // The console echoes what is typed, Enter included.
     if (consoleInput_) line.echo = Echo::TextAndLine;

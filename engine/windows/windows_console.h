@@ -7,6 +7,7 @@
 
 #include "console_platform.h"
 #include "hand_back.h"
+#include "line_gatherer.h"
 
 namespace quiz {
 
@@ -47,7 +48,7 @@ private:
     bool colours_;
     platform::HandBack handBack_;
     std::string gathered_;
-    std::string unread_;
+    LineGatherer unread_;
     bool inputEnded_ = false;
 };
 
