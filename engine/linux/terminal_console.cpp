@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -66,6 +67,13 @@ std::optional<TypedLine> TerminalConsole::readLine() {
         char buffer[4096];
         const ssize_t n = ::read(input_, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // An input left non-blocking (by an earlier program on the same terminal) has
+            // nothing yet: wait until it has, as a blocking read would.
+            pollfd readable{input_, POLLIN, 0};
+            ::poll(&readable, 1, -1);
+            continue;
+        }
         if (n <= 0)
             inputEnded_ = true;
         else

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <termios.h>
+#include <chrono>
 #include <thread>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -100,6 +101,40 @@ TEST(TerminalConsole, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineF
     EXPECT_THROW(screen.readLine(), quiz::InputEnded);
     typist.join();
     close(devNull);
+}
+
+// An input that an earlier program left non-blocking: a read that would have to wait says
+// "try again", which is no end of the input.
+TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
+    for (const bool terminalInput : {false, true}) {
+        SCOPED_TRACE(terminalInput ? "terminal" : "pipe");
+        int keys = -1, input = -1;
+        if (terminalInput) {
+            ASSERT_EQ(openpty(&keys, &input, nullptr, nullptr, nullptr), 0);
+        } else {
+            int ends[2];
+            ASSERT_EQ(pipe(ends), 0);
+            input = ends[0];
+            keys = ends[1];
+        }
+        fcntl(input, F_SETFL, fcntl(input, F_GETFL) | O_NONBLOCK);
+        const int devNull = open("/dev/null", O_WRONLY);
+        {
+            Terminal terminal(input, devNull, ConsoleOutput::Full);
+            std::thread typist([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                EXPECT_EQ(write(keys, "late\n", 5), 5);
+            });
+            std::string line = "(the input ended)";
+            try {
+                line = terminal.screen.readLine();
+            } catch (const quiz::InputEnded&) {
+            }
+            typist.join();
+            EXPECT_EQ(line, "late");
+        }
+        for (const int fd : {keys, input, devNull}) close(fd);
+    }
 }
 
 TEST(TerminalConsole, ColoursMapThePcPaletteToEcma48) {
