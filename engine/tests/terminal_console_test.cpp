@@ -186,6 +186,58 @@ TEST(TerminalConsole, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackgro
                        "\x1b[Htop\r\n\x1b[31;46m" + reset);
 }
 
+struct WindowCase {
+    unsigned short rows;
+    unsigned short columns;
+    int paintedRows;     // the rows painted with blanks
+    int paintedColumns;  // the blanks of each painted row
+};
+
+// The terminal erases in the background colour; blanks are painted besides for a terminal
+// that erases in its own colours, but over no more than a bounded area: a window of any size
+// costs at most that much, and cannot make the program run out of memory.
+TEST(TerminalConsole, AColouredClearPaintsNoMoreThanABoundedAreaWhateverTheWindowsSize) {
+    const WindowCase cases[] = {
+        {25, 80, 25, 80},
+        {150, 400, 150, 400},
+        {1000, 1000, 150, 400},
+        {65535, 65535, 150, 400},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " by " + std::to_string(c.columns));
+        int master = -1, slave = -1;
+        winsize size{};
+        size.ws_row = c.rows;
+        size.ws_col = c.columns;
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+        termios raw{};
+        tcgetattr(slave, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(slave, TCSANOW, &raw);
+        std::string out;
+        std::thread reader([&] {
+            char buffer[65536];
+            ssize_t n;
+            while ((n = read(master, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(n));
+        });
+        Pipes p;
+        {
+            Terminal terminal(p.in[0], slave, ConsoleOutput::Full);
+            terminal.screen.perform(redOnCyan);
+            terminal.screen.clear();
+        }
+        close(slave);
+        reader.join();
+        close(master);
+        std::string expected = "\x1b[31;46m\x1b[H\x1b[2J";
+        for (int row = 1; row <= c.paintedRows; ++row)
+            expected += "\x1b[" + std::to_string(row) + ";1H" + std::string(static_cast<std::size_t>(c.paintedColumns), ' ');
+        expected += "\x1b[H" + reset;
+        EXPECT_EQ(out.size(), expected.size());
+        EXPECT_TRUE(out == expected);
+    }
+}
+
 }  // namespace
 
 namespace {
