@@ -19,8 +19,16 @@ void handBack(const HandBack& handBack);
 
 // From now on a hang-up, interrupt, quit or termination signal (on Windows: Ctrl-C,
 // Ctrl-Break or the closing of the console window) first hands the terminal back and then
-// ends the program as that signal would have. A signal that was ignored at the start stays
-// ignored.
+// ends the program as that signal would have (on Windows, Ctrl-C and Ctrl-Break with the
+// status of a program ended by Ctrl-C). A stop from the terminal (Ctrl-Z, SIGTSTP) hands
+// the terminal back before the program stops, and writes the resume sequence when it goes
+// on. A signal that was ignored at the start stays ignored.
 void handBackOnSignals(const HandBack& handBack);
+
+#ifndef _WIN32
+// What is written to the terminal when the program goes on after a stop: the sequence that
+// sets the program's colours again (at most 32 bytes are kept). Empty at the start.
+void setResumeSequence(std::string_view sequence);
+#endif
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "hand_back.h"
 #include "system_output.h"
 #include "terminal_sequences.h"
 
@@ -56,8 +57,11 @@ void TerminalConsole::clear() {
 }
 
 void TerminalConsole::setColours(ScreenColours colours) {
-    gathered_ += colourSequence(colours);
+    const std::string sequence = colourSequence(colours);
+    gathered_ += sequence;
     coloured_ = true;
+    // After a stop (Ctrl-Z), which hands the terminal back, the colours come back with the program.
+    if (style_ == ConsoleOutput::Full) platform::setResumeSequence(sequence);
 }
 
 std::optional<TypedLine> TerminalConsole::readLine() {
