@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
         const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
         return written ? 0 : 1;
     }
-    platform::handBackOnSignals({platform::standardOutput(), launcher::defaultAttributes, {}});
-    return launcher::runLauncher(launcher::processEnvironment(), launcher::screenOutput(),
+    const launcher::ScreenForm form = launcher::screenForm();
+    if (form.colours) platform::handBackOnSignals({platform::standardOutput(), launcher::defaultAttributes, {}});
+    return launcher::runLauncher(launcher::processEnvironment(), launcher::screenOutput(), form,
                                  launcher::errorOutput(), launcher::hostPaths,
                                  launcher::startProcess, launcher::selectDrive);
 }
