@@ -25,7 +25,13 @@ void handBack(const HandBack& handBack);
 // on. A signal that was ignored at the start stays ignored.
 void handBackOnSignals(const HandBack& handBack);
 
-#ifndef _WIN32
+#ifdef _WIN32
+// What happens at a console event (CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT, ...) once
+// handBackOnSignals is in force: the console's handler, on a thread of its own, calls it.
+// Returns only for an event that the system then ends the program by, with FALSE. Callable
+// directly, for the tests: wine cannot send every console event.
+int onConsoleEvent(unsigned long event);
+#else
 // What is written to the terminal when the program goes on after a stop: the sequence that
 // sets the program's colours again (at most 32 bytes are kept). Empty at the start.
 void setResumeSequence(std::string_view sequence);

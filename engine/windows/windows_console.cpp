@@ -82,12 +82,22 @@ void WindowsConsole::clear() {
 
 bool WindowsConsole::readMore() {
     char buffer[4096];
-    DWORD got = 0;
-    const BOOL ok = consoleInput_ ? ReadConsoleA(input_, buffer, sizeof buffer, &got, nullptr)
-                                  : ReadFile(input_, buffer, sizeof buffer, &got, nullptr);
-    if (!ok || got == 0) return false;
-    unread_.add({buffer, got});
-    return true;
+    for (;;) {
+        DWORD got = 0;
+        const BOOL ok = consoleInput_ ? ReadConsoleA(input_, buffer, sizeof buffer, &got, nullptr)
+                                      : ReadFile(input_, buffer, sizeof buffer, &got, nullptr);
+        if (ok && got > 0) {
+            unread_.add({buffer, got});
+            return true;
+        }
+        // At Ctrl-C or Ctrl-Break Windows ends a console read with nothing, while the handler
+        // that ends the program runs on a thread of its own: no end of the input, which a
+        // console gives only as a Ctrl-Z that is read. Ending here would end the program
+        // with status 0 before the handler could.
+        const bool interrupted = consoleInput_ && (ok || GetLastError() == ERROR_OPERATION_ABORTED);
+        if (!interrupted) return false;
+        Sleep(50);
+    }
 }
 
 std::optional<TypedLine> WindowsConsole::readLine() {
