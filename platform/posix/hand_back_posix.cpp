@@ -22,7 +22,8 @@ volatile sig_atomic_t resumeSize = 0;
 
 bool handlersInstalled = false;
 
-// Only async-signal-safe calls in the handlers: kill, write, sigaction, sigprocmask, raise.
+// Only async-signal-safe calls in the handlers: kill, write, poll, sigaction, sigprocmask,
+// raise, tcgetpgrp, getpgrp.
 
 void endBySignal(int signal) {
     if (groupToEnd > 0) ::kill(-static_cast<pid_t>(groupToEnd), SIGTERM);
@@ -50,11 +51,30 @@ bool ignored(int signal) {
     return current.sa_handler == SIG_IGN;
 }
 
+// Whether the terminal was handed back for a stop and has not had the program's colours
+// again since.
+volatile sig_atomic_t handedBackForStop = 0;
+
+// The program's colours come back once it goes on in the foreground; continued in the
+// background, where the shell still has the terminal, it waits for the next continue.
+void putColoursBack() {
+    if (handedBackForStop == 0 || ::tcgetpgrp(onSignal.output) != ::getpgrp()) return;
+    handedBackForStop = 0;
+    if (resumeSize > 0) writeAll(onSignal.output, {resumeBytes, static_cast<std::size_t>(resumeSize)});
+}
+
+void goOnAfterStop(int) {
+    const int savedError = errno;
+    putColoursBack();
+    errno = savedError;
+}
+
 // Ctrl-Z: the shell gets its own colours while the program is stopped, and the program's
 // come back when it goes on; what was painted stays as it is.
 void stopAfterHandingBack(int) {
     const int savedError = errno;
     handBack(onSignal);
+    handedBackForStop = 1;
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
@@ -67,7 +87,9 @@ void stopAfterHandingBack(int) {
     sigprocmask(SIG_UNBLOCK, &stop, &before);
     sigprocmask(SIG_SETMASK, &before, nullptr);
     install(SIGTSTP, stopAfterHandingBack);
-    if (resumeSize > 0) writeAll(onSignal.output, {resumeBytes, static_cast<std::size_t>(resumeSize)});
+    // The system drops a stop of a process group that no shell controls (a program started
+    // directly in a terminal window): then no SIGCONT comes, and the colours come back now.
+    putColoursBack();
     errno = savedError;
 }
 
@@ -79,6 +101,7 @@ public:
         sigemptyset(&held);
         for (const int signal : endingSignals) sigaddset(&held, signal);
         sigaddset(&held, SIGTSTP);
+        sigaddset(&held, SIGCONT);
         sigprocmask(SIG_BLOCK, &held, &before_);
     }
     ~HandlersHeldOff() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
@@ -112,7 +135,10 @@ void handBackOnSignals(const HandBack& handBack) {
         onSignal = handBack;
     }
     endOnSignals();
-    if (!ignored(SIGTSTP)) install(SIGTSTP, stopAfterHandingBack);
+    if (!ignored(SIGTSTP)) {
+        install(SIGTSTP, stopAfterHandingBack);
+        install(SIGCONT, goOnAfterStop);
+    }
 }
 
 void setResumeSequence(std::string_view sequence) {

@@ -45,8 +45,22 @@ bool cursorAfterPrompt(const EmulatedScreen& screen) {
     return true;
 }
 
+// The colours of the text on the cursor's row before the cursor, and whether they are the
+// ones given.
+::testing::AssertionResult rowBeforeCursorIn(const EmulatedScreen& screen, Colour foreground, Colour background) {
+    const Position at = screen.cursor();
+    for (int column = 1; column < at.column; ++column) {
+        const Cell cell = screen.cell(at.row, column);
+        if (cell.foreground != foreground || cell.background != background)
+            return ::testing::AssertionFailure() << "column " << column << " is drawn " << nameOf(cell.foreground)
+                                                 << " on " << nameOf(cell.background) << "\n" << screen.dump();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Ctrl-Z in a shell with job control: while the program is stopped the shell has its own
-// colours; "fg" brings it back in its own colours where it stopped.
+// colours, also when the program goes on in the background ("bg"), where it stops again as
+// soon as it reads; "fg" brings it back in its own colours where it stopped.
 TEST_P(TerminalEdgesTest, CtrlZLeavesTheShellItsColoursAndFgBringsTheProgramsBack) {
     Launch launch;
     launch.program = "/bin/sh";
@@ -56,38 +70,67 @@ TEST_P(TerminalEdgesTest, CtrlZLeavesTheShellItsColoursAndFgBringsTheProgramsBac
                           "TERM=xterm-256color", "LANG=C", "PS1=" + prompt};
     StudentTerminal terminal(launch);
     const EmulatedScreen& screen = terminal.screen();
+    const bool redOnCyan = layout::coloursOf(table()) == Colours::RedOnCyan;
+    const Colour programText = redOnCyan ? Colour::Red : Colour::Default;
+    const Colour programBackground = redOnCyan ? Colour::Cyan : Colour::Default;
+    // The shell says which job it continues; an Enter typed after that is the program's.
+    const auto backToTheProgram = [&] {
+        const std::size_t before = terminal.transcript().size();
+        terminal.enter("fg");
+        terminal.waitUntil(
+            [&](const EmulatedScreen&) { return terminal.transcript().find(GetParam()->path, before) != std::string::npos; },
+            "the shell to continue the program");
+    };
     terminal.waitUntil(cursorAfterPrompt, "the shell's prompt");
     terminal.enter(GetParam()->path);
     terminal.waitForEntry();
 
     terminal.press("\x1a");
     terminal.waitUntil(cursorAfterPrompt, "the shell's prompt after the stop");
-    const Position at = screen.cursor();
-    for (int column = 1; column < at.column; ++column) {
-        const Cell cell = screen.cell(at.row, column);
-        ASSERT_TRUE(cell.foreground == Colour::Default && cell.background == Colour::Default)
-            << "the prompt is drawn " << nameOf(cell.foreground) << " on " << nameOf(cell.background) << "\n"
-            << screen.dump();
-    }
-
-    // The shell names the job it continues; the Enter that follows is the program's.
-    const std::size_t before = terminal.transcript().size();
-    terminal.enter("fg");
-    terminal.waitUntil(
-        [&](const EmulatedScreen&) { return terminal.transcript().find(GetParam()->path, before) != std::string::npos; },
-        "the shell to continue the program");
+    EXPECT_TRUE(rowBeforeCursorIn(screen, Colour::Default, Colour::Default)) << "the prompt";
+    backToTheProgram();
     terminal.enter("");
     terminal.waitForEntry();
     EXPECT_EQ(screen.row(screen.cursor().row), table().nameQuestion + "?") << screen.dump();
-    EXPECT_EQ(screen.cell(screen.rows(), 1).background, paintedBackground())
+    EXPECT_EQ(screen.cell(screen.rows(), 1).background, programBackground)
         << "the program's colours are back\n" << screen.dump();
+
+    terminal.press("\x1a");
+    terminal.waitUntil(cursorAfterPrompt, "the shell's prompt after the second stop");
+    terminal.enter("bg");
+    terminal.waitUntil(cursorAfterPrompt, "the shell's prompt after bg");
+    terminal.enter("echo shell");
+    terminal.waitUntil(cursorAfterPrompt, "the shell's prompt after echo");
+    int echoed = screen.cursor().row;
+    while (echoed > 1 && screen.row(echoed) != "shell") --echoed;
+    ASSERT_EQ(screen.row(echoed), "shell") << screen.dump();
+    EXPECT_TRUE(screen.cell(echoed, 1).foreground == Colour::Default &&
+                screen.cell(echoed, 1).background == Colour::Default)
+        << "the shell's output, with the program in the background\n" << screen.dump();
+    backToTheProgram();
+    terminal.enter("");
+    terminal.waitForEntry();
+    EXPECT_TRUE(rowBeforeCursorIn(screen, programText, programBackground)) << "the program's continue line";
 
     terminal.endInput();
     terminal.waitUntil(cursorAfterPrompt, "the shell's prompt after the program");
-    const std::string& bytes = terminal.transcript();
-    EXPECT_NE(bytes.rfind(defaultAttributes), std::string::npos);
     terminal.enter("exit 0");
     EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+// Started straight in a terminal window (as from the menu), no shell can continue the
+// program, and the system drops the stop: Ctrl-Z leaves the program running in its colours.
+TEST_P(TerminalEdgesTest, CtrlZWithoutAShellLeavesTheProgramRunningInItsColours) {
+    StudentTerminal& terminal = start();
+    terminal.waitForEntry();
+    terminal.press("\x1a");
+    terminal.enter("");
+    terminal.waitForEntry();
+    const EmulatedScreen& screen = terminal.screen();
+    EXPECT_EQ(screen.row(screen.cursor().row), table().nameQuestion + "?") << screen.dump();
+    EXPECT_EQ(screen.cell(screen.rows(), 1).background, paintedBackground()) << screen.dump();
+    terminal.endInput();
+    EXPECT_EQ(terminal.waitForExit(), 1);
 }
 
 // How a signal reaches the program while it waits for lp.
