@@ -21,8 +21,8 @@ void handBack(const HandBack& handBack);
 // Ctrl-Break or the closing of the console window) first hands the terminal back and then
 // ends the program as that signal would have (on Windows, Ctrl-C and Ctrl-Break with the
 // status of a program ended by Ctrl-C). A stop from the terminal (Ctrl-Z, SIGTSTP) hands
-// the terminal back before the program stops, and writes the resume sequence when it goes
-// on. A signal that was ignored at the start stays ignored.
+// the terminal back before the program stops, and writes the resume sequence once it goes
+// on in the foreground. A signal that was ignored at the start stays ignored.
 void handBackOnSignals(const HandBack& handBack);
 
 #ifdef _WIN32

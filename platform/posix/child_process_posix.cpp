@@ -70,7 +70,7 @@ ChildStart startChild(const ChildProgram& program) {
     // ends this program ends that group too. None may come between the start and that.
     sigset_t ending, before;
     sigemptyset(&ending);
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&ending, signal);
+    for (const int signal : endingSignals) sigaddset(&ending, signal);
     if (program.ownGroup) {
         endOnSignals();
         sigprocmask(SIG_BLOCK, &ending, &before);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 namespace platform {
@@ -8,8 +9,11 @@ namespace platform {
 // the terminal handed back, a child's process group ended. Shared by the hand-back and the
 // start of children.
 
-// Installs the handler of the hang-up, interrupt, quit and termination signals, once; a
-// signal that is ignored then stays ignored.
+// The hang-up, interrupt, quit and termination signals.
+inline constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+// Installs the handler of the ending signals, once; a signal that is ignored then stays
+// ignored.
 void endOnSignals();
 
 // The process group that a terminating signal ends (with SIGTERM) before the program ends,

@@ -12,8 +12,6 @@ namespace platform {
 
 namespace {
 
-constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
-
 // Read by the handlers: set before they are installed, or with the signals blocked.
 HandBack onSignal;
 volatile sig_atomic_t groupToEnd = 0;
