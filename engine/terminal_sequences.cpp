@@ -1,5 +1,7 @@
 #include "terminal_sequences.h"
 
+#include <algorithm>
+
 namespace quiz {
 
 namespace {
@@ -18,9 +20,9 @@ std::string colourSequence(ScreenColours colours) {
 }
 
 std::string paintedBlanks(int rows, int columns) {
-    const std::string row(static_cast<std::size_t>(columns), ' ');
+    const std::string row(static_cast<std::size_t>(std::clamp(columns, 0, paintedColumnsAtMost)), ' ');
     std::string painted;
-    for (int r = 1; r <= rows; ++r) painted += "\x1b[" + std::to_string(r) + ";1H" + row;
+    for (int r = 1; r <= std::min(rows, paintedRowsAtMost); ++r) painted += "\x1b[" + std::to_string(r) + ";1H" + row;
     painted += "\x1b[H";
     return painted;
 }

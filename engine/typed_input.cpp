@@ -1,14 +1,27 @@
 #include "typed_input.h"
 
+#include <utility>
+
 namespace quiz {
 
-bool TypedInput::ready() const { return ended_ || unread_.find('\n') != std::string::npos; }
+TypedInput::TypedInput() : unread_([](std::string_view bytes) { return bytes.find('\n'); }) {}
+
+bool TypedInput::ready() {
+    if (!next_) next_ = unread_.takeLine();
+    return next_ || ended_;
+}
 
 std::optional<TypedInput::Line> TypedInput::take() {
-    const std::size_t end = unread_.find('\n');
-    if (end == std::string::npos && unread_.empty()) return std::nullopt;
-    Line line{unread_.substr(0, end), end != std::string::npos};
-    unread_.erase(0, end == std::string::npos ? std::string::npos : end + 1);
+    if (!next_) next_ = unread_.takeLine();
+    Line line;
+    if (next_) {
+        line.text = std::move(next_->text);
+        next_.reset();
+    } else if (std::optional<std::string> rest = ended_ ? unread_.takeRest() : std::nullopt) {
+        line = {std::move(*rest), false};
+    } else {
+        return std::nullopt;
+    }
     // A carriage return before the line feed belongs to the line end (a file made elsewhere).
     if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
     return line;

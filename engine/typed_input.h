@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "line_gatherer.h"
+
 namespace quiz {
 
 // What the keyboard (or a file in its place) sent, in the pieces a read brings, taken one
 // line at a time: a line ends at a line feed, a carriage return before it belongs to the
-// line end, and a last line without one still counts once the input has ended.
+// line end, and a last line without one still counts once the input has ended. A line
+// costs what its length does, however many pieces bring it.
 class TypedInput {
 public:
     // One line taken.
@@ -17,17 +20,20 @@ public:
         bool ended = true;  // it had a line end of its own
     };
 
+    TypedInput();
+
     // Takes a piece that was read.
-    void add(std::string_view bytes) { unread_.append(bytes); }
+    void add(std::string_view bytes) { unread_.add(bytes); }
     // No more will come.
     void end() { ended_ = true; }
     // Whether a line can be taken, or the input has ended: no more need be read.
-    bool ready() const;
+    bool ready();
     // The next line; nothing once the input has ended and every line was taken.
     std::optional<Line> take();
 
 private:
-    std::string unread_;
+    LineGatherer unread_;
+    std::optional<GatheredLine> next_;  // a whole line found by ready, not yet taken
     bool ended_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "environment.h"
+#include "launcher_flow.h"
 #include "output_sink.h"
 #include "run_command.h"
 
@@ -17,6 +18,12 @@ OutputSink screenOutput();
 
 // Standard error, each piece written at once.
 OutputSink errorOutput();
+
+// How the screen shows the wait message, as for the section programs: with colours on a
+// terminal (on Windows a console) unless NO_COLOR is set and not empty; plain text with the
+// system's line end when standard output is no terminal, or on POSIX when TERM is unset,
+// empty or "dumb".
+ScreenForm screenForm();
 
 // How the system writes its paths and names its interpreter.
 extern const PathSyntax hostPaths;

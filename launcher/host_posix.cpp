@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
 #include "host.h"
 #include "output_sinks.h"
 
@@ -16,6 +21,14 @@ Environment processEnvironment() {
 OutputSink screenOutput() { return outputSink(platform::standardOutput()); }
 
 OutputSink errorOutput() { return outputSink(platform::standardError()); }
+
+ScreenForm screenForm() {
+    const char* term = std::getenv("TERM");
+    if (::isatty(STDOUT_FILENO) != 1 || term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0)
+        return {false, "\n"};
+    const char* noColour = std::getenv("NO_COLOR");
+    return {noColour == nullptr || *noColour == '\0', lineEnd};
+}
 
 const PathSyntax hostPaths = posixPaths;
 

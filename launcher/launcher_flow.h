@@ -16,6 +16,15 @@ inline constexpr std::string_view waitMessage = "   Loading Files please wait ..
 // launcher has always written it.
 inline constexpr std::string_view lineEnd = "\n\r";
 
+// How the screen shows the wait message.
+struct ScreenForm {
+    bool colours = true;                // light grey on black, and the default attributes last
+    std::string_view lineEnd = launcher::lineEnd;  // what follows the message
+};
+
+// A terminal or console that shows colours.
+inline constexpr ScreenForm colourScreen{};
+
 // The attributes of the wait message: all attributes off, then light grey on black, so that
 // nothing left on by an earlier program shows.
 inline constexpr std::string_view greyOnBlack = "\x1b[0;37;40m";
@@ -35,12 +44,13 @@ inline constexpr std::string_view notStartedLine = "launcher: KESTO could not be
 // The exit status when nothing at all could be started.
 inline constexpr int notStartedStatus = 127;
 
-// The whole run: the wait message and its line end in light grey on black, written to the
-// screen in one piece; the search for and start of KESTO with the tail; the default
-// attributes. Returns the exit status: 0 whatever the started program returned,
-// notStartedStatus (with notStartedLine) when nothing started. Only a name that `look`
-// finds is started. `selectDrive` carries out a drive name on platforms that have drives.
-int runLauncher(const Environment& environment, const OutputSink& screen,
+// The whole run: the wait message and its line end (in light grey on black on a screen
+// with colours), written to the screen in one piece; the search for and start of KESTO with
+// the tail; the default attributes on a screen with colours. Returns the exit status: 0
+// whatever the started program returned, notStartedStatus (with notStartedLine) when
+// nothing started. Only a name that `look` finds is started. `selectDrive` carries out a
+// drive name on platforms that have drives.
+int runLauncher(const Environment& environment, const OutputSink& screen, const ScreenForm& form,
                 const OutputSink& errors, const PathSyntax& paths, const LookFunction& look,
                 const StartFunction& start, const DriveFunction& selectDrive = {});
 

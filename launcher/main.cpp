@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
                              std::fputs(answer->error.c_str(), stderr) >= 0;
         return written || answer->status != 0 ? answer->status : 1;
     }
-    platform::handBackOnSignals({platform::standardOutput(), launcher::defaultAttributes, {}});
-    return launcher::runLauncher(launcher::processEnvironment(), launcher::screenOutput(),
+    const launcher::ScreenForm form = launcher::screenForm();
+    if (form.colours) platform::handBackOnSignals({platform::standardOutput(), launcher::defaultAttributes, {}});
+    return launcher::runLauncher(launcher::processEnvironment(), launcher::screenOutput(), form,
                                  launcher::errorOutput(), launcher::hostPaths,
                                  launcher::mayStartFile, launcher::startProcess, launcher::selectDrive);
 }

@@ -26,7 +26,8 @@ struct ChildProgram {
     int input = -1;                      // the child's standard input; -1: this process's own
 #endif
     bool quiet = false;                  // the child's output and error output go to the null device
-    bool ownGroup = false;               // a process group of its own, which endChild ends as a whole
+    bool ownGroup = false;               // a process group of its own, which endChild ends as a whole, and
+                                         // so does a signal that ends this program (POSIX; one such child at a time)
 };
 
 // A started child: waited for to its end, or ended, exactly once.

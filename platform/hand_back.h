@@ -19,8 +19,22 @@ void handBack(const HandBack& handBack);
 
 // From now on a hang-up, interrupt, quit or termination signal (on Windows: Ctrl-C,
 // Ctrl-Break or the closing of the console window) first hands the terminal back and then
-// ends the program as that signal would have. A signal that was ignored at the start stays
-// ignored.
+// ends the program as that signal would have (on Windows, Ctrl-C and Ctrl-Break with the
+// status of a program ended by Ctrl-C). A stop from the terminal (Ctrl-Z, SIGTSTP) hands
+// the terminal back before the program stops, and writes the resume sequence once it goes
+// on in the foreground. A signal that was ignored at the start stays ignored.
 void handBackOnSignals(const HandBack& handBack);
+
+#ifdef _WIN32
+// What happens at a console event (CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT, ...) once
+// handBackOnSignals is in force: the console's handler, on a thread of its own, calls it.
+// Returns only for an event that the system then ends the program by, with FALSE. Callable
+// directly, for the tests: wine cannot send every console event.
+int onConsoleEvent(unsigned long event);
+#else
+// What is written to the terminal when the program goes on after a stop: the sequence that
+// sets the program's colours again (at most 32 bytes are kept). Empty at the start.
+void setResumeSequence(std::string_view sequence);
+#endif
 
 }  // namespace platform

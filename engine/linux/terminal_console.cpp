@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "hand_back.h"
 #include "system_output.h"
 #include "terminal_sequences.h"
 
@@ -51,8 +53,11 @@ void TerminalConsole::clear() {
 }
 
 void TerminalConsole::setColours(ScreenColours colours) {
-    gathered_ += colourSequence(colours);
+    const std::string sequence = colourSequence(colours);
+    gathered_ += sequence;
     coloured_ = true;
+    // After a stop (Ctrl-Z), which hands the terminal back, the colours come back with the program.
+    if (style_ == ConsoleOutput::Full) platform::setResumeSequence(sequence);
 }
 
 std::optional<TypedLine> TerminalConsole::readLine() {
@@ -61,6 +66,13 @@ std::optional<TypedLine> TerminalConsole::readLine() {
         char buffer[4096];
         const ssize_t n = ::read(input_, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // An input left non-blocking (by an earlier program on the same terminal) has
+            // nothing yet: wait until it has, as a blocking read would.
+            pollfd readable{input_, POLLIN, 0};
+            ::poll(&readable, 1, -1);
+            continue;
+        }
         if (n <= 0)
             typed_.end();
         else

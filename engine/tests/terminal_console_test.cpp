@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <termios.h>
+#include <chrono>
 #include <thread>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -102,6 +103,40 @@ TEST(TerminalConsole, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineF
     close(devNull);
 }
 
+// An input that an earlier program left non-blocking: a read that would have to wait says
+// "try again", which is no end of the input.
+TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
+    for (const bool terminalInput : {false, true}) {
+        SCOPED_TRACE(terminalInput ? "terminal" : "pipe");
+        int keys = -1, input = -1;
+        if (terminalInput) {
+            ASSERT_EQ(openpty(&keys, &input, nullptr, nullptr, nullptr), 0);
+        } else {
+            int ends[2];
+            ASSERT_EQ(pipe(ends), 0);
+            input = ends[0];
+            keys = ends[1];
+        }
+        fcntl(input, F_SETFL, fcntl(input, F_GETFL) | O_NONBLOCK);
+        const int devNull = open("/dev/null", O_WRONLY);
+        {
+            Terminal terminal(input, devNull, ConsoleOutput::Full);
+            std::thread typist([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                EXPECT_EQ(write(keys, "late\n", 5), 5);
+            });
+            std::string line = "(the input ended)";
+            try {
+                line = terminal.screen.readLine();
+            } catch (const quiz::InputEnded&) {
+            }
+            typist.join();
+            EXPECT_EQ(line, "late");
+        }
+        for (const int fd : {keys, input, devNull}) close(fd);
+    }
+}
+
 TEST(TerminalConsole, ColoursMapThePcPaletteToEcma48) {
     EXPECT_EQ(quiz::colourSequence({quiz::PcColour(4), quiz::PcColour(3)}), "\x1b[31;46m");  // red on cyan
     EXPECT_EQ(quiz::colourSequence({quiz::PcColour(7), quiz::PcColour(0)}), "\x1b[37;40m");
@@ -149,6 +184,58 @@ TEST(TerminalConsole, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackgro
     // The colours are set again on leaving; the very last bytes hand back the defaults.
     EXPECT_EQ(out, "\x1b[31;46m\x1b[H\x1b[2J\x1b[1;1H" + row + "\x1b[2;1H" + row + "\x1b[3;1H" + row +
                        "\x1b[Htop\r\n\x1b[31;46m" + reset);
+}
+
+struct WindowCase {
+    unsigned short rows;
+    unsigned short columns;
+    int paintedRows;     // the rows painted with blanks
+    int paintedColumns;  // the blanks of each painted row
+};
+
+// The terminal erases in the background colour; blanks are painted besides for a terminal
+// that erases in its own colours, but over no more than a bounded area: a window of any size
+// costs at most that much, and cannot make the program run out of memory.
+TEST(TerminalConsole, AColouredClearPaintsNoMoreThanABoundedAreaWhateverTheWindowsSize) {
+    const WindowCase cases[] = {
+        {25, 80, 25, 80},
+        {150, 400, 150, 400},
+        {1000, 1000, 150, 400},
+        {65535, 65535, 150, 400},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " by " + std::to_string(c.columns));
+        int master = -1, slave = -1;
+        winsize size{};
+        size.ws_row = c.rows;
+        size.ws_col = c.columns;
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+        termios raw{};
+        tcgetattr(slave, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(slave, TCSANOW, &raw);
+        std::string out;
+        std::thread reader([&] {
+            char buffer[65536];
+            ssize_t n;
+            while ((n = read(master, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(n));
+        });
+        Pipes p;
+        {
+            Terminal terminal(p.in[0], slave, ConsoleOutput::Full);
+            terminal.screen.perform(redOnCyan);
+            terminal.screen.clear();
+        }
+        close(slave);
+        reader.join();
+        close(master);
+        std::string expected = "\x1b[31;46m\x1b[H\x1b[2J";
+        for (int row = 1; row <= c.paintedRows; ++row)
+            expected += "\x1b[" + std::to_string(row) + ";1H" + std::string(static_cast<std::size_t>(c.paintedColumns), ' ');
+        expected += "\x1b[H" + reset;
+        EXPECT_EQ(out.size(), expected.size());
+        EXPECT_TRUE(out == expected);
+    }
 }
 
 }  // namespace

@@ -83,9 +83,19 @@ void WindowsConsole::clear() {
 void WindowsConsole::readMore() {
     std::string read;
     if (consoleInput_) {
-        if (!readConsoleText(input_, read)) {
-            typed_.end();
-            return;
+        for (;;) {
+            SetLastError(ERROR_SUCCESS);
+            if (readConsoleText(input_, read)) break;
+            // At Ctrl-C or Ctrl-Break Windows ends a console read with nothing, while the
+            // handler that ends the program runs on a thread of its own: no end of the input,
+            // which a console gives only as a Ctrl-Z that is read. Ending here would end the
+            // program with status 0 before the handler could.
+            const DWORD why = GetLastError();
+            if (why != ERROR_SUCCESS && why != ERROR_OPERATION_ABORTED) {
+                typed_.end();
+                return;
+            }
+            Sleep(50);
         }
     } else {
         char buffer[4096];

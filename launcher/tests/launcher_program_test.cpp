@@ -14,8 +14,13 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-const std::string waitScreen = "\x1b[0;37;40m   Loading Files please wait ...............\n\r";
+const std::string waitMessage = "   Loading Files please wait ...............";
+const std::string waitScreen = "\x1b[0;37;40m" + waitMessage + "\n\r";
 const std::string defaultAttributes = "\x1b[0m";
+// The wait message where there is no terminal: plain text and a line feed, and nothing else.
+const std::string plainWaitScreen = waitMessage + "\n";
+// A terminal that TERM names.
+const std::string term = "TERM=xterm-256color";
 const std::string notStarted = "launcher: KESTO could not be started\n";
 constexpr fs::perms executable = fs::perms::owner_all | fs::perms::group_read |
                                  fs::perms::group_exec | fs::perms::others_read |
@@ -55,11 +60,13 @@ protected:
                 "env:passed"};
     }
 
-    ProgramRun run(const Lines& variables, bool interruptsIgnored = false) const {
+    ProgramRun run(const Lines& variables, bool interruptsIgnored = false, Screen screen = Screen::Socket) const {
         Lines environment = variables;
         environment.push_back("LAUNCHER_TEST_VALUE=passed");
-        return runLauncherProgram(cwd(), environment, folder.path(), interruptsIgnored);
+        return runLauncherProgram(cwd(), environment, folder.path(), interruptsIgnored, screen);
     }
+    // A run with standard output on a terminal.
+    ProgramRun runOnTerminal(const Lines& variables) const { return run(variables, false, Screen::Terminal); }
 
     // `text` with every {T} replaced by the scratch folder's path.
     std::string rooted(std::string text) const {
@@ -81,10 +88,10 @@ TEST_P(LauncherSearch, StartsTheFirstCandidateThatLoads) {
         }
         if (kind == FileKind::NotLoadable) folder.write(relative, "no program here\n", executable);
     }
-    const ProgramRun result = run({"PATH=" + rooted(GetParam().path)});
+    const ProgramRun result = run({"PATH=" + rooted(GetParam().path), term});
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.outWrites, (Lines{waitScreen, defaultAttributes}));
+    EXPECT_EQ(result.outWrites, (Lines{plainWaitScreen}));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(readLines(record()), recordOf(GetParam().started, rooted(GetParam().startedAs)));
 }
@@ -197,7 +204,7 @@ TEST_F(LauncherProgram, InterpreterRunsTheCommandWhenNoCandidateLoads) {
         const ProgramRun result = run({"PATH=" + root() + "/bin", "COMSPEC=" + comspec});
         EXPECT_TRUE(result.exited) << comspec;
         EXPECT_EQ(result.status, 0) << comspec;
-        EXPECT_EQ(result.outWrites, (Lines{waitScreen, defaultAttributes})) << comspec;
+        EXPECT_EQ(result.outWrites, (Lines{plainWaitScreen})) << comspec;
         EXPECT_EQ(result.err, "") << comspec;
         EXPECT_EQ(readLines(record()), recordOf("bin/KESTO", root() + "/bin/KESTO")) << comspec;
     }
@@ -228,7 +235,7 @@ TEST_F(LauncherProgram, SaysSoAndEndsWith127WhenNothingStarts) {
         const ProgramRun result = run(variables);
         EXPECT_TRUE(result.exited);
         EXPECT_EQ(result.status, 127);
-        EXPECT_EQ(result.outWrites, (Lines{waitScreen, defaultAttributes}));
+        EXPECT_EQ(result.outWrites, (Lines{plainWaitScreen}));
         EXPECT_EQ(result.err, notStarted);
     }
     EXPECT_TRUE(readLines(record()).empty());
@@ -236,9 +243,9 @@ TEST_F(LauncherProgram, SaysSoAndEndsWith127WhenNothingStarts) {
 
 TEST_F(LauncherProgram, HandsBackTheDefaultAttributesAfterWhatTheProgramPainted) {
     folder.write("cwd/KESTO.com", "#!/bin/sh\nprintf '\\033[31;46mpainted'\n", executable);
-    const ProgramRun result = run({});
+    const ProgramRun result = runOnTerminal({term});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.outWrites, (Lines{waitScreen, "\x1b[31;46mpainted", defaultAttributes}));
+    EXPECT_EQ(result.out, waitScreen + "\x1b[31;46mpainted" + defaultAttributes);
 }
 
 TEST_F(LauncherProgram, ATerminatingSignalHandsBackTheAttributesAndEndsTheLauncherByIt) {
@@ -246,10 +253,38 @@ TEST_F(LauncherProgram, ATerminatingSignalHandsBackTheAttributesAndEndsTheLaunch
         folder.write("cwd/KESTO.com",
                      "#!/bin/sh\nprintf painted\nkill -" + std::to_string(signal) + " $PPID\n",
                      executable);
-        const ProgramRun result = run({});
+        const ProgramRun result = runOnTerminal({term});
         EXPECT_FALSE(result.exited) << signal;
         EXPECT_EQ(result.status, signal);
-        EXPECT_EQ(result.outWrites, (Lines{waitScreen, "painted", defaultAttributes})) << signal;
+        EXPECT_EQ(result.out, waitScreen + "painted" + defaultAttributes) << signal;
+    }
+}
+
+struct ScreenCase {
+    const char* what;
+    Screen screen;
+    Lines variables;
+    std::string out;
+};
+
+// As the section programs: escape sequences only on a terminal that TERM names (and that is
+// not "dumb"), colours only without a non-empty NO_COLOR; else the plain message.
+TEST_F(LauncherProgram, WritesColoursOnlyToATerminalThatTermNames) {
+    const ScreenCase cases[] = {
+        {"a terminal", Screen::Terminal, {term}, waitScreen + defaultAttributes},
+        {"NO_COLOR empty", Screen::Terminal, {term, "NO_COLOR="}, waitScreen + defaultAttributes},
+        {"NO_COLOR", Screen::Terminal, {term, "NO_COLOR=1"}, waitMessage + "\n\r"},
+        {"TERM=dumb", Screen::Terminal, {"TERM=dumb"}, plainWaitScreen},
+        {"TERM empty", Screen::Terminal, {"TERM="}, plainWaitScreen},
+        {"TERM unset", Screen::Terminal, {}, plainWaitScreen},
+        {"no terminal", Screen::Socket, {term}, plainWaitScreen},
+    };
+    recordingScript("cwd/KESTO.com");
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun result = run(c.variables, false, c.screen);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, c.out);
     }
 }
 

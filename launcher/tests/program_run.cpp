@@ -1,6 +1,8 @@
 #include "program_run.h"
 
 #include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
 #include <sys/socket.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,7 +17,8 @@ namespace launcher::testing {
 
 ProgramRun runLauncherProgram(const std::filesystem::path& folder,
                               const std::vector<std::string>& environment,
-                              const std::filesystem::path& captures, bool interruptsIgnored) {
+                              const std::filesystem::path& captures, bool interruptsIgnored,
+                              Screen screen) {
     const std::string errFile = (captures / "launcher.err").string();
     std::vector<std::string> texts = environment;
     std::vector<char*> envp;
@@ -24,8 +27,17 @@ ProgramRun runLauncherProgram(const std::filesystem::path& folder,
     std::string binary = LAUNCHER_BINARY;
     char* argv[] = {binary.data(), nullptr};
 
+    // outPair[0] is read here, outPair[1] is the launcher's standard output.
     int outPair[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, outPair) != 0) {
+    if (screen == Screen::Terminal) {
+        if (openpty(&outPair[0], &outPair[1], nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
+        termios raw{};
+        tcgetattr(outPair[1], &raw);
+        cfmakeraw(&raw);
+        tcsetattr(outPair[1], TCSANOW, &raw);
+        fcntl(outPair[0], F_SETFD, FD_CLOEXEC);
+        fcntl(outPair[1], F_SETFD, FD_CLOEXEC);
+    } else if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, outPair) != 0) {
         throw std::runtime_error("socketpair failed");
     }
     const pid_t child = fork();
@@ -47,12 +59,14 @@ ProgramRun runLauncherProgram(const std::filesystem::path& folder,
     ProgramRun run;
     // Read while the launcher runs, so that a full socket buffer never holds it up.
     char record[65536];
+    // The terminal reports an error once no program holds it any more.
     for (;;) {
-        const ssize_t got = recv(outPair[0], record, sizeof record, 0);
+        const ssize_t got = screen == Screen::Terminal ? read(outPair[0], record, sizeof record)
+                                                       : recv(outPair[0], record, sizeof record, 0);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
-        run.outWrites.emplace_back(record, static_cast<std::size_t>(got));
-        run.out += run.outWrites.back();
+        if (screen == Screen::Socket) run.outWrites.emplace_back(record, static_cast<std::size_t>(got));
+        run.out.append(record, static_cast<std::size_t>(got));
     }
     close(outPair[0]);
     int status = 0;

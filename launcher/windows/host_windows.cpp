@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "host.h"
 #include "output_sinks.h"
 
@@ -33,6 +35,14 @@ Environment processEnvironment() {
 OutputSink screenOutput() { return handleSink(STD_OUTPUT_HANDLE); }
 
 OutputSink errorOutput() { return handleSink(STD_ERROR_HANDLE); }
+
+ScreenForm screenForm() {
+    // A file or pipe gets plain text with the Windows line end; TERM means nothing to a console.
+    DWORD mode = 0;
+    if (!GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) return {false, "\r\n"};
+    const char* noColour = std::getenv("NO_COLOR");
+    return {noColour == nullptr || *noColour == '\0', lineEnd};
+}
 
 const PathSyntax hostPaths = windowsPaths;
 

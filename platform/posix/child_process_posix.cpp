@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "child_process.h"
+#include "ending_signals.h"
 
 extern char** environ;
 
@@ -65,6 +66,16 @@ ChildStart startChild(const ChildProgram& program) {
     for (const int signal : {SIGINT, SIGQUIT, SIGPIPE, SIGCHLD}) sigaddset(&defaults, signal);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
 
+    // A child in a group of its own is not reached by the terminal's signals: a signal that
+    // ends this program ends that group too. None may come between the start and that.
+    sigset_t ending, before;
+    sigemptyset(&ending);
+    for (const int signal : endingSignals) sigaddset(&ending, signal);
+    if (program.ownGroup) {
+        endOnSignals();
+        sigprocmask(SIG_BLOCK, &ending, &before);
+    }
+
     // The C library reports a failed exec as the result of the call itself.
     pid_t pid = 0;
     char* const* const environment = program.environment != nullptr ? envp.data() : environ;
@@ -73,6 +84,10 @@ ChildStart startChild(const ChildProgram& program) {
                             : posix_spawn(&pid, program.program.c_str(), &actions, &attributes, argv.data(), environment);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
+    if (program.ownGroup) {
+        if (spawned == 0) setGroupToEnd(pid);
+        sigprocmask(SIG_SETMASK, &before, nullptr);
+    }
 
     ChildStart start;
     if (spawned == 0)
@@ -88,11 +103,15 @@ ChildEnd waitForChild(const Child& child, std::optional<Clock::time_point> deadl
         const pid_t done = ::waitpid(child.pid, &status, deadline ? WNOHANG : 0);
         if (done == child.pid) break;
         if (done < 0 && errno == EINTR) continue;
-        if (done < 0) return ChildEnd::Lost;
+        if (done < 0) {
+            forgetGroupToEnd(child.pid);
+            return ChildEnd::Lost;
+        }
         if (Clock::now() >= *deadline) return ChildEnd::Overran;
         const timespec nap{0, 10'000'000};
         ::nanosleep(&nap, nullptr);
     }
+    forgetGroupToEnd(child.pid);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ChildEnd::Succeeded : ChildEnd::Failed;
 }
 
@@ -102,6 +121,7 @@ void endChild(const Child& child) {
     int status = 0;
     while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
     }
+    forgetGroupToEnd(child.pid);
 }
 
 KeysToChild::KeysToChild() {

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-const std::string waitScreen = "\x1b[0;37;40m   Loading Files please wait ...............\n\r";
-const std::string defaultAttributes = "\x1b[0m";
+// The launcher's output goes to a file here: plain text with the Windows line end, no colour.
+const std::string waitScreen = "   Loading Files please wait ...............\r\n";
 const std::string notStarted = "launcher: KESTO could not be started\n";
 
 fs::path testFolder() {
@@ -187,7 +187,7 @@ TEST_P(LauncherSearch, StartsTheFirstCandidateThatLoads) {
     }
     const LauncherRun result = run({"PATH=" + rooted(GetParam().path), "COMSPEC=" + commandInterpreter()});
     EXPECT_EQ(result.status, 0u);
-    EXPECT_EQ(result.out, waitScreen + defaultAttributes);
+    EXPECT_EQ(result.out, waitScreen);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(readLines(record()),
               recordOf(GetParam().started, "\"" + rooted(GetParam().startedAs) + "\" AIDEXAM /L"));
@@ -223,7 +223,7 @@ TEST_F(LauncherProgram, InterpreterRunsABatchFileWithTheWholeCommand) {
         fs::remove(record(), ignored);
         const LauncherRun result = run({"PATH=" + root() + "\\bin", "COMSPEC=" + comspec});
         EXPECT_EQ(result.status, 0u) << comspec;
-        EXPECT_EQ(result.out, waitScreen + defaultAttributes) << comspec;
+        EXPECT_EQ(result.out, waitScreen) << comspec;
         EXPECT_EQ(readLines(record()), Lines{"bat:AIDEXAM /L"}) << comspec;
     }
 }
@@ -250,7 +250,7 @@ TEST_F(LauncherProgram, SaysSoAndEndsWith127WhenNothingStarts) {
                                    Lines{"COMSPEC=" + root() + "\\a\\KESTO.txt"}}) {
         const LauncherRun result = run(variables);
         EXPECT_EQ(result.status, 127u);
-        EXPECT_EQ(result.out, waitScreen + defaultAttributes);
+        EXPECT_EQ(result.out, waitScreen);
         EXPECT_EQ(result.err, notStarted);
     }
     EXPECT_TRUE(readLines(record()).empty());

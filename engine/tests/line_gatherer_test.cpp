@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "line_gatherer.h"
+
+using quiz::LineGatherer;
+
+namespace {
+
+std::size_t lineFeed(std::string_view bytes) { return bytes.find('\n'); }
+
+// Every line the gatherer hands out after each piece is added, then the rest.
+std::vector<std::string> linesOf(const std::vector<std::string>& pieces) {
+    LineGatherer gatherer(lineFeed);
+    std::vector<std::string> lines;
+    for (const std::string& piece : pieces) {
+        gatherer.add(piece);
+        while (auto line = gatherer.takeLine()) lines.push_back(line->text);
+    }
+    if (auto rest = gatherer.takeRest()) lines.push_back("rest:" + *rest);
+    return lines;
+}
+
+TEST(LineGatherer, HandsOutEachLineOnceItsEndHasBeenRead) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(linesOf({"A\nB\n"}), (Lines{"A", "B"}));
+    EXPECT_EQ(linesOf({"AB", "C", "\nD"}), (Lines{"ABC", "rest:D"}));
+    EXPECT_EQ(linesOf({"\n", "\n\nX\r\n"}), (Lines{"", "", "", "X\r"}));
+    EXPECT_EQ(linesOf({}), Lines{});
+    EXPECT_EQ(linesOf({"", "tail"}), Lines{"rest:tail"});
+}
+
+TEST(LineGatherer, TellsWhichByteEndedTheLine) {
+    LineGatherer gatherer([](std::string_view bytes) { return bytes.find_first_of("\n\x1a"); });
+    gatherer.add("one\nlast\x1a" "after");
+    EXPECT_EQ(gatherer.takeLine()->end, '\n');
+    const auto last = gatherer.takeLine();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->text, "last");
+    EXPECT_EQ(last->end, '\x1a');
+    EXPECT_FALSE(gatherer.takeLine());
+    EXPECT_EQ(gatherer.takeRest(), "after");
+    EXPECT_FALSE(gatherer.takeRest());
+}
+
+struct Arrival {
+    const char* what;
+    std::vector<std::string> pieces;
+    std::size_t lines;
+};
+
+// Reading costs what was typed: a byte is searched for a line end once, whether a long line
+// comes a byte per read or many lines come in one read.
+TEST(LineGatherer, SearchesEachByteForALineEndOnce) {
+    const std::size_t length = 200000;
+    std::vector<std::string> bytewise(length, "q");
+    bytewise.push_back("\n");
+    std::string shortLines;
+    for (std::size_t i = 0; i < length / 4; ++i) shortLines += "abc\n";
+    const Arrival arrivals[] = {
+        {"one long line, a byte per read", bytewise, 1},
+        {"many short lines in one read", {shortLines}, length / 4},
+        {"a long line and short ones in one read", {std::string(length, 'q') + "\n" + shortLines}, length / 4 + 1},
+    };
+    for (const Arrival& arrival : arrivals) {
+        SCOPED_TRACE(arrival.what);
+        std::size_t added = 0, searched = 0, lines = 0;
+        LineGatherer gatherer([&](std::string_view bytes) {
+            const std::size_t end = bytes.find('\n');
+            searched += end == std::string_view::npos ? bytes.size() : end + 1;
+            return end;
+        });
+        for (const std::string& piece : arrival.pieces) {
+            gatherer.add(piece);
+            added += piece.size();
+            while (gatherer.takeLine()) ++lines;
+        }
+        EXPECT_EQ(lines, arrival.lines);
+        EXPECT_LE(searched, added);
+    }
+}
+
+}  // namespace
