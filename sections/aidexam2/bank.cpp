@@ -88,9 +88,9 @@ constexpr quiz::QuestionItem questions[] = {
     question(27, "B", {
         shown(answerAToCBlankDashHeading),
         both("27. A resident who takes a blood thinner needs a shave. What should the aide do?"),
-        both("   A. Shave with a new disposable razor, in slow strokes over plenty of cream"),
-        both("   B. Use an electric razor, moved gently over the clean, dry"),
-        both("      skin"),
+        both("   A. Shave with a new safety razor, in slow, short strokes over plenty of cream"),
+        both("   B. Use an electric razor, moved gently over clean, dry skin, so no bare blade"),
+        both("      nicks it"),
         both("   C. Leave the shave to the nurse, since a blood thinner makes it nurse's work"),
         shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
         blankAfterAnswer(),
@@ -109,14 +109,14 @@ constexpr quiz::QuestionItem questions[] = {
         printed(),
         keyLine(chooseAToCBlankDashKey),
     }),
-    // Protective equipment goes on gown, mask or respirator, goggles or face shield over it, and gloves last, so the gloves cover the gown's cuffs and stay clean.
+    // Protective equipment goes on gown, mask or respirator, goggles or face shield over it, and gloves last, so the gloves cover the gown's cuffs and stay clean; C is the order for taking it off.
     question(29, "B", {
         shown(answerAToDBlankDashHeading),
         both("29.In which order does the aide put on a mask, gloves, a gown and goggles?"),
-        both("       A. Gloves, gown, mask, goggles"),
+        both("       A. Gown, gloves, mask, goggles"),
         both("       B. Gown, mask, goggles, gloves"),
-        both("       C. Gown, goggles, mask, gloves"),
-        both("       D. Mask, goggles, gown, gloves"),
+        both("       C. Gloves, goggles, gown, mask"),
+        both("       D. Mask, gown, gloves, goggles"),
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),

@@ -258,16 +258,16 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // Phantom limb pain is real pain and is treated now with what is ordered; it is not a mere feeling to wait out (A, B), pain medicine does help it (D), and the provider's next visit (E) leaves it untreated meanwhile.
+    // Phantom limb pain is real pain and is treated now with the client's ordered pain medicine; it is not a mere feeling to wait out (A, D), pain medicine does help it (B), and the provider's next visit (E) leaves it untreated meanwhile.
     question(98, "C", {
         both(acrossRows("98. A client whose left leg was amputated says the missing foot is burning and",
                          "    aching. What is the best reply by the nurse?")),
         shown(),
         both("    A. \"That is a common feeling after amputation, and it will pass with time.\""),
-        both("    B. \"That pain is real, so wait a day to see if it fades before medicine.\""),
-        both("    C. \"That pain is real, and I will bring what was ordered to relieve it.\""),
-        both("    D. \"I believe you, but pain medicine does not work for a foot that is gone.\""),
-        both("    E. \"I believe you. I will ask the provider for medicine at the next visit.\""),
+        both("    B. \"I believe you, but pain medicine does not work for a foot that is gone.\""),
+        both("    C. \"I believe you. Let me get your pain medicine now to help ease that.\""),
+        both("    D. \"That pain is real. I will wait a day to see if it fades on its own.\""),
+        both("    E. \"That pain is real. I will ask for medicine at the next provider visit.\""),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToEIndented),
