@@ -302,6 +302,13 @@ TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOw
     }
 }
 
+TEST_F(SpoolFixture, TheCopyFilesFullPathIsWrittenAsTheUserWouldTypeItFromTheRootToo) {
+    LinuxPrinter platform;
+    EXPECT_EQ(platform.fullPath("wardexam1.prn"), work("wardexam1.prn").string());
+    fs::current_path("/");
+    EXPECT_EQ(platform.fullPath("wardexam1.prn"), "/wardexam1.prn");
+}
+
 // Runs `body` in a child process and returns the text it gives back. The child may change
 // what only a process of its own should: its limits, its signals, its user.
 template <typename Body>
