@@ -44,6 +44,13 @@ Launch ProgramTest::launchFor(std::string path, const std::vector<std::string>& 
     return launch;
 }
 
+StudentTerminal& ProgramTest::startWithFileSizeLimit(long bytes) {
+    Launch launch = launchFor({}, {}, {});
+    launch.fileSizeLimit = bytes;
+    terminal_ = std::make_unique<StudentTerminal>(launch);
+    return *terminal_;
+}
+
 StudentTerminal& ProgramTest::startInWindow(int rows, int columns) {
     rows_ = rows;
     columns_ = columns;

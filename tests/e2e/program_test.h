@@ -29,6 +29,8 @@ protected:
     // empty) and the extra environment entries, in `folder` (the program's folder when empty).
     StudentTerminal& start(std::string path = {}, const std::vector<std::string>& extraEnvironment = {},
                            std::string folder = {});
+    // Starts the program as start() does, with every file it writes limited to the size.
+    StudentTerminal& startWithFileSizeLimit(long bytes);
     // How start() starts the program (under wine for a Windows program), for a test that
     // runs it in another way.
     Launch launchFor(std::string path, const std::vector<std::string>& extraEnvironment, std::string folder) const;
