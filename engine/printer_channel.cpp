@@ -4,29 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "file_problem_text.h"
 #include "visible_text.h"
 
 namespace quiz {
-
-namespace {
-
-// Why a copy file did not take the copy, as the student's notice says it.
-std::string fileProblemText(const FileProblem& problem) {
-    switch (problem.kind) {
-    case FileProblem::Kind::SymbolicLink:
-        return "it is a symbolic link";
-    case FileProblem::Kind::NotRegularFile:
-        return "it is not a regular file";
-    case FileProblem::Kind::Locked:
-        return "another program kept it locked";
-    case FileProblem::Kind::System:
-        break;
-    }
-    if (problem.partLeft) return problem.systemText + "; part of the copy stays at the end of the file";
-    return problem.systemText;
-}
-
-}  // namespace
 
 PrinterChannel::PrinterChannel(PrinterPlatform& platform, std::string programName, std::string copyFolder)
     : platform_(platform), programName_(std::move(programName)), copyFolder_(std::move(copyFolder)) {}

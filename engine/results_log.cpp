@@ -4,29 +4,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "file_problem_text.h"
 #include "visible_text.h"
 #include "whole_append.h"
 
 namespace quiz {
-
-namespace {
-
-// Why the log did not take the line, for the line on standard error.
-std::string problemText(const platform::AppendProblem& problem) {
-    switch (problem.kind) {
-    case platform::AppendProblem::Kind::SymbolicLink:
-        return "it is a symbolic link";
-    case platform::AppendProblem::Kind::NotRegularFile:
-        return "it is not a regular file";
-    case platform::AppendProblem::Kind::Locked:
-        return "another program kept it locked for two seconds";
-    case platform::AppendProblem::Kind::System:
-        break;
-    }
-    return problem.systemText;
-}
-
-}  // namespace
 
 ResultsLog::ResultsLog(std::string path, std::string program) : path_(std::move(path)), program_(std::move(program)) {}
 
@@ -39,7 +21,7 @@ std::optional<std::string> ResultsLog::record(std::string_view name, const Score
     const std::optional<platform::AppendProblem> problem = platform::appendWhole(path_, line, rules);
     if (!problem) return std::nullopt;
     return program_ + ": the result was not written to the results log " + visibleText(path_) + ": " +
-           visibleText(problemText(*problem)) + "\n";
+           visibleText(fileProblemText(*problem)) + "\n";
 }
 
 std::string resultsLine(const PassResult& pass) {

@@ -388,4 +388,24 @@ TEST_F(SpoolFixture, AFileTheUserMayAppendToButNotReadTakesTheCopyOnALineOfItsOw
     }
 }
 
+TEST_F(SpoolFixture, ACopyFolderTheUserMayNotWriteToLeavesTheCopyToTheCurrentFolder) {
+    // As root the permission would not bite: the copy is saved by an unprivileged user.
+    const uid_t user = geteuid() == 0 ? 65534 : geteuid();
+    const gid_t group = geteuid() == 0 ? 65534 : getegid();
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    ASSERT_EQ(chown(work("").c_str(), user, group), 0);
+    const fs::path copies = root_ / "copies";
+    fs::create_directory(copies);
+    fs::permissions(copies, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const std::string outcome = inChild([&] {
+        if (setgid(group) != 0 || setuid(user) != 0) return std::string("could not become the user");
+        LinuxPrinter platform;
+        PrinterChannel printer(platform, "aidexam3", copies.string() + "/");
+        return described(printCopy(printer, "Maria"));
+    });
+    EXPECT_EQ(outcome, "Saved [" + (copies / "aidexam3.prn").string() + "] [there is no lp program] [Permission denied] [" +
+                           work("aidexam3.prn").string() + "] []");
+    EXPECT_EQ(slurp(work("aidexam3.prn")), copyBytes);
+}
+
 }  // namespace

@@ -90,8 +90,8 @@ TEST(Printer, AJobTheSpoolerRefusesGoesToTheCopyFolderThenTheCurrentFolderAndIsL
         {"a lock held too long", "", {{"aidexam2.prn", {Kind::Locked, ""}}},
          "Lost [/lab/aidexam2.prn] [lp refused it] [another program kept it locked]", {}, lostHere},
         {"a part that could not be cut back", "", {{"aidexam2.prn", {Kind::System, "No space left on device", true}}},
-         "Lost [/lab/aidexam2.prn] [lp refused it] [No space left on device; part of the copy stays at the end of "
-         "the file]",
+         "Lost [/lab/aidexam2.prn] [lp refused it] [No space left on device; part of it stays at the end of the "
+         "file]",
          {}, lostHere},
         {"the copy folder takes it", "/srv/copies", {},
          "Saved [/srv/copies/aidexam2.prn] [lp refused it] []", {"/srv/copies/aidexam2.prn: Ann\r\n"}, ""},
