@@ -1,5 +1,7 @@
 // The Windows copy file, under wine: a copy goes on a line of its own, only into a regular
-// file, and a name that stands for something else says what that is.
+// file, and a name that stands for something else says what that is. Links and a file the
+// user may append to but not read are checked on Linux only: wine shows a Linux link as
+// what it points to, and runs here as root, where permissions do not bite.
 #include <gtest/gtest.h>
 
 #include <windows.h>

@@ -180,8 +180,8 @@ TEST_P(ResultsLogTest, ALogThatCannotBeWrittenNeverStopsTheStudentAndOneLineSays
     struct Case {
         const char* what;
         std::string log;
-        std::string reason;
-        bool windowsToo;
+        std::string reason;         // on Linux
+        std::string windowsReason;  // under wine; empty where wine cannot show the case
     };
     const std::string folder = work() / "a-folder";
     std::filesystem::create_directory(folder);
@@ -189,24 +189,29 @@ TEST_P(ResultsLogTest, ALogThatCannotBeWrittenNeverStopsTheStudentAndOneLineSays
     std::filesystem::create_symlink(work() / "elsewhere.csv", link);
     const std::string fifo = work() / "a-fifo.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Wine shows a program a Linux symbolic link as what it points to, not as the reparse
+    // point a Windows link is; a FIFO it does not open as a file at all.
     const Case cases[] = {
-        {"a folder", folder, "it is not a regular file", true},
-        {"a symbolic link", link, "it is a symbolic link", false},
-        {"a FIFO", fifo, "it is not a regular file", false},
-        {"in a missing folder", work() / "missing/results.csv", "No such file or directory", false},
+        {"a folder", folder, "it is not a regular file", "it is not a regular file"},
+        {"a symbolic link", link, "it is a symbolic link", ""},
+        {"a FIFO", fifo, "it is not a regular file", "Invalid parameter"},
+        {"in a missing folder", work() / "missing/results.csv", "No such file or directory", "Path not found"},
     };
     for (const Case& c : cases) {
-        if (windowsProgram() && !c.windowsToo) continue;
+        const std::string reason = windowsProgram() ? c.windowsReason : c.reason;
+        if (reason.empty()) continue;
         SCOPED_TRACE(c.what);
         std::vector<std::string> entries = pass("Maria Lopez", {}, "N");
         for (const std::string& entry : pass("Ann Lee", {}, "N")) entries.push_back(entry);
         entries.push_back("X");
         EXPECT_EQ(runPiped(entries, {"NURSING_EXAMS_RESULTS=" + c.log}), 0) << "both passes ran to the end";
         const std::string line =
-            table().name + ": the result was not written to the results log " + c.log + ": " + c.reason + "\n";
+            table().name + ": the result was not written to the results log " + c.log + ": " + reason + "\n";
         EXPECT_EQ(fileContent(errorsFile()), line + line);
     }
-    EXPECT_FALSE(exists(work() / "elsewhere.csv")) << "the link was followed";
+    if (!windowsProgram()) {
+        EXPECT_FALSE(exists(work() / "elsewhere.csv")) << "the link was followed";
+    }
 }
 
 TEST_P(ResultsLogTest, WithoutTheVariableNothingIsWritten) {
