@@ -218,6 +218,40 @@ TEST_P(FallbackCopyTest, ACopyThatDoesNotFitLeavesTheFileAsItWasAndTheNoticeSays
     EXPECT_TRUE(fileContent(copyFile()) == earlier);
 }
 
+TEST_P(FallbackCopyTest, ACopyFolderTakesTheCopyFirstAndTheCurrentFolderWhenItCannot) {
+    const auto shown = [this](std::string path) {
+        if (windowsProgram()) {
+            path = "Z:" + path;
+            std::replace(path.begin(), path.end(), '/', '\\');
+        }
+        return path;
+    };
+    const std::string copies = work() / "copies";
+    std::filesystem::create_directory(copies);
+    const std::string name = table().name + ".prn";
+    StudentTerminal* terminal = &start({}, {"NURSING_EXAMS_COPY_DIR=" + copies + "/"});
+    takeTest(*terminal, keys());
+    terminal->enter("Y");
+    terminal->waitForEntry();
+    int row = terminal->screen().cursor().row;
+    EXPECT_EQ(terminal->screen().row(row - 2), "It was saved in the file") << terminal->screen().dump();
+    EXPECT_EQ(terminal->screen().row(row - 1), shown(copies + "/" + name)) << terminal->screen().dump();
+    EXPECT_TRUE(sameJob(fileContent(copies + "/" + name), expectedCopy(table(), bank(), studentName, {})));
+
+    const std::string missing = work() / "missing";
+    terminal = &start({}, {"NURSING_EXAMS_COPY_DIR=" + missing});
+    takeTest(*terminal, keys());
+    terminal->enter("Y");
+    terminal->waitForEntry();
+    row = terminal->screen().cursor().row;
+    EXPECT_EQ(terminal->screen().row(row - 5), "Nor could it be saved in the file") << terminal->screen().dump();
+    EXPECT_EQ(terminal->screen().row(row - 4), shown(missing + "/" + name)) << terminal->screen().dump();
+    EXPECT_TRUE(terminal->screen().row(row - 3).starts_with("Reason: ")) << terminal->screen().dump();
+    EXPECT_EQ(terminal->screen().row(row - 2), "It was saved in the file") << terminal->screen().dump();
+    EXPECT_EQ(terminal->screen().row(row - 1), shown(copyFile())) << terminal->screen().dump();
+    EXPECT_TRUE(sameJob(fileContent(copyFile()), expectedCopy(table(), bank(), studentName, {})));
+}
+
 TEST_P(FallbackCopyTest, AFolderAtTheCopyFilesNameIsSaidToBeOneAndTheLineOnStandardErrorComesLast) {
     std::filesystem::create_directory(copyFile());
     StudentTerminal& terminal = start();
