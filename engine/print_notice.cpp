@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "visible_text.h"
+
 namespace quiz {
 
 namespace {
@@ -18,16 +20,17 @@ constexpr std::string_view goOnText = "Press Enter to go on";
 }  // namespace
 
 void showPrintNotice(TextScreen& screen, const PrintOutcome& outcome) {
+    // Paths and the system's reasons come from outside: they reach the screen only in their
+    // visible form, as the name does.
     if (screen.column() != 1) screen.endLine();
     screen.printLine("");
-    screen.printLine(std::string(notPrintedText) + outcome.printerProblem + ".");
-    const bool saved = outcome.kind == PrintOutcome::Kind::Saved;
-    screen.printLine(saved ? savedText : notSavedText);
-    screen.printLine(outcome.file);
-    if (!saved) {
-        screen.printLine(std::string(reasonText) + outcome.fileProblem + ".");
-        screen.printLine(noCopyText);
+    screen.printLine(std::string(notPrintedText) + visibleText(outcome.printerProblem) + ".");
+    for (const CopyFileTry& file : outcome.files) {
+        screen.printLine(file.problem.empty() ? savedText : notSavedText);
+        screen.printLine(visibleText(file.file));
+        if (!file.problem.empty()) screen.printLine(std::string(reasonText) + visibleText(file.problem) + ".");
     }
+    if (outcome.kind == PrintOutcome::Kind::Lost) screen.printLine(noCopyText);
     screen.print(goOnText);
     screen.readLine();
 }

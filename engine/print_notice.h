@@ -6,8 +6,8 @@
 namespace quiz {
 
 // Shows on the screen, under what is there, why the printer did not take the copy and
-// where it went (the file's full path, or why it could not be kept), then waits for Enter.
-// Throws InputEnded when the input has ended.
+// each copy file it was offered to: the file's full path and, when that file did not take
+// it, why; then waits for Enter. Throws InputEnded when the input has ended.
 void showPrintNotice(TextScreen& screen, const PrintOutcome& outcome);
 
 }  // namespace quiz

@@ -2,28 +2,15 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include "file_problem_text.h"
+#include "visible_text.h"
 
 namespace quiz {
 
-namespace {
-
-// Why the copy file did not take the copy, as the student's notice says it.
-std::string fileProblemText(const FileProblem& problem) {
-    switch (problem.kind) {
-    case FileProblem::Kind::SymbolicLink:
-        return "it is a symbolic link";
-    case FileProblem::Kind::NotRegularFile:
-        return "it is not a regular file";
-    case FileProblem::Kind::System:
-        break;
-    }
-    return problem.systemText;
-}
-
-}  // namespace
-
-PrinterChannel::PrinterChannel(PrinterPlatform& platform, std::string programName)
-    : platform_(platform), programName_(std::move(programName)) {}
+PrinterChannel::PrinterChannel(PrinterPlatform& platform, std::string programName, std::string copyFolder)
+    : platform_(platform), programName_(std::move(programName)), copyFolder_(std::move(copyFolder)) {}
 
 void PrinterChannel::emitText(std::string_view text) { job_ += text; }
 
@@ -36,18 +23,27 @@ PrintOutcome PrinterChannel::finishJob() {
     if (job.empty()) return outcome;
     const std::optional<std::string> printerProblem = platform_.spool(programName_, job);
     if (!printerProblem) return outcome;
-
-    const std::string file = programName_ + ".prn";
     outcome.printerProblem = *printerProblem;
-    outcome.file = platform_.fullPath(file);
-    const std::optional<FileProblem> fileProblem = platform_.save(file, job);
-    if (!fileProblem) {
-        outcome.kind = PrintOutcome::Kind::Saved;
-        return outcome;
+
+    const std::string name = programName_ + ".prn";
+    std::vector<std::string> files;
+    if (!copyFolder_.empty()) files.push_back(platform_.pathIn(copyFolder_, name));
+    files.push_back(name);
+    std::string tried;
+    for (const std::string& file : files) {
+        const std::string full = platform_.fullPath(file);
+        // A copy folder that is the current folder is not tried twice.
+        if (!outcome.files.empty() && outcome.files.back().file == full) continue;
+        const std::optional<FileProblem> problem = platform_.save(file, job);
+        outcome.files.push_back({full, problem ? fileProblemText(*problem) : ""});
+        if (!problem) {
+            outcome.kind = PrintOutcome::Kind::Saved;
+            return outcome;
+        }
+        tried += (tried.empty() ? "" : " or ") + visibleText(file);
     }
     outcome.kind = PrintOutcome::Kind::Lost;
-    outcome.fileProblem = fileProblemText(*fileProblem);
-    platform_.writeError(programName_ + ": the copy could be neither printed nor saved to " + file + "\n");
+    outcome.errorLine = programName_ + ": the copy could be neither printed nor saved to " + tried + "\n";
     return outcome;
 }
 

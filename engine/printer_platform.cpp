@@ -2,11 +2,14 @@
 
 namespace quiz {
 
-std::string appendedCopy(std::optional<char> last, std::string_view job) {
-    std::string bytes;
-    if (last && *last != '\n') bytes = "\r\n";
-    bytes += job;
-    return bytes;
+std::optional<FileProblem> PrinterPlatform::save(const std::string& file, const std::string& job) {
+    return platform::appendWhole(file, job, {.header = "", .newFileMode = 0644, .lockPatience = copyFilePatience});
 }
+
+std::string PrinterPlatform::pathIn(const std::string& folder, const std::string& name) const {
+    return platform::pathIn(folder, name);
+}
+
+std::string PrinterPlatform::fullPath(const std::string& file) const { return platform::fullPath(file); }
 
 }  // namespace quiz

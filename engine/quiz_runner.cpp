@@ -8,7 +8,8 @@
 
 namespace quiz {
 
-QuizRunner::QuizRunner(TextScreen& screen, PrinterChannel& printer) : screen_(screen), printer_(printer) {}
+QuizRunner::QuizRunner(TextScreen& screen, PrinterChannel& printer, ErrorLines* errors, const ResultsLog* log)
+    : screen_(screen), printer_(printer), errors_(errors), log_(log) {}
 
 int QuizRunner::run(const SectionBank& bank) {
     State state = State::Opening;
@@ -51,13 +52,14 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
         askQuestions(bank);
         return State::Result;
     case State::Result:
+        if (log_ != nullptr) {
+            if (const auto problem = log_->record(studentName_, tally_, bank.firstNumber, bank.lastNumber))
+                say(*problem);
+        }
         return showResultScreen(screen_, bank, tally_, studentName_) == CopyChoice::Copy ? State::Copying
                                                                                           : State::PassStart;
     case State::Copying:
-        if (const PrintOutcome outcome = printCopy(screen_, printer_, bank, tally_, studentName_);
-            outcome.kind != PrintOutcome::Kind::Printed) {
-            showPrintNotice(screen_, outcome);
-        }
+        printCopyOf(bank);
         return State::PassStart;
     case State::Leaving:
         screen_.perform(bank.exitSteps);
@@ -83,6 +85,23 @@ QuizRunner::State QuizRunner::startScreen(const SectionBank& bank) {
         break;
     }
     return State::StartScreen;
+}
+
+void QuizRunner::printCopyOf(const SectionBank& bank) {
+    const PrintOutcome outcome = printCopy(screen_, printer_, bank, tally_, studentName_);
+    if (outcome.kind == PrintOutcome::Kind::Printed) return;
+    // The line on standard error follows the notice, also when the input ends there.
+    try {
+        showPrintNotice(screen_, outcome);
+    } catch (const InputEnded&) {
+        say(outcome.errorLine);
+        throw;
+    }
+    say(outcome.errorLine);
+}
+
+void QuizRunner::say(const std::string& errorLine) {
+    if (errors_ != nullptr && !errorLine.empty()) errors_->say(errorLine);
 }
 
 void QuizRunner::askQuestions(const SectionBank& bank) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "error_lines.h"
 #include "printer_channel.h"
+#include "results_log.h"
 #include "score_tally.h"
 #include "section_bank.h"
 #include "text_screen.h"
@@ -19,8 +21,11 @@ public:
         Copying, Leaving, Ended,
     };
 
-    // The runner speaks through these channels for its whole life.
-    QuizRunner(TextScreen& screen, PrinterChannel& printer);
+    // The runner speaks through these channels for its whole life. Lines for standard error
+    // go to `errors` (none are written without it); each pass that reaches its result
+    // screen is recorded in `log`, when there is one. Both outlive the runner.
+    QuizRunner(TextScreen& screen, PrinterChannel& printer, ErrorLines* errors = nullptr,
+               const ResultsLog* log = nullptr);
 
     // Runs the bank's passes. Returns the exit status: 0 when the student left with "X" or
     // the input ended at the start screen, 1 when the input ended anywhere else.
@@ -35,9 +40,13 @@ private:
     State step(const SectionBank& bank, State state);
     State startScreen(const SectionBank& bank);
     void askQuestions(const SectionBank& bank);
+    void printCopyOf(const SectionBank& bank);
+    void say(const std::string& errorLine);
 
     TextScreen& screen_;
     PrinterChannel& printer_;
+    ErrorLines* errors_;
+    const ResultsLog* log_;
     ScoreTally tally_;
     std::string studentName_;
 };

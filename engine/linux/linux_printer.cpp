@@ -2,10 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "child_process.h"
@@ -95,44 +92,5 @@ std::optional<std::string> LinuxPrinter::spool(const std::string& title, const s
     if (!written) return std::string(spoolerStoppedText);
     return std::nullopt;
 }
-
-std::optional<FileProblem> LinuxPrinter::save(const std::string& file, const std::string& job) {
-    const auto systemProblem = [](int error) {
-        return FileProblem{FileProblem::Kind::System, std::strerror(error)};
-    };
-    // Never blocking: a FIFO or device opens at once (or fails) and is then refused. Read
-    // access is for the last byte of what the file holds.
-    const int fd = ::open(file.c_str(),
-                          O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          0644);
-    if (fd < 0) {
-        if (errno == ELOOP) return FileProblem{FileProblem::Kind::SymbolicLink, ""};
-        if (errno == ENXIO || errno == EISDIR) return FileProblem{FileProblem::Kind::NotRegularFile, ""};
-        return systemProblem(errno);
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return FileProblem{FileProblem::Kind::NotRegularFile, ""};
-    }
-    std::optional<char> last;
-    char byte = 0;
-    if (status.st_size > 0 && ::pread(fd, &byte, 1, status.st_size - 1) == 1) last = byte;
-    const bool written = platform::writeAll(fd, appendedCopy(last, job));
-    const int writeError = errno;
-    if (::close(fd) != 0 && written) return systemProblem(errno);
-    if (!written) return systemProblem(writeError);
-    return std::nullopt;
-}
-
-std::string LinuxPrinter::fullPath(const std::string& file) const {
-    char* folder = ::getcwd(nullptr, 0);
-    if (folder == nullptr) return file;
-    std::string path = folder;
-    std::free(folder);
-    return path + "/" + file;
-}
-
-void LinuxPrinter::writeError(std::string_view line) { platform::writeAll(platform::standardError(), line); }
 
 }  // namespace quiz

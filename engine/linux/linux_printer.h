@@ -3,14 +3,13 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "printer_platform.h"
 
 namespace quiz {
 
 // The Linux printer: each copy is one job for the system print spooler, `lp` found on PATH
-// and fed the job on its standard input; the copy file is appended to only as a regular file.
+// and fed the job on its standard input; the copy file is the platform's (PrinterPlatform).
 class LinuxPrinter : public PrinterPlatform {
 public:
     // How long `lp` may take to read the job, and then to end, before it is ended.
@@ -22,12 +21,6 @@ public:
     // Hands the bytes to `lp -s -t TITLE`, whose messages go nowhere; why it did not take
     // them, nothing when it did.
     std::optional<std::string> spool(const std::string& title, const std::string& job) override;
-    // Appends the bytes to the file: a symbolic link is not followed and a FIFO or device is
-    // not opened for good.
-    std::optional<FileProblem> save(const std::string& file, const std::string& job) override;
-    // The file in the current directory, by its full path.
-    std::string fullPath(const std::string& file) const override;
-    void writeError(std::string_view line) override;
 
 private:
     std::chrono::milliseconds patience_;

@@ -62,13 +62,26 @@ std::optional<std::string> MemorySpooler::spool(const std::string& title, const 
 
 std::optional<FileProblem> MemorySpooler::save(const std::string& file, const std::string& job) {
     if (saveProblem_) return saveProblem_;
+    if (const auto problem = fileProblems_.find(file); problem != fileProblems_.end()) return problem->second;
     saved_.push_back(file + ": " + job);
     return std::nullopt;
 }
 
-std::string MemorySpooler::fullPath(const std::string& file) const { return std::string(folder) + file; }
+std::string MemorySpooler::pathIn(const std::string& copyFolder, const std::string& name) const {
+    if (copyFolder.empty()) return name;
+    return copyFolder.ends_with('/') ? copyFolder + name : copyFolder + "/" + name;
+}
 
-void MemorySpooler::writeError(std::string_view line) { errors_.emplace_back(line); }
+std::string MemorySpooler::fullPath(const std::string& file) const {
+    return file.starts_with('/') ? file : std::string(folder) + file;
+}
+
+MemoryErrorLines::MemoryErrorLines(bool holdUntilEnd)
+    : MemoryErrorLines(std::make_shared<std::vector<std::string>>(), holdUntilEnd) {}
+
+MemoryErrorLines::MemoryErrorLines(std::shared_ptr<std::vector<std::string>> written, bool holdUntilEnd)
+    : ErrorLines([written](std::string_view line) { written->emplace_back(line); }, holdUntilEnd),
+      written_(std::move(written)) {}
 
 MemoryScreen::MemoryScreen() : TextScreen(platform) {}
 
@@ -90,6 +103,20 @@ std::vector<std::string> MemoryPrinter::linesOf(const std::string& job) {
         result.push_back(job.substr(start, end - start));
     if (start < job.size()) result.push_back(job.substr(start));
     return result;
+}
+
+std::string described(const PrintOutcome& outcome) {
+    const char* kinds[] = {"Printed", "Saved", "Lost"};
+    std::string text = kinds[static_cast<int>(outcome.kind)];
+    const auto field = [&text](const std::string& value) { text += " [" + value + "]"; };
+    field(outcome.files.empty() ? "" : outcome.files[0].file);
+    field(outcome.printerProblem);
+    field(outcome.files.empty() ? "" : outcome.files[0].problem);
+    for (std::size_t i = 1; i < outcome.files.size(); ++i) {
+        field(outcome.files[i].file);
+        field(outcome.files[i].problem);
+    }
+    return text;
 }
 
 }  // namespace quiz::testing

@@ -2,6 +2,8 @@
 
 #include <ctime>
 #include <deque>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "console_platform.h"
+#include "error_lines.h"
 #include "printer_channel.h"
 #include "printer_platform.h"
 #include "text_screen.h"
@@ -50,37 +53,52 @@ private:
     int reads_ = 0;
 };
 
-// A spooler and copy file in memory: every job offered, every copy saved, every line on
-// standard error. It takes every job until told otherwise.
+// A spooler and copy files in memory: every job offered and every copy saved. It takes
+// every job until told otherwise. Paths are joined with "/"; the current folder is /lab/.
 class MemorySpooler : public PrinterPlatform {
 public:
-    // The copy file's folder in full paths.
+    // The current folder in full paths.
     static constexpr std::string_view folder = "/lab/";
 
     // Every job offered to the spooler, taken or not, in order, and the title of each.
     const std::vector<std::string>& jobs() const { return jobs_; }
     const std::vector<std::string>& titles() const { return titles_; }
-    // What each save appended, with the file's name, as "name: bytes".
+    // What each save appended, with the file's name as it was opened, as "name: bytes".
     const std::vector<std::string>& saved() const { return saved_; }
-    // The lines written on standard error.
-    const std::vector<std::string>& errors() const { return errors_; }
     // From now on the spooler refuses every job for this reason; nothing takes them again.
     void refuseJobs(std::optional<std::string> reason) { refusal_ = std::move(reason); }
     // From now on every save fails so; nothing lets them succeed again.
     void failSaves(std::optional<FileProblem> problem) { saveProblem_ = std::move(problem); }
+    // From now on every save to the file (as it is opened) fails so.
+    void failSavesTo(const std::string& file, FileProblem problem) { fileProblems_[file] = std::move(problem); }
 
     std::optional<std::string> spool(const std::string& title, const std::string& job) override;
     std::optional<FileProblem> save(const std::string& file, const std::string& job) override;
+    std::string pathIn(const std::string& folder, const std::string& name) const override;
     std::string fullPath(const std::string& file) const override;
-    void writeError(std::string_view line) override;
 
 private:
     std::vector<std::string> jobs_;
     std::vector<std::string> titles_;
     std::vector<std::string> saved_;
-    std::vector<std::string> errors_;
     std::optional<std::string> refusal_;
     std::optional<FileProblem> saveProblem_;
+    std::map<std::string, FileProblem> fileProblems_;
+};
+
+// Lines for standard error in memory, each as it was said, held or not.
+class MemoryErrorLines : public ErrorLines {
+public:
+    // Lines said go out at once, or are held until writeHeld.
+    explicit MemoryErrorLines(bool holdUntilEnd = false);
+
+    // The lines written out so far.
+    const std::vector<std::string>& written() const { return *written_; }
+
+private:
+    MemoryErrorLines(std::shared_ptr<std::vector<std::string>> written, bool holdUntilEnd);
+
+    std::shared_ptr<std::vector<std::string>> written_;
 };
 
 namespace detail {
@@ -124,5 +142,10 @@ public:
     // The printed lines of a job, without their line ends.
     static std::vector<std::string> linesOf(const std::string& job);
 };
+
+// The outcome as one text, so that a message shows every field: the kind, the first copy
+// file, the printer's problem and that file's problem, then each further file and its
+// problem, as "Saved [/lab/quiz.prn] [lp refused it] []".
+std::string described(const PrintOutcome& outcome);
 
 }  // namespace quiz::testing

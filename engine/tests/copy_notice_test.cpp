@@ -71,6 +71,11 @@ TEST(CopyNotice, ACopyThePrinterDidNotTakeIsShownAndWaitsForEnterBeforeTheStartS
          {"", "The printer did not take this copy: lp refused it.", "It was saved in the file", "/lab/quiz.prn",
           "Press Enter to go on? "},
          {}},
+        {"lost, input ends at the notice", true, FileProblem{FileProblem::Kind::Locked, ""}, {}, 1,
+         {"", "The printer did not take this copy: lp refused it.", "Nor could it be saved in the file",
+          "/lab/quiz.prn", "Reason: another program kept it locked.", "There is no copy of this test.",
+          "Press Enter to go on? "},
+         {lostLine}},
     };
     for (const NoticeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,21 +83,76 @@ TEST(CopyNotice, ACopyThePrinterDidNotTakeIsShownAndWaitsForEnterBeforeTheStartS
         typed.insert(typed.end(), c.then.begin(), c.then.end());
         quiz::testing::MemoryScreen screen(typed);
         quiz::testing::MemoryPrinter printer;
+        quiz::testing::MemoryErrorLines errors;
         if (c.refused) printer.spooler().refuseJobs("lp refused it");
         printer.spooler().failSaves(c.fileProblem);
-        quiz::QuizRunner runner(screen, printer);
+        quiz::QuizRunner runner(screen, printer, &errors);
         EXPECT_EQ(runner.run(quiz::testing::testBank()), c.status);
         EXPECT_EQ(noticeRows(screen), c.notice);
         EXPECT_EQ(printer.jobs().size(), 1u);
         EXPECT_EQ(printer.spooler().saved().size(), c.refused && !c.fileProblem ? 1u : 0u);
-        EXPECT_EQ(printer.spooler().errors(), c.errors);
+        EXPECT_EQ(errors.written(), c.errors);
     }
+}
+
+TEST(CopyNotice, TheLineOnStandardErrorComesAfterTheNoticeHasBeenAnswered) {
+    std::vector<std::string> typed = passToCopy();
+    const int readsToCopy = static_cast<int>(typed.size());
+    typed.insert(typed.end(), {"", "X"});
+    quiz::testing::MemoryScreen screen(typed);
+    quiz::testing::MemoryPrinter printer;
+    printer.spooler().refuseJobs("lp refused it");
+    printer.spooler().failSaves(FileProblem{FileProblem::Kind::SymbolicLink, ""});
+    std::vector<int> readsAtEachLine;
+    quiz::ErrorLines errors([&](std::string_view) { readsAtEachLine.push_back(screen.reads()); }, false);
+    quiz::QuizRunner runner(screen, printer, &errors);
+    EXPECT_EQ(runner.run(quiz::testing::testBank()), 0);
+    EXPECT_EQ(readsAtEachLine, std::vector<int>{readsToCopy + 1}) << "written once, after the notice's Enter";
+}
+
+TEST(CopyNotice, LinesHeldForTheEndOfTheProgramComeOutOnlyThenInTheirOrder) {
+    quiz::testing::MemoryErrorLines held(true);
+    held.say("one\n");
+    held.say("two\n");
+    EXPECT_TRUE(held.written().empty());
+    held.writeHeld();
+    EXPECT_EQ(held.written(), (std::vector<std::string>{"one\n", "two\n"}));
+    quiz::testing::MemoryErrorLines atOnce(false);
+    atOnce.say("one\n");
+    EXPECT_EQ(atOnce.written(), std::vector<std::string>{"one\n"});
+}
+
+TEST(CopyNotice, OutsideTextsReachTheScreenOnlyInTheirVisibleForm) {
+    // A folder named to retitle and clear the terminal, and a reason of the system's with
+    // a control in it.
+    const std::string folder = "/home/\x1b]0;owned\x07\x1b[2J";
+    quiz::testing::MemoryScreen screen({""});
+    quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Lost,
+                                   "lp refused \x1b[5m",
+                                   {{folder + "/quiz.prn", "Disk\xC2\x9B" "full"}, {"/lab/quiz.prn", "Bad\r"}},
+                                   ""});
+    EXPECT_EQ(screen.rows(), (Rows{"", "The printer did not take this copy: lp refused ^[[5m.",
+                                   "Nor could it be saved in the file", "/home/^[]0;owned^G^[[2J/quiz.prn",
+                                   "Reason: Disk<9B>full.", "Nor could it be saved in the file", "/lab/quiz.prn",
+                                   "Reason: Bad^M.", "There is no copy of this test.", "Press Enter to go on? ", ""}));
+}
+
+TEST(CopyNotice, ACopyKeptInTheCurrentFolderAfterTheCopyFolderSaysWhyNotThere) {
+    quiz::testing::MemoryScreen screen({""});
+    quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved,
+                                   "lp refused it",
+                                   {{"/srv/copies/quiz.prn", "No such file or directory"}, {"/lab/quiz.prn", ""}},
+                                   ""});
+    EXPECT_EQ(screen.rows(), (Rows{"", "The printer did not take this copy: lp refused it.",
+                                   "Nor could it be saved in the file", "/srv/copies/quiz.prn",
+                                   "Reason: No such file or directory.", "It was saved in the file", "/lab/quiz.prn",
+                                   "Press Enter to go on? ", ""}));
 }
 
 TEST(CopyNotice, StartsOnARowOfItsOwnUnderWhatTheScreenShows) {
     quiz::testing::MemoryScreen screen({""});
     screen.print("half a row");
-    quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "/w/x.prn", "lp refused it", ""});
+    quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/w/x.prn", ""}}, ""});
     EXPECT_EQ(screen.rows(), (Rows{"half a row", "", "The printer did not take this copy: lp refused it.",
                                    "It was saved in the file", "/w/x.prn", "Press Enter to go on? ", ""}));
     EXPECT_EQ(screen.reads(), 1) << "the notice reads exactly one entry";

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,12 +16,14 @@
 #include <sstream>
 
 #include "linux/linux_printer.h"
+#include "memory_channels.h"
 #include "printer_channel.h"
 
 namespace fs = std::filesystem;
 using quiz::PrintOutcome;
 using quiz::LinuxPrinter;
 using quiz::PrinterChannel;
+using quiz::testing::described;
 
 namespace {
 
@@ -104,13 +108,6 @@ protected:
 };
 
 const std::string copyBytes = "Maria         GOT,\r\n 20 \r\n";
-
-// The outcome as one text, for messages that show every field.
-std::string described(const PrintOutcome& outcome) {
-    const char* kinds[] = {"Printed", "Saved", "Lost"};
-    return std::string(kinds[static_cast<int>(outcome.kind)]) + " [" + outcome.file + "] [" +
-           outcome.printerProblem + "] [" + outcome.fileProblem + "]";
-}
 
 // True once the process is gone or only a zombie, within a deadline.
 bool endsWithin(pid_t pid, std::chrono::milliseconds deadline) {
@@ -226,8 +223,8 @@ TEST_F(SpoolFixture, AnIgnoredChildSignalStillLetsARefusalBeSeen) {
 }
 
 // What stands at the copy file's name before a copy that the spooler refused.
-enum class Before { Nothing, EmptyFile, FileWithLineEnd, FileWithoutLineEnd, Link, DanglingLink, Fifo,
-                    FifoWithReader, Folder };
+enum class Before { Nothing, EmptyFile, FileWithLineEnd, FileWithoutLineEnd, FileEndingInCarriageReturn, Link,
+                    DanglingLink, Fifo, FifoWithReader, Folder };
 
 struct FileCase {
     const char* what;
@@ -244,6 +241,8 @@ TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOw
         {"a file ending in a line end", Before::FileWithLineEnd, PrintOutcome::Kind::Saved, "",
          "old copy\r\n" + copyBytes},
         {"a file ending without a line end", Before::FileWithoutLineEnd, PrintOutcome::Kind::Saved, "",
+         "old copy\r\n" + copyBytes},
+        {"a file ending in a bare carriage return", Before::FileEndingInCarriageReturn, PrintOutcome::Kind::Saved, "",
          "old copy\r\n" + copyBytes},
         {"a symbolic link to a file", Before::Link, PrintOutcome::Kind::Lost, "it is a symbolic link", ""},
         {"a symbolic link to nothing", Before::DanglingLink, PrintOutcome::Kind::Lost, "it is a symbolic link", ""},
@@ -264,6 +263,7 @@ TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOw
         case Before::EmptyFile: std::ofstream(file).flush(); break;
         case Before::FileWithLineEnd: std::ofstream(file) << "old copy\r\n"; break;
         case Before::FileWithoutLineEnd: std::ofstream(file) << "old copy"; break;
+        case Before::FileEndingInCarriageReturn: std::ofstream(file) << "old copy\r"; break;
         case Before::Link:
             std::ofstream(elsewhere) << "someone else's file\n";
             fs::create_symlink(elsewhere, file);
@@ -279,17 +279,14 @@ TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOw
         }
         LinuxCopies copies("aidexam5");
     PrinterChannel& printer = copies.printer;
-        PrintOutcome outcome;
-        const std::string err = stderrOf([&] { outcome = printCopy(printer, "Maria"); });
-        EXPECT_EQ(outcome.kind, c.kind) << described(outcome);
-        EXPECT_EQ(outcome.file, file.string());
-        EXPECT_EQ(outcome.printerProblem, "lp refused it");
-        EXPECT_EQ(outcome.fileProblem, c.fileProblem);
+        const PrintOutcome outcome = printCopy(printer, "Maria");
+        EXPECT_EQ(described(outcome), std::string(c.kind == PrintOutcome::Kind::Saved ? "Saved" : "Lost") + " [" +
+                                          file.string() + "] [lp refused it] [" + c.fileProblem + "]");
         if (c.kind == PrintOutcome::Kind::Saved) {
             EXPECT_EQ(slurp(file), c.content);
-            EXPECT_EQ(err, "");
+            EXPECT_EQ(outcome.errorLine, "");
         } else {
-            EXPECT_EQ(err, "aidexam5: the copy could be neither printed nor saved to aidexam5.prn\n");
+            EXPECT_EQ(outcome.errorLine, "aidexam5: the copy could be neither printed nor saved to aidexam5.prn\n");
         }
         if (c.before == Before::Link) {
             EXPECT_EQ(slurp(elsewhere), "someone else's file\n");
@@ -303,6 +300,112 @@ TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOw
             close(reader);
         }
     }
+}
+
+TEST_F(SpoolFixture, TheCopyFilesFullPathIsWrittenAsTheUserWouldTypeItFromTheRootToo) {
+    LinuxPrinter platform;
+    EXPECT_EQ(platform.fullPath("wardexam1.prn"), work("wardexam1.prn").string());
+    fs::current_path("/");
+    EXPECT_EQ(platform.fullPath("wardexam1.prn"), "/wardexam1.prn");
+}
+
+// Runs `body` in a child process and returns the text it gives back. The child may change
+// what only a process of its own should: its limits, its signals, its user.
+template <typename Body>
+std::string inChild(Body body) {
+    int result[2];
+    if (pipe(result) != 0) return "no pipe";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(result[0]);
+        const std::string text = body();
+        [[maybe_unused]] const ssize_t written = write(result[1], text.data(), text.size());
+        _exit(0);
+    }
+    close(result[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(result[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return text;
+}
+
+// A copy of 8,200 bytes: a hundred lines of 80 characters.
+std::string longCopy(PrinterChannel& printer) {
+    for (int i = 0; i < 100; ++i) printer.printLine(std::string(80, 'x'));
+    return printer.pendingJob();
+}
+
+TEST_F(SpoolFixture, ACopyThatDoesNotFitLeavesTheFileAsItWasAndTheNoticeSaysThereIsNone) {
+    // A file size limit makes a write fail part-way, as a full disk does.
+    const std::string before = "old copy\r\n";
+    std::ofstream(work("wardexam1.prn")) << before;
+    const std::string outcome = inChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{before.size() + 4000, before.size() + 4000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        LinuxCopies copies("wardexam1");
+        longCopy(copies.printer);
+        return described(copies.printer.finishJob());
+    });
+    EXPECT_EQ(outcome, "Lost [" + work("wardexam1.prn").string() + "] [there is no lp program] [File too large]");
+    EXPECT_EQ(fs::file_size(work("wardexam1.prn")), before.size()) << "no part of the copy stays in the file";
+    EXPECT_EQ(slurp(work("wardexam1.prn")).substr(0, before.size()), before);
+}
+
+TEST_F(SpoolFixture, AFileTheUserMayAppendToButNotReadTakesTheCopyOnALineOfItsOwn) {
+    // As root the permission would not bite: the copy is saved by an unprivileged user.
+    const uid_t user = geteuid() == 0 ? 65534 : geteuid();
+    const gid_t group = geteuid() == 0 ? 65534 : getegid();
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    ASSERT_EQ(chown(work("").c_str(), user, group), 0);
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"an empty file", "", copyBytes},
+        {"a file ending in a line end", "old copy\r\n", "old copy\r\n\r\n" + copyBytes},
+        {"a file ending without one", "old copy", "old copy\r\n" + copyBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = work("aidexam2.prn");
+        fs::remove(file);
+        std::ofstream(file) << c.before;
+        ASSERT_EQ(chown(file.c_str(), user, group), 0);
+        fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+        const std::string outcome = inChild([&] {
+            if (setgid(group) != 0 || setuid(user) != 0) return std::string("could not become the user");
+            LinuxCopies copies("aidexam2");
+            return described(printCopy(copies.printer, "Maria"));
+        });
+        EXPECT_EQ(outcome, "Saved [" + file.string() + "] [there is no lp program] []");
+        EXPECT_EQ(slurp(file), c.after);
+    }
+}
+
+TEST_F(SpoolFixture, ACopyFolderTheUserMayNotWriteToLeavesTheCopyToTheCurrentFolder) {
+    // As root the permission would not bite: the copy is saved by an unprivileged user.
+    const uid_t user = geteuid() == 0 ? 65534 : geteuid();
+    const gid_t group = geteuid() == 0 ? 65534 : getegid();
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    ASSERT_EQ(chown(work("").c_str(), user, group), 0);
+    const fs::path copies = root_ / "copies";
+    fs::create_directory(copies);
+    fs::permissions(copies, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const std::string outcome = inChild([&] {
+        if (setgid(group) != 0 || setuid(user) != 0) return std::string("could not become the user");
+        LinuxPrinter platform;
+        PrinterChannel printer(platform, "aidexam3", copies.string() + "/");
+        return described(printCopy(printer, "Maria"));
+    });
+    EXPECT_EQ(outcome, "Saved [" + (copies / "aidexam3.prn").string() + "] [there is no lp program] [Permission denied] [" +
+                           work("aidexam3.prn").string() + "] []");
+    EXPECT_EQ(slurp(work("aidexam3.prn")), copyBytes);
 }
 
 }  // namespace

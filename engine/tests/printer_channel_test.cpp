@@ -12,16 +12,10 @@ using quiz::FileProblem;
 using quiz::PrintOutcome;
 using quiz::testing::MemoryPrinter;
 using quiz::testing::MemoryScreen;
+using quiz::testing::described;
 using Texts = std::vector<std::string>;
 
 namespace {
-
-// The outcome as one text, so that a message shows every field.
-std::string described(const PrintOutcome& outcome) {
-    const char* kinds[] = {"Printed", "Saved", "Lost"};
-    return std::string(kinds[static_cast<int>(outcome.kind)]) + " [" + outcome.file + "] [" +
-           outcome.printerProblem + "] [" + outcome.fileProblem + "]";
-}
 
 TEST(Printer, AJobsLinesEndWithCarriageReturnAndLineFeed) {
     MemoryPrinter p("wardexam1");
@@ -67,44 +61,76 @@ TEST(Printer, EachFinishedJobHoldsWhatWasPrintedSinceTheLastOne) {
     EXPECT_TRUE(p.spooler().saved().empty());
 }
 
-struct FallbackCase {
-    const char* what;
-    std::optional<FileProblem> fileProblem;
-    std::string outcome;
-    Texts saved;
-    Texts errors;
+// A copy file's name (as it is opened) and why it does not take the copy.
+struct Refusal {
+    std::string file;
+    FileProblem problem;
 };
 
-TEST(Printer, AJobTheSpoolerRefusesGoesToTheCopyFileAndOnlyWhenThatFailsTooALineToStandardError) {
-    const std::string lost = "aidexam2: the copy could be neither printed nor saved to aidexam2.prn\n";
+struct FallbackCase {
+    const char* what;
+    std::string copyFolder;
+    std::vector<Refusal> refusals;
+    std::string outcome;
+    Texts saved;
+    std::string errorLine;
+};
+
+TEST(Printer, AJobTheSpoolerRefusesGoesToTheCopyFolderThenTheCurrentFolderAndIsLostOnlyWhenNeitherTakesIt) {
+    using Kind = FileProblem::Kind;
+    const std::string lostHere = "aidexam2: the copy could be neither printed nor saved to aidexam2.prn\n";
     const FallbackCase cases[] = {
-        {"saved", std::nullopt, "Saved [/lab/aidexam2.prn] [lp refused it] []", {"aidexam2.prn: Ann\r\n"}, {}},
-        {"a symbolic link", FileProblem{FileProblem::Kind::SymbolicLink, ""},
-         "Lost [/lab/aidexam2.prn] [lp refused it] [it is a symbolic link]", {}, {lost}},
-        {"not a regular file", FileProblem{FileProblem::Kind::NotRegularFile, ""},
-         "Lost [/lab/aidexam2.prn] [lp refused it] [it is not a regular file]", {}, {lost}},
-        {"the system's reason", FileProblem{FileProblem::Kind::System, "Permission denied"},
-         "Lost [/lab/aidexam2.prn] [lp refused it] [Permission denied]", {}, {lost}},
+        {"saved", "", {}, "Saved [/lab/aidexam2.prn] [lp refused it] []", {"aidexam2.prn: Ann\r\n"}, ""},
+        {"a symbolic link", "", {{"aidexam2.prn", {Kind::SymbolicLink, ""}}},
+         "Lost [/lab/aidexam2.prn] [lp refused it] [it is a symbolic link]", {}, lostHere},
+        {"not a regular file", "", {{"aidexam2.prn", {Kind::NotRegularFile, ""}}},
+         "Lost [/lab/aidexam2.prn] [lp refused it] [it is not a regular file]", {}, lostHere},
+        {"the system's reason", "", {{"aidexam2.prn", {Kind::System, "Permission denied"}}},
+         "Lost [/lab/aidexam2.prn] [lp refused it] [Permission denied]", {}, lostHere},
+        {"a lock held too long", "", {{"aidexam2.prn", {Kind::Locked, ""}}},
+         "Lost [/lab/aidexam2.prn] [lp refused it] [another program kept it locked]", {}, lostHere},
+        {"a part that could not be cut back", "", {{"aidexam2.prn", {Kind::System, "No space left on device", true}}},
+         "Lost [/lab/aidexam2.prn] [lp refused it] [No space left on device; part of it stays at the end of the "
+         "file]",
+         {}, lostHere},
+        {"the copy folder takes it", "/srv/copies", {},
+         "Saved [/srv/copies/aidexam2.prn] [lp refused it] []", {"/srv/copies/aidexam2.prn: Ann\r\n"}, ""},
+        {"a copy folder named from the current folder", "copies", {},
+         "Saved [/lab/copies/aidexam2.prn] [lp refused it] []", {"copies/aidexam2.prn: Ann\r\n"}, ""},
+        {"a missing copy folder: the current folder", "/srv/copies",
+         {{"/srv/copies/aidexam2.prn", {Kind::System, "No such file or directory"}}},
+         "Saved [/srv/copies/aidexam2.prn] [lp refused it] [No such file or directory] [/lab/aidexam2.prn] []",
+         {"aidexam2.prn: Ann\r\n"}, ""},
+        {"neither folder", "/srv/copies",
+         {{"/srv/copies/aidexam2.prn", {Kind::System, "Permission denied"}},
+          {"aidexam2.prn", {Kind::System, "Read-only file system"}}},
+         "Lost [/srv/copies/aidexam2.prn] [lp refused it] [Permission denied] [/lab/aidexam2.prn] "
+         "[Read-only file system]",
+         {}, "aidexam2: the copy could be neither printed nor saved to /srv/copies/aidexam2.prn or aidexam2.prn\n"},
+        {"a copy folder that is the current folder is tried once", "/lab",
+         {{"/lab/aidexam2.prn", {Kind::System, "Permission denied"}}},
+         "Lost [/lab/aidexam2.prn] [lp refused it] [Permission denied]", {},
+         "aidexam2: the copy could be neither printed nor saved to /lab/aidexam2.prn\n"},
+        {"controls in the copy folder's name", "/srv/\x1b]0;owned\x07",
+         {{"/srv/\x1b]0;owned\x07/aidexam2.prn", {Kind::System, "No such file or directory"}},
+          {"aidexam2.prn", {Kind::SymbolicLink, ""}}},
+         "Lost [/srv/\x1b]0;owned\x07/aidexam2.prn] [lp refused it] [No such file or directory] [/lab/aidexam2.prn] "
+         "[it is a symbolic link]",
+         {}, "aidexam2: the copy could be neither printed nor saved to /srv/^[]0;owned^G/aidexam2.prn or aidexam2.prn\n"},
     };
     for (const FallbackCase& c : cases) {
         SCOPED_TRACE(c.what);
-        MemoryPrinter p("aidexam2");
-        p.spooler().refuseJobs("lp refused it");
-        p.spooler().failSaves(c.fileProblem);
+        quiz::testing::MemorySpooler spooler;
+        quiz::PrinterChannel p(spooler, "aidexam2", c.copyFolder);
+        spooler.refuseJobs("lp refused it");
+        for (const Refusal& refusal : c.refusals) spooler.failSavesTo(refusal.file, refusal.problem);
         p.printLine("Ann");
-        EXPECT_EQ(described(p.finishJob()), c.outcome);
-        EXPECT_EQ(p.jobs(), Texts{"Ann\r\n"}) << "the spooler was offered the job first";
-        EXPECT_EQ(p.spooler().saved(), c.saved);
-        EXPECT_EQ(p.spooler().errors(), c.errors);
+        const PrintOutcome outcome = p.finishJob();
+        EXPECT_EQ(described(outcome), c.outcome);
+        EXPECT_EQ(spooler.jobs(), Texts{"Ann\r\n"}) << "the spooler was offered the job first";
+        EXPECT_EQ(spooler.saved(), c.saved);
+        EXPECT_EQ(outcome.errorLine, c.errorLine);
     }
-}
-
-TEST(Printer, ACopyAppendedToAFileBeginsOnALineOfItsOwn) {
-    const std::string job = "Ann\r\n";
-    EXPECT_EQ(quiz::appendedCopy(std::nullopt, job), job) << "an empty file";
-    EXPECT_EQ(quiz::appendedCopy('\n', job), job);
-    EXPECT_EQ(quiz::appendedCopy('y', job), "\r\n" + job);
-    EXPECT_EQ(quiz::appendedCopy('\r', job), "\r\n" + job);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "web_printer.h"
 
-#include <cstdio>
-
 #include "page_calls.h"
 
 namespace quiz {
@@ -17,13 +15,9 @@ std::optional<std::string> WebPrinter::spool(const std::string&, const std::stri
 }
 
 std::optional<FileProblem> WebPrinter::save(const std::string&, const std::string&) {
-    return FileProblem{FileProblem::Kind::System, "a web page keeps no files"};
+    return FileProblem{FileProblem::Kind::System, "a web page keeps no files", false};
 }
 
 std::string WebPrinter::fullPath(const std::string& file) const { return file; }
-
-void WebPrinter::writeError(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
 
 }  // namespace quiz

@@ -23,8 +23,6 @@ public:
     // A page keeps no files of its own: the download is the copy's file.
     std::optional<FileProblem> save(const std::string& file, const std::string& job) override;
     std::string fullPath(const std::string& file) const override;
-    // The page has no standard error: the line goes to the browser's console.
-    void writeError(std::string_view line) override;
 
 private:
     WebConsole& console_;

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "system_output.h"
 
 namespace quiz {
 
@@ -18,18 +17,6 @@ constexpr const char* noSpoolerText = "the print spooler could not be reached";
 constexpr const char* noDefaultPrinterText = "there is no default printer";
 constexpr const char* printerNotOpenedText = "the default printer could not be opened";
 constexpr const char* spoolerRefusedText = "the print spooler refused it";
-
-// The system's own words for the last error, without the full stop and line end.
-std::string lastErrorText() {
-    char text[512] = "";
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                        GetLastError(), 0, text, sizeof text, nullptr);
-    std::string message(text, length);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.' ||
-                                message.back() == ' '))
-        message.pop_back();
-    return message.empty() ? "error " + std::to_string(GetLastError()) : message;
-}
 
 template <typename Function>
 Function lookUp(HMODULE module, const char* name) {
@@ -176,47 +163,5 @@ std::optional<std::string> WindowsPrinter::spool(const std::string& title, const
     if (!spooled) return std::string(spoolerRefusedText);
     return std::nullopt;
 }
-
-std::optional<FileProblem> WindowsPrinter::save(const std::string& file, const std::string& job) {
-    const auto systemProblem = [] { return FileProblem{FileProblem::Kind::System, lastErrorText()}; };
-    HANDLE handle = CreateFileA(file.c_str(), FILE_READ_DATA | FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return systemProblem();
-    BY_HANDLE_FILE_INFORMATION information{};
-    std::optional<FileProblem> problem;
-    if (!GetFileInformationByHandle(handle, &information)) {
-        problem = systemProblem();
-    } else if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        problem = FileProblem{FileProblem::Kind::SymbolicLink, ""};
-    } else if (GetFileType(handle) != FILE_TYPE_DISK || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        problem = FileProblem{FileProblem::Kind::NotRegularFile, ""};
-    }
-    if (problem) {
-        CloseHandle(handle);
-        return problem;
-    }
-
-    std::optional<char> last;
-    LARGE_INTEGER size{};
-    char byte = 0;
-    DWORD got = 0;
-    if (GetFileSizeEx(handle, &size) && size.QuadPart > 0) {
-        LARGE_INTEGER at{};
-        at.QuadPart = size.QuadPart - 1;
-        if (SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) && ReadFile(handle, &byte, 1, &got, nullptr) && got == 1)
-            last = byte;
-    }
-    if (!platform::writeAll(handle, appendedCopy(last, job))) problem = systemProblem();
-    if (!CloseHandle(handle) && !problem) problem = systemProblem();
-    return problem;
-}
-
-std::string WindowsPrinter::fullPath(const std::string& file) const {
-    char path[MAX_PATH];
-    const DWORD length = GetFullPathNameA(file.c_str(), MAX_PATH, path, nullptr);
-    return length > 0 && length < MAX_PATH ? std::string(path, length) : file;
-}
-
-void WindowsPrinter::writeError(std::string_view line) { platform::writeAll(platform::standardError(), line); }
 
 }  // namespace quiz

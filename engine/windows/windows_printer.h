@@ -13,17 +13,13 @@ namespace quiz {
 // print spooler. A printer whose driver takes plain text (the generic text-only driver) is
 // sent the copy's bytes as they are; any other printer gets the copy drawn as a text editor
 // prints it: its lines in a fixed-pitch font sized for 80 characters to a line, a new page
-// when one is full. The spooler is loaded only when a copy is printed.
+// when one is full. The spooler is loaded only when a copy is printed. The copy file is the
+// platform's (PrinterPlatform).
 class WindowsPrinter : public PrinterPlatform {
 public:
     // Hands the copy to the spooler for the default printer; why it did not take it,
     // nothing when it did.
     std::optional<std::string> spool(const std::string& title, const std::string& job) override;
-    // Appends the bytes to the file: a symbolic link or other reparse point is not followed.
-    std::optional<FileProblem> save(const std::string& file, const std::string& job) override;
-    // The file in the current folder, by its full path.
-    std::string fullPath(const std::string& file) const override;
-    void writeError(std::string_view line) override;
 };
 
 // The lines of a job, each without its carriage return and line feed.

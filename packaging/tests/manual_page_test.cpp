@@ -46,7 +46,8 @@ TEST_P(ManualPageTest, HoldsTheSectionsAReaderLooksFor) {
         ".SH ENVIRONMENT\n", ".SH FILES\n", ".SH EXIT STATUS\n", ".SH SEE ALSO\n", "\\-\\-help", "\\-\\-version",
     };
     if (sectionProgram) {
-        for (const char* word : {"PATH", "CUPS_SERVER", "LPDEST", "PRINTER", "NO_COLOR", "TERM", ".BR lp (1)", "six wrong"})
+        for (const char* word : {"PATH", "CUPS_SERVER", "LPDEST", "PRINTER", "NO_COLOR", "TERM", ".BR lp (1)", "six wrong",
+                                 "NURSING_EXAMS_COPY_DIR", "NURSING_EXAMS_RESULTS"})
             expected.push_back(word);
         expected.push_back(GetParam().name + ".prn");
     } else {

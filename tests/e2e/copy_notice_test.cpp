@@ -2,6 +2,7 @@
 // says where the copy went or why there is none, and waits for Enter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -72,7 +73,90 @@ TEST_P(CopyNoticeTest, SaysWhereTheCopyWentOrWhyThereIsNoneAndWaitsForEnter) {
     EXPECT_EQ(terminal.waitForExit(), 1);
 }
 
+TEST_P(CopyNoticeTest, AFoldersNameReachesTheScreenOnlyInItsVisibleForm) {
+    // A folder named to retitle the terminal and clear it.
+    const std::string folder = work() / "\x1b]0;owned\x07\x1b[2J";
+    std::filesystem::create_directory(folder);
+    standInLp("/bin/cat > /dev/null\nexit 1\n");
+    StudentTerminal& terminal = start({}, {}, folder);
+    passWithCopy(terminal);
+    expectNotice(terminal.screen(), {"The printer did not take this copy: lp refused it.", "It was saved in the file",
+                                     work().path() + "/^[]0;owned^G^[[2J/" + table().name + ".prn"});
+    EXPECT_EQ(terminal.transcript().find("\x1b]0;owned"), std::string::npos) << "the title sequence reached the terminal";
+}
+
+TEST_P(CopyNoticeTest, TheLineOnStandardErrorStandsAfterTheScreenInTheTerminalsOwnColours) {
+    standInLp("/bin/cat > /dev/null\nexit 1\n");
+    std::filesystem::create_symlink(work() / "elsewhere", copyFile());
+    StudentTerminal& terminal = start();
+    const EmulatedScreen& screen = terminal.screen();
+    passWithCopy(terminal);
+    const std::vector<std::string> notice = {"The printer did not take this copy: lp refused it.",
+                                             "Nor could it be saved in the file", copyFile(),
+                                             "Reason: it is a symbolic link.", "There is no copy of this test."};
+    expectNotice(screen, notice);
+    const std::string line = table().name + ": the copy could be neither printed nor saved to " + table().name + ".prn";
+    EXPECT_EQ(terminal.transcript().find(line), std::string::npos) << "the line came before the notice was answered";
+    terminal.enter("");
+    terminal.waitForEntry();
+    terminal.enter("X");
+    EXPECT_EQ(terminal.waitForExit(), 0);
+    // After the program's last screen, once the terminal has its own attributes back.
+    const std::string& transcript = terminal.transcript();
+    EXPECT_GT(transcript.find(line), transcript.rfind("\x1b[0m"));
+    const int last = screen.cursor().row - 1;
+    EXPECT_EQ(screen.row(last), line) << screen.dump();
+    EXPECT_EQ(screen.cell(last, 1).foreground, Colour::Default);
+    EXPECT_EQ(screen.cell(last, 1).background, Colour::Default);
+    const std::vector<std::string> rows = screen.rowTexts();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), line), 1) << screen.dump();
+}
+
 E2E_FOR_EVERY_PROGRAM(CopyNoticeTest);
+
+// The copy folder of a lab, NURSING_EXAMS_COPY_DIR: for one program, the rule lives in the
+// shared printer layer.
+class CopyFolderTest : public CopyNoticeTest {};
+
+TEST_P(CopyFolderTest, ACopyGoesToTheCopyFolderOrElseToTheCurrentFolderAndTheNoticeSaysWhere) {
+    standInLp("/bin/cat > /dev/null\nexit 1\n");
+    const std::string copies = work() / "copies";
+    std::filesystem::create_directory(copies);
+    const std::string name = table().name + ".prn";
+    const std::string refused = "The printer did not take this copy: lp refused it.";
+
+    // A folder that is there, named with a separator at its end: the copy goes there.
+    StudentTerminal* terminal = &start({}, {"NURSING_EXAMS_COPY_DIR=" + copies + "/"});
+    passWithCopy(*terminal);
+    expectNotice(terminal->screen(), {refused, "It was saved in the file", copies + "/" + name});
+    EXPECT_NE(fileContent(copies + "/" + name).find(studentName), std::string::npos);
+    EXPECT_FALSE(exists(copyFile()));
+
+    // A folder that is not there: the current folder, and the notice says why not there.
+    const std::string missing = work() / "missing";
+    terminal = &start({}, {"NURSING_EXAMS_COPY_DIR=" + missing});
+    passWithCopy(*terminal);
+    expectNotice(terminal->screen(), {refused, "Nor could it be saved in the file", missing + "/" + name,
+                                      "Reason: No such file or directory.", "It was saved in the file", copyFile()});
+    EXPECT_NE(fileContent(copyFile()).find(studentName), std::string::npos);
+
+    // A name that is a file, not a folder, and a current folder whose copy file is a link:
+    // neither keeps the copy.
+    const std::string notAFolder = work() / "not-a-folder";
+    writeFile(notAFolder, "");
+    std::filesystem::remove(copyFile());
+    std::filesystem::create_symlink(work() / "elsewhere", copyFile());
+    terminal = &start({}, {"NURSING_EXAMS_COPY_DIR=" + notAFolder});
+    passWithCopy(*terminal);
+    expectNotice(terminal->screen(),
+                 {refused, "Nor could it be saved in the file", notAFolder + "/" + name, "Reason: Not a directory.",
+                  "Nor could it be saved in the file", copyFile(), "Reason: it is a symbolic link.",
+                  "There is no copy of this test."});
+}
+
+INSTANTIATE_TEST_SUITE_P(OneProgram, CopyFolderTest, ::testing::ValuesIn(std::vector<const TestedProgram*>{
+                                                          testedPrograms().front()}),
+                         programName);
 
 // The slow case runs for one program only: the rule lives in the shared printer layer.
 class HangingSpoolerTest : public CopyNoticeTest {};

@@ -194,6 +194,89 @@ TEST_P(FallbackCopyTest, CopiesTheSpoolerCannotTakeAreAppendedWholeToThePrograms
     }
 }
 
+TEST_P(FallbackCopyTest, ACopyThatDoesNotFitLeavesTheFileAsItWasAndTheNoticeSaysThereIsNone) {
+    // The file holds one copy; a limit on the size of files leaves room for half another,
+    // as a disk that fills up part-way through the copy.
+    const std::string earlier = expectedCopy(table(), bank(), "Ann Lee", {});
+    writeFile(copyFile(), earlier);
+    StudentTerminal& terminal = startWithFileSizeLimit(static_cast<long>(earlier.size() * 3 / 2));
+    takeTest(terminal, keys());
+    terminal.enter("Y");
+    terminal.waitForEntry();
+    const EmulatedScreen& screen = terminal.screen();
+    const int row = screen.cursor().row;
+    std::string path = copyFile();
+    if (windowsProgram()) {
+        path = "Z:" + path;
+        std::replace(path.begin(), path.end(), '/', '\\');
+    }
+    EXPECT_EQ(screen.row(row - 4), "Nor could it be saved in the file") << screen.dump();
+    EXPECT_EQ(screen.row(row - 3), path) << screen.dump();
+    EXPECT_TRUE(screen.row(row - 2).starts_with("Reason: ")) << screen.dump();
+    EXPECT_EQ(screen.row(row - 1), "There is no copy of this test.") << screen.dump();
+    EXPECT_EQ(fileContent(copyFile()).size(), earlier.size()) << "part of the copy stays in the file";
+    EXPECT_TRUE(fileContent(copyFile()) == earlier);
+}
+
+TEST_P(FallbackCopyTest, ACopyFolderTakesTheCopyFirstAndTheCurrentFolderWhenItCannot) {
+    const auto shown = [this](std::string path) {
+        if (windowsProgram()) {
+            path = "Z:" + path;
+            std::replace(path.begin(), path.end(), '/', '\\');
+        }
+        return path;
+    };
+    const std::string copies = work() / "copies";
+    std::filesystem::create_directory(copies);
+    const std::string name = table().name + ".prn";
+    StudentTerminal* terminal = &start({}, {"NURSING_EXAMS_COPY_DIR=" + copies + "/"});
+    takeTest(*terminal, keys());
+    terminal->enter("Y");
+    terminal->waitForEntry();
+    int row = terminal->screen().cursor().row;
+    EXPECT_EQ(terminal->screen().row(row - 2), "It was saved in the file") << terminal->screen().dump();
+    EXPECT_EQ(terminal->screen().row(row - 1), shown(copies + "/" + name)) << terminal->screen().dump();
+    EXPECT_TRUE(sameJob(fileContent(copies + "/" + name), expectedCopy(table(), bank(), studentName, {})));
+
+    const std::string missing = work() / "missing";
+    terminal = &start({}, {"NURSING_EXAMS_COPY_DIR=" + missing});
+    takeTest(*terminal, keys());
+    terminal->enter("Y");
+    terminal->waitForEntry();
+    row = terminal->screen().cursor().row;
+    EXPECT_EQ(terminal->screen().row(row - 5), "Nor could it be saved in the file") << terminal->screen().dump();
+    EXPECT_EQ(terminal->screen().row(row - 4), shown(missing + "/" + name)) << terminal->screen().dump();
+    EXPECT_TRUE(terminal->screen().row(row - 3).starts_with("Reason: ")) << terminal->screen().dump();
+    EXPECT_EQ(terminal->screen().row(row - 2), "It was saved in the file") << terminal->screen().dump();
+    EXPECT_EQ(terminal->screen().row(row - 1), shown(copyFile())) << terminal->screen().dump();
+    EXPECT_TRUE(sameJob(fileContent(copyFile()), expectedCopy(table(), bank(), studentName, {})));
+}
+
+TEST_P(FallbackCopyTest, AFolderAtTheCopyFilesNameIsSaidToBeOneAndTheLineOnStandardErrorComesLast) {
+    std::filesystem::create_directory(copyFile());
+    StudentTerminal& terminal = start();
+    takeTest(terminal, keys());
+    terminal.enter("Y");
+    terminal.waitForEntry();
+    const EmulatedScreen& screen = terminal.screen();
+    const int row = screen.cursor().row;
+    EXPECT_EQ(screen.row(row - 2), "Reason: it is not a regular file.") << screen.dump();
+    EXPECT_EQ(screen.row(row - 1), "There is no copy of this test.") << screen.dump();
+    const std::string line = table().name + ": the copy could be neither printed nor saved to " + table().name + ".prn";
+    const std::vector<std::string> shown = screen.rowTexts();
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), line), shown.end()) << "the line came before the program's end";
+    terminal.enter("");
+    terminal.waitForEntry();
+    terminal.enter("X");
+    EXPECT_EQ(terminal.waitForExit(), 0);
+    const std::vector<std::string> atEnd = screen.rowTexts();
+    const auto at = std::find(atEnd.begin(), atEnd.end(), line);
+    ASSERT_NE(at, atEnd.end()) << screen.dump();
+    const int lineRow = static_cast<int>(at - atEnd.begin()) + 1;
+    EXPECT_EQ(screen.cell(lineRow, 1).background, Colour::Default) << "in the terminal's own colours";
+    for (int r = lineRow + 1; r <= screen.rows(); ++r) EXPECT_EQ(screen.row(r), "") << "after the last screen";
+}
+
 E2E_FOR_EVERY_PROGRAM(FallbackCopyTest);
 
 }  // namespace

@@ -5,11 +5,19 @@
 
 namespace e2e {
 
-StudentTerminal& ProgramTest::start(std::string path, const std::vector<std::string>& extraEnvironment) {
+StudentTerminal& ProgramTest::start(std::string path, const std::vector<std::string>& extraEnvironment,
+                                    std::string folder) {
+    terminal_ = std::make_unique<StudentTerminal>(launchFor(std::move(path), extraEnvironment, std::move(folder)));
+    return *terminal_;
+}
+
+Launch ProgramTest::launchFor(std::string path, const std::vector<std::string>& extraEnvironment,
+                              std::string folder) const {
     if (path.empty()) path = tools_.path();
+    if (folder.empty()) folder = work_.path();
     Launch launch;
     launch.program = GetParam()->path;
-    launch.workingFolder = work_.path();
+    launch.workingFolder = folder;
     launch.environment = {"PATH=" + path, "HOME=" + work_.path(), "TERM=xterm-256color", "LANG=C"};
     launch.rows = rows_;
     launch.columns = columns_;
@@ -33,6 +41,12 @@ StudentTerminal& ProgramTest::start(std::string path, const std::vector<std::str
         }
     }
     launch.environment.insert(launch.environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    return launch;
+}
+
+StudentTerminal& ProgramTest::startWithFileSizeLimit(long bytes) {
+    Launch launch = launchFor({}, {}, {});
+    launch.fileSizeLimit = bytes;
     terminal_ = std::make_unique<StudentTerminal>(launch);
     return *terminal_;
 }

@@ -26,8 +26,14 @@ protected:
     // Its keys in asking order.
     std::vector<std::string> keys() const { return program_table::keysOf(table()); }
     // Starts the program with PATH set to `path` (the test's own empty tool folder when
-    // empty) and the extra environment entries.
-    StudentTerminal& start(std::string path = {}, const std::vector<std::string>& extraEnvironment = {});
+    // empty) and the extra environment entries, in `folder` (the program's folder when empty).
+    StudentTerminal& start(std::string path = {}, const std::vector<std::string>& extraEnvironment = {},
+                           std::string folder = {});
+    // Starts the program as start() does, with every file it writes limited to the size.
+    StudentTerminal& startWithFileSizeLimit(long bytes);
+    // How start() starts the program (under wine for a Windows program), for a test that
+    // runs it in another way.
+    Launch launchFor(std::string path, const std::vector<std::string>& extraEnvironment, std::string folder) const;
     // Starts the program as start() does, in a window of the given size.
     StudentTerminal& startInWindow(int rows, int columns);
     // The program's folder.

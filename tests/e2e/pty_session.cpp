@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -46,6 +47,12 @@ PtySession::PtySession(const Launch& launch) {
             ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
         }
         if (::chdir(launch.workingFolder.c_str()) != 0) ::_exit(126);
+        if (launch.fileSizeLimit > 0) {
+            // A write past the limit fails part-way instead of ending the program.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(launch.fileSizeLimit), static_cast<rlim_t>(launch.fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
         ::execve(launch.program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }

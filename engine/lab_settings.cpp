@@ -1,0 +1,18 @@
+#include "lab_settings.h"
+
+#include <cstdlib>
+
+namespace quiz {
+
+namespace {
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+LabSettings labSettings() { return {variable("NURSING_EXAMS_COPY_DIR"), variable("NURSING_EXAMS_RESULTS")}; }
+
+}  // namespace quiz

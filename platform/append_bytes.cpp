@@ -1,0 +1,18 @@
+#include "whole_append.h"
+
+namespace platform {
+
+std::string appendedBytes(FileEnd end, std::string_view header, std::string_view record) {
+    std::string bytes;
+    switch (end) {
+    case FileEnd::Empty: bytes = header; break;
+    case FileEnd::LineEnd: break;
+    case FileEnd::CarriageReturn: bytes = "\n"; break;
+    case FileEnd::Text:
+    case FileEnd::Unknown: bytes = "\r\n"; break;
+    }
+    bytes += record;
+    return bytes;
+}
+
+}  // namespace platform

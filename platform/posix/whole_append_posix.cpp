@@ -1,0 +1,112 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "system_output.h"
+#include "whole_append.h"
+
+namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+AppendProblem systemProblem(int error) { return {AppendProblem::Kind::System, std::strerror(error)}; }
+
+// Never blocking: a FIFO or device opens at once (or fails) and is then refused. Read
+// access is for the last byte of what the file holds; a file the user may not read is
+// opened for appending alone.
+int openForAppending(const std::string& file, unsigned mode, bool& readable) {
+    constexpr int flags = O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    readable = true;
+    int fd = ::open(file.c_str(), O_RDWR | flags, static_cast<mode_t>(mode));
+    if (fd < 0 && errno == EACCES) {
+        readable = false;
+        fd = ::open(file.c_str(), O_WRONLY | flags, static_cast<mode_t>(mode));
+    }
+    return fd;
+}
+
+// Takes the exclusive lock, waiting for another writer at most until the deadline.
+std::optional<AppendProblem> lock(int fd, Clock::time_point deadline) {
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::nullopt;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return systemProblem(errno);
+        if (Clock::now() >= deadline) return AppendProblem{AppendProblem::Kind::Locked, ""};
+        const timespec nap{0, 10'000'000};
+        ::nanosleep(&nap, nullptr);
+    }
+}
+
+FileEnd endOf(int fd, off_t size, bool readable) {
+    if (size == 0) return FileEnd::Empty;
+    char last = 0;
+    if (!readable || ::pread(fd, &last, 1, size - 1) != 1) return FileEnd::Unknown;
+    if (last == '\n') return FileEnd::LineEnd;
+    if (last == '\r') return FileEnd::CarriageReturn;
+    return FileEnd::Text;
+}
+
+// Runs of slashes made one.
+std::string collapsed(const std::string& path) {
+    std::string out;
+    for (const char c : path)
+        if (c != '/' || out.empty() || out.back() != '/') out += c;
+    return out;
+}
+
+std::optional<AppendProblem> appendLocked(int fd, std::string_view record, const AppendRules& rules, bool readable) {
+    if (auto problem = lock(fd, Clock::now() + rules.lockPatience)) return problem;
+    // The length is read under the lock: no other writer is half way through its record.
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return systemProblem(errno);
+    const std::string bytes = appendedBytes(endOf(fd, status.st_size, readable), rules.header, record);
+    if (platform::writeAll(fd, bytes)) return std::nullopt;
+    AppendProblem problem = systemProblem(errno);
+    problem.partLeft = ::ftruncate(fd, status.st_size) != 0;
+    return problem;
+}
+
+}  // namespace
+
+std::optional<AppendProblem> appendWhole(const std::string& file, std::string_view record, const AppendRules& rules) {
+    bool readable = true;
+    const int fd = openForAppending(file, rules.newFileMode, readable);
+    if (fd < 0) {
+        if (errno == ELOOP) return AppendProblem{AppendProblem::Kind::SymbolicLink, ""};
+        if (errno == ENXIO || errno == EISDIR) return AppendProblem{AppendProblem::Kind::NotRegularFile, ""};
+        return systemProblem(errno);
+    }
+    struct stat status {};
+    std::optional<AppendProblem> problem;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        problem = AppendProblem{AppendProblem::Kind::NotRegularFile, ""};
+    else
+        problem = appendLocked(fd, record, rules, readable);
+    // A file system that reports a failed write only at the close: the record is not kept.
+    if (::close(fd) != 0 && !problem) problem = systemProblem(errno);
+    return problem;
+}
+
+std::string pathIn(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return collapsed(folder + "/" + name);
+}
+
+std::string fullPath(const std::string& path) {
+    if (path.starts_with('/')) return collapsed(path);
+    char* folder = ::getcwd(nullptr, 0);
+    if (folder == nullptr) return collapsed(path);
+    std::string full = std::string(folder) + "/" + path;
+    std::free(folder);
+    return collapsed(full);
+}
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#include <windows.h>
+
+#include "system_output.h"
+#include "whole_append.h"
+
+namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The system's own words for an error, without the full stop and line end.
+std::string errorText(DWORD error) {
+    char text[512] = "";
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                        text, sizeof text, nullptr);
+    std::string message(text, length);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.' ||
+                                message.back() == ' '))
+        message.pop_back();
+    return message.empty() ? "error " + std::to_string(error) : message;
+}
+
+AppendProblem systemProblem(DWORD error) { return {AppendProblem::Kind::System, errorText(error)}; }
+
+// Other writers may open the file at the same time: each waits for the lock instead.
+HANDLE openShared(const std::string& file, DWORD access) {
+    return CreateFileA(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+// What stands at a name that could not be opened as a file, when it is something else.
+std::optional<AppendProblem> whatStandsThere(const std::string& file) {
+    const DWORD attributes = GetFileAttributesA(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return AppendProblem{AppendProblem::Kind::SymbolicLink, ""};
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return AppendProblem{AppendProblem::Kind::NotRegularFile, ""};
+    return std::nullopt;
+}
+
+// Takes the exclusive lock on the whole file, waiting for another writer at most until the
+// deadline.
+std::optional<AppendProblem> lock(HANDLE handle, Clock::time_point deadline) {
+    for (;;) {
+        OVERLAPPED whole{};
+        if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+            return std::nullopt;
+        const DWORD error = GetLastError();
+        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) return systemProblem(error);
+        if (Clock::now() >= deadline) return AppendProblem{AppendProblem::Kind::Locked, ""};
+        Sleep(10);
+    }
+}
+
+FileEnd endOf(HANDLE handle, LONGLONG size, bool readable) {
+    if (size == 0) return FileEnd::Empty;
+    LARGE_INTEGER at{};
+    at.QuadPart = size - 1;
+    char last = 0;
+    DWORD got = 0;
+    if (!readable || !SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) || !ReadFile(handle, &last, 1, &got, nullptr) ||
+        got != 1)
+        return FileEnd::Unknown;
+    if (last == '\n') return FileEnd::LineEnd;
+    if (last == '\r') return FileEnd::CarriageReturn;
+    return FileEnd::Text;
+}
+
+std::optional<AppendProblem> appendLocked(HANDLE handle, std::string_view record, const AppendRules& rules,
+                                          bool readable) {
+    if (auto problem = lock(handle, Clock::now() + rules.lockPatience)) return problem;
+    // The length is read under the lock: no other writer is half way through its record.
+    LARGE_INTEGER size{};
+    std::optional<AppendProblem> problem;
+    if (!GetFileSizeEx(handle, &size)) {
+        problem = systemProblem(GetLastError());
+    } else {
+        const std::string bytes = appendedBytes(endOf(handle, size.QuadPart, readable), rules.header, record);
+        const LARGE_INTEGER none{};
+        if (!SetFilePointerEx(handle, none, nullptr, FILE_END) || !platform::writeAll(handle, bytes)) {
+            problem = systemProblem(GetLastError());
+            problem->partLeft = !SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) || !SetEndOfFile(handle);
+        }
+    }
+    OVERLAPPED whole{};
+    UnlockFileEx(handle, 0, MAXDWORD, MAXDWORD, &whole);
+    return problem;
+}
+
+// Separators made backslashes, runs of them one (but the two that begin a network path).
+std::string collapsed(const std::string& path) {
+    std::string out;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const char c = path[i] == '/' ? '\\' : path[i];
+        if (c == '\\' && !out.empty() && out.back() == '\\' && i > 1) continue;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<AppendProblem> appendWhole(const std::string& file, std::string_view record, const AppendRules& rules) {
+    bool readable = true;
+    HANDLE handle = openShared(file, GENERIC_READ | GENERIC_WRITE);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        // A folder cannot be opened as a file at all; the system says only "Access denied".
+        if (auto problem = whatStandsThere(file)) return problem;
+        if (error != ERROR_ACCESS_DENIED) return systemProblem(error);
+        readable = false;
+        handle = openShared(file, GENERIC_WRITE);
+        if (handle == INVALID_HANDLE_VALUE) return systemProblem(GetLastError());
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    std::optional<AppendProblem> problem;
+    if (!GetFileInformationByHandle(handle, &information)) {
+        problem = systemProblem(GetLastError());
+    } else if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        problem = AppendProblem{AppendProblem::Kind::SymbolicLink, ""};
+    } else if (GetFileType(handle) != FILE_TYPE_DISK || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        problem = AppendProblem{AppendProblem::Kind::NotRegularFile, ""};
+    } else {
+        problem = appendLocked(handle, record, rules, readable);
+    }
+    if (!CloseHandle(handle) && !problem) problem = systemProblem(GetLastError());
+    return problem;
+}
+
+std::string pathIn(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    const char last = folder.back();
+    if (last == '\\' || last == '/' || last == ':') return collapsed(folder + name);
+    return collapsed(folder + "\\" + name);
+}
+
+std::string fullPath(const std::string& path) {
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    return collapsed(length > 0 && length < MAX_PATH ? std::string(full, length) : path);
+}
+
+}  // namespace platform
