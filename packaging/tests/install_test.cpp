@@ -47,17 +47,21 @@ TEST(InstallTest, InstallsThePackagesFilesAndNothingElseOfTheBuild) {
 }
 
 // An installed program in the end-to-end tests' pseudo-terminal, in a fresh folder of its
-// own with an empty tool folder as its PATH.
+// own with an empty tool folder as its PATH. What the program must find in its folder is put
+// there before start() starts it.
 class InstalledProgramRun {
 public:
-    InstalledProgramRun(const std::string& relativePath, std::vector<std::string> arguments) {
+    e2e::StudentTerminal& start(const std::string& relativePath, std::vector<std::string> arguments) {
         e2e::Launch launch;
         launch.program = installed(relativePath);
         launch.arguments = std::move(arguments);
         launch.workingFolder = work.path();
         launch.environment = {"PATH=" + tools.path(), "HOME=" + work.path(), "TERM=xterm-256color", "LANG=C"};
         terminal = std::make_unique<e2e::StudentTerminal>(launch);
+        return *terminal;
     }
+    // A KESTO.com in the program's folder, where the launcher looks first: it runs `script`.
+    void placeKesto(const std::string& script) { e2e::writeFile(work / "KESTO.com", "#!/bin/sh\n" + script, 0755); }
 
     e2e::TempFolder work{"install-work"};    // the program's current folder and HOME
     e2e::TempFolder tools{"install-tools"};  // its PATH
@@ -67,8 +71,8 @@ public:
 TEST(InstallTest, AnInstalledProgramTakesAWholePassWhateverOtherArgumentsItIsGiven) {
     const program_table::ProgramTable& table = program_table::aidexam1Table();
     // Arguments that resemble the two options but are neither change nothing.
-    InstalledProgramRun run("bin/aidexam1", {"-h", "--Help", "help", "--version=2"});
-    e2e::StudentTerminal& terminal = *run.terminal;
+    InstalledProgramRun run;
+    e2e::StudentTerminal& terminal = run.start("bin/aidexam1", {"-h", "--Help", "help", "--version=2"});
     const std::vector<int> wrong{3, 14};
     e2e::takeTest(terminal, e2e::answersMissing(table, wrong));
     EXPECT_TRUE(e2e::showsOnly(terminal.screen(), 1, e2e::resultScreen(table, e2e::studentName, 18, 2)));
@@ -93,9 +97,10 @@ class OptionTest : public ::testing::TestWithParam<InstalledProgram> {};
 
 TEST_P(OptionTest, HelpPrintsAUsageAndEndsBeforeAnythingStarts) {
     const InstalledProgram& program = GetParam();
-    InstalledProgramRun run(program.path, {"--help"});
-    // The launcher would start this KESTO from its current folder.
-    e2e::writeFile(run.work / "KESTO.com", "#!/bin/sh\ntouch started\n", 0755);
+    InstalledProgramRun run;
+    // The launcher would start this KESTO from its current folder, were --help ignored.
+    run.placeKesto("touch started\n");
+    run.start(program.path, {"--help"});
     // Ending by itself, with no key typed, shows that no screen of the program was reached.
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     const std::vector<std::string> rows = rowsWithText(run.terminal->screen());
@@ -115,8 +120,9 @@ TEST_P(OptionTest, HelpPrintsAUsageAndEndsBeforeAnythingStarts) {
 
 TEST_P(OptionTest, VersionPrintsTheNameAndTheProjectsVersion) {
     const InstalledProgram& program = GetParam();
-    InstalledProgramRun run(program.path, {"--version"});
-    e2e::writeFile(run.work / "KESTO.com", "#!/bin/sh\ntouch started\n", 0755);
+    InstalledProgramRun run;
+    run.placeKesto("touch started\n");
+    run.start(program.path, {"--version"});
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     EXPECT_TRUE(e2e::showsOnly(run.terminal->screen(), 1, {program.name + " " + projectVersion}));
     EXPECT_FALSE(e2e::exists(run.work / "started"));
@@ -147,7 +153,8 @@ void PrintTo(const OptionCase& optionCase, std::ostream* out) { *out << optionCa
 class FirstOptionTest : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(FirstOptionTest, TheFirstOfTheTwoOptionsDecides) {
-    InstalledProgramRun run(GetParam().program, GetParam().arguments);
+    InstalledProgramRun run;
+    run.start(GetParam().program, GetParam().arguments);
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     EXPECT_EQ(run.terminal->screen().row(1), GetParam().firstRow);
 }
@@ -157,8 +164,9 @@ std::string caseName(const ::testing::TestParamInfo<OptionCase>& info) { return 
 INSTANTIATE_TEST_SUITE_P(CommandLines, FirstOptionTest, ::testing::ValuesIn(optionCases), caseName);
 
 TEST(InstallTest, TheInstalledLauncherStartsKestoWhateverOtherArgumentsItIsGiven) {
-    InstalledProgramRun run("libexec/nursing-exams/launcher", {"-h", "--Version"});
-    e2e::writeFile(run.work / "KESTO.com", "#!/bin/sh\necho \"$@\" > started\n", 0755);
+    InstalledProgramRun run;
+    run.placeKesto("echo \"$@\" > started\n");
+    run.start("libexec/nursing-exams/launcher", {"-h", "--Version"});
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     EXPECT_EQ(run.terminal->screen().row(1), "   Loading Files please wait ...............");
     EXPECT_EQ(e2e::fileContent(run.work / "started"), "AIDEXAM /L\n");
