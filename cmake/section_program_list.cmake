@@ -2,7 +2,7 @@
 # into the build folder:
 # - section_programs.h: SECTION_PROGRAMS(X) expands X(NAME) for each program, in order;
 # - section_banks.h: that and every program's bank header (sections/NAME/bank.h);
-# - section_programs.txt: one name a line, for the tools.
+# - section_programs.txt, in the build folder itself: one name a line, for the tools.
 # Target section_program_list puts the headers on a target's include path.
 set(section_list_dir ${CMAKE_BINARY_DIR}/section_program_list)
 set(section_list_macro "")
@@ -26,7 +26,7 @@ file(CONFIGURE OUTPUT ${section_list_dir}/section_banks.h CONTENT "\
 
 #include \"section_programs.h\"
 ${section_list_banks}")
-file(CONFIGURE OUTPUT ${section_list_dir}/section_programs.txt CONTENT "${section_list_text}")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/section_programs.txt CONTENT "${section_list_text}")
 
 add_library(section_program_list INTERFACE)
 target_include_directories(section_program_list INTERFACE ${section_list_dir})
