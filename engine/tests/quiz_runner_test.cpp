@@ -165,25 +165,30 @@ TEST(QuizRunner, TheCopyQuestionDecidesBetweenCopyAndRestart) {
 }
 
 TEST(QuizRunner, AnEndedInputEndsTheProgramAtOnce) {
-    // The status is 0 only when the input ends at the start screen; no copy is ever printed.
+    // The status is 0 only when the input ends at the start screen; a copy is printed only
+    // when the copy question was answered before the input ended.
+    const std::size_t questions = testBank().questions.size();
     const struct {
         const char* where;
         Entries typed;
         int status;
+        std::size_t copies;
     } cases[] = {
-        {"first start screen", {}, 0},
-        {"start screen after an other entry", {"x"}, 0},
-        {"name", {""}, 1},
-        {"continue prompt", {"", "Maria"}, 1},
-        {"first question", join({start, name}), 1},
-        {"last question", join({start, name, Entries(19, "A")}), 1},
-        {"copy question", join({start, name, Entries(20, "A")}), 1},
-        {"start screen of the next pass", join({start, name, Entries(20, "A"), {"Y"}}), 0},
+        {"first start screen", {}, 0, 0},
+        {"start screen after an other entry", {"x"}, 0, 0},
+        {"name", {""}, 1, 0},
+        {"continue prompt", {"", "Maria"}, 1, 0},
+        {"first question", join({start, name}), 1, 0},
+        {"last question", join({start, name, Entries(questions - 1, "A")}), 1, 0},
+        {"copy question", join({start, name, Entries(questions, "A")}), 1, 0},
+        {"start screen of the next pass", join({start, name, Entries(questions, "A"), {"Y"}}), 0, 1},
+        {"start screen after N", join({start, name, Entries(questions, "A"), {"N"}}), 0, 0},
+        {"name of the next pass", join({start, name, Entries(questions, "A"), {"Y"}, start}), 1, 1},
     };
     for (const auto& c : cases) {
         StudentRun run(testBank(), c.typed);
         EXPECT_EQ(run.status, c.status) << c.where;
-        EXPECT_EQ(run.printer.jobs().size(), c.typed.size() > 23 ? 1u : 0u) << c.where;
+        EXPECT_EQ(run.printer.jobs().size(), c.copies) << c.where;
         EXPECT_FALSE(run.shows("bye")) << c.where;
     }
 }

@@ -13,7 +13,7 @@ TEST(ScoreTally, EachAnswerSetsOnlyItsOwnFlag) {
     tally.recordRight(82);
     tally.recordWrong(100);
     EXPECT_EQ(tally.right(), 1);
-    EXPECT_EQ(tally.wrong(), 2.0f);
+    EXPECT_EQ(tally.wrong(), 2);
     EXPECT_TRUE(tally.missed(81));
     EXPECT_FALSE(tally.missed(82));
     EXPECT_TRUE(tally.missed(100));

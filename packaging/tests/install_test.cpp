@@ -61,7 +61,10 @@ public:
         launch.workingFolder = work.path();
         launch.environment = {"PATH=" + tools.path(), "HOME=" + work.path(), "TERM=xterm-256color", "LANG=C"};
         terminal = std::make_unique<e2e::StudentTerminal>(launch);
+        return *terminal;
     }
+    // A KESTO.com in the program's folder, where the launcher looks first: it runs `script`.
+    void placeKesto(const std::string& script) { e2e::writeFile(work / "KESTO.com", "#!/bin/sh\n" + script, 0755); }
 
     e2e::TempFolder work{"install-work"};    // the program's current folder and HOME
     e2e::TempFolder tools{"install-tools"};  // its PATH
@@ -96,9 +99,10 @@ class OptionTest : public ::testing::TestWithParam<InstalledProgram> {};
 
 TEST_P(OptionTest, HelpPrintsAUsageAndEndsBeforeAnythingStarts) {
     const InstalledProgram& program = GetParam();
-    InstalledProgramRun run(program.path, {"--help"});
-    // The launcher would start this KESTO from its current folder.
-    e2e::writeFile(run.work / "KESTO.com", "#!/bin/sh\ntouch started\n", 0755);
+    InstalledProgramRun run;
+    // The launcher would start this KESTO from its current folder, were --help ignored.
+    run.placeKesto("touch started\n");
+    run.start(program.path, {"--help"});
     // Ending by itself, with no key typed, shows that no screen of the program was reached.
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     const std::vector<std::string> rows = rowsWithText(run.terminal->screen());
@@ -118,8 +122,9 @@ TEST_P(OptionTest, HelpPrintsAUsageAndEndsBeforeAnythingStarts) {
 
 TEST_P(OptionTest, VersionPrintsTheNameAndTheProjectsVersion) {
     const InstalledProgram& program = GetParam();
-    InstalledProgramRun run(program.path, {"--version"});
-    e2e::writeFile(run.work / "KESTO.com", "#!/bin/sh\ntouch started\n", 0755);
+    InstalledProgramRun run;
+    run.placeKesto("touch started\n");
+    run.start(program.path, {"--version"});
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     EXPECT_TRUE(e2e::showsOnly(run.terminal->screen(), 1, {program.name + " " + projectVersion}));
     EXPECT_FALSE(e2e::exists(run.work / "started"));
@@ -148,7 +153,8 @@ void PrintTo(const OptionCase& optionCase, std::ostream* out) { *out << optionCa
 class FirstOptionTest : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(FirstOptionTest, TheFirstOfTheTwoOptionsDecides) {
-    InstalledProgramRun run(GetParam().program, GetParam().arguments);
+    InstalledProgramRun run;
+    run.start(GetParam().program, GetParam().arguments);
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     EXPECT_EQ(run.terminal->screen().row(1), GetParam().firstRow);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "command_run.h"
+#include "section_programs.h"
 
 namespace packaging {
 
@@ -17,16 +18,12 @@ InstalledProgram sectionProgram(const std::string& name) {
 }  // namespace
 
 const std::vector<InstalledProgram>& installedPrograms() {
+#define SECTION_PROGRAM(name) sectionProgram(#name),
     static const std::vector<InstalledProgram> programs{
-        sectionProgram("wardexam1"),
-        sectionProgram("wardexam5"),
-        sectionProgram("aidexam1"),
-        sectionProgram("aidexam2"),
-        sectionProgram("aidexam3"),
-        sectionProgram("aidexam4"),
-        sectionProgram("aidexam5"),
+        SECTION_PROGRAMS(SECTION_PROGRAM)
         {"launcher", "libexec/" + packageName + "/launcher", "share/man/man1/launcher.1nursing.gz", ""},
     };
+#undef SECTION_PROGRAM
     return programs;
 }
 

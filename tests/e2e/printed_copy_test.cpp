@@ -277,6 +277,33 @@ TEST_P(FallbackCopyTest, AFolderAtTheCopyFilesNameIsSaidToBeOneAndTheLineOnStand
     for (int r = lineRow + 1; r <= screen.rows(); ++r) EXPECT_EQ(screen.row(r), "") << "after the last screen";
 }
 
+struct EarlierFileCase {
+    const char* what;     // how the copy file ends before the copy
+    const char* earlier;  // what it holds
+    const char* between;  // what the program writes before the copy
+};
+
+const EarlierFileCase earlierFileCases[] = {
+    {"no line end", "notes of the last lesson", "\r\n"},
+    {"a line end", "notes of the last lesson\r\n", ""},
+    {"a bare line feed", "notes of the last lesson\n", ""},
+};
+
+TEST_P(FallbackCopyTest, ACopyAppendedToAFileThatDoesNotEndALineBeginsOnALineOfItsOwn) {
+    StudentTerminal& terminal = start();
+    for (const EarlierFileCase& c : earlierFileCases) {
+        SCOPED_TRACE(c.what);
+        writeFile(copyFile(), c.earlier);
+        takeTest(terminal, keys());
+        terminal.enter("Y");
+        terminal.waitForEntry();
+        terminal.enter("");  // past the notice of where the copy went
+        terminal.waitForEntry();
+        EXPECT_TRUE(sameJob(fileContent(copyFile()),
+                            std::string(c.earlier) + c.between + expectedCopy(table(), bank(), studentName, {})));
+    }
+}
+
 E2E_FOR_EVERY_PROGRAM(FallbackCopyTest);
 
 }  // namespace

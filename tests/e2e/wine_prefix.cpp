@@ -1,16 +1,15 @@
 // The Windows programs run under wine. ./dev test gives the whole run one private prefix
-// (WINEPREFIX); run on its own, this test program makes one for itself in a temporary
-// folder and removes it at the end. The user's own prefix is never used. Without wine or
+// (WINEPREFIX); run on its own, this test program makes one for itself with tools/wine-prefix
+// and removes it at the end. The user's own prefix is never used. Without wine or
 // the Windows build the tests are skipped with the reason, or fail when CI is "true".
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "print_scheduler.h"
-#include "temp_folder.h"
 #include "tested_program.h"
 
 namespace e2e {
@@ -33,25 +32,35 @@ public:
             GTEST_SKIP() << missing;
         }
         if (std::getenv("WINEPREFIX") != nullptr) return;
-        own_ = std::make_unique<TempFolder>("e2e-wine");
-        ::setenv("WINEPREFIX", own_->path().c_str(), 1);
-        ::setenv("WINEDEBUG", "-all", 1);
-        ::setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
-        // A server that stays keeps wine's background programs alive for the whole run, so
-        // that no test program starts them and has its terminal held open by them.
-        [[maybe_unused]] const int server = std::system("wineserver -p >/dev/null 2>&1 </dev/null");
-        if (std::system("timeout 300 wineboot -i >/dev/null 2>&1 </dev/null") != 0)
-            std::fprintf(stderr, "wineboot did not finish; the Windows tests may fail\n");
+        own_ = madePrefix();
+        if (own_.empty()) {
+            std::fprintf(stderr, "%s make gave no prefix\n", E2E_WINE_PREFIX);
+            std::exit(1);
+        }
+        ::setenv("WINEPREFIX", own_.c_str(), 1);
     }
     void TearDown() override {
-        if (!own_) return;
-        [[maybe_unused]] const int stopped = std::system("wineserver -k >/dev/null 2>&1");
-        own_.reset();
+        if (own_.empty()) return;
+        const std::string remove = std::string(E2E_WINE_PREFIX) + " remove '" + own_ + "'";
+        [[maybe_unused]] const int removed = std::system(remove.c_str());
         ::unsetenv("WINEPREFIX");
     }
 
 private:
-    std::unique_ptr<TempFolder> own_;
+    // A prefix made by the project's one prefix script, which prints its path.
+    static std::string madePrefix() {
+        const std::string make = std::string(E2E_WINE_PREFIX) + " make";
+        FILE* made = ::popen(make.c_str(), "r");
+        if (made == nullptr) return {};
+        std::string path;
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, made) != nullptr) path += buffer;
+        ::pclose(made);
+        while (!path.empty() && path.back() == '\n') path.pop_back();
+        return path;
+    }
+
+    std::string own_;  // the prefix this test program made, if it made one
 };
 
 [[maybe_unused]] ::testing::Environment* const winePrefix = ::testing::AddGlobalTestEnvironment(new WinePrefix);
