@@ -2,13 +2,16 @@
 // text: the bytes the page transfers (as served, and as gzip would send them) and the time
 // from the navigation to the start screen (for the plain page: to its load event), the
 // median of some runs, each in a fresh browser context with nothing cached.
-// Usage: node tools/web-bench.mjs SITE_FOLDER
+// Usage: node tools/web-bench.mjs SITE_FOLDER (the programs are those of the build folder's
+// section_programs.txt, beside SITE_FOLDER).
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { launchChromium } from './headless-chromium.mjs';
 import { serveFolder } from './web-serve.mjs';
 
-const programs = ['wardexam1', 'wardexam5', 'aidexam1', 'aidexam2', 'aidexam3', 'aidexam4', 'aidexam5'];
+const programs = readFileSync(path.join(process.argv[2], '..', 'section_programs.txt'), 'utf8').split('\n').filter(Boolean);
 const runs = 5;
 const plainPath = '/plain-80x25.html';
 
