@@ -48,13 +48,11 @@ TEST(InstallTest, InstallsThePackagesFilesAndNothingElseOfTheBuild) {
 }
 
 // An installed program in the end-to-end tests' pseudo-terminal, in a fresh folder of its
-// own with an empty tool folder as its PATH. The scripts (name and text) are put into that
-// folder before the program starts, so that it finds them from its first instruction on.
+// own with an empty tool folder as its PATH. What the program must find in its folder is put
+// there before start() starts it.
 class InstalledProgramRun {
 public:
-    InstalledProgramRun(const std::string& relativePath, std::vector<std::string> arguments,
-                        const std::vector<std::pair<std::string, std::string>>& scripts = {}) {
-        for (const auto& [name, text] : scripts) e2e::writeFile(work / name, text, 0755);
+    e2e::StudentTerminal& start(const std::string& relativePath, std::vector<std::string> arguments) {
         e2e::Launch launch;
         launch.program = installed(relativePath);
         launch.arguments = std::move(arguments);
@@ -73,8 +71,8 @@ public:
 
 TEST(InstallTest, AnInstalledProgramTakesAWholePass) {
     const program_table::ProgramTable& table = program_table::aidexam1Table();
-    InstalledProgramRun run("bin/aidexam1", {});
-    e2e::StudentTerminal& terminal = *run.terminal;
+    InstalledProgramRun run;
+    e2e::StudentTerminal& terminal = run.start("bin/aidexam1", {});
     const std::vector<int> wrong{3, 14};
     e2e::takeTest(terminal, e2e::answersMissing(table, wrong));
     EXPECT_TRUE(e2e::showsOnly(terminal.screen(), 1, e2e::resultScreen(table, e2e::studentName, 18, 2)));
@@ -164,8 +162,9 @@ std::string caseName(const ::testing::TestParamInfo<OptionCase>& info) { return 
 INSTANTIATE_TEST_SUITE_P(CommandLines, FirstOptionTest, ::testing::ValuesIn(optionCases), caseName);
 
 TEST(InstallTest, TheInstalledLauncherStartsKesto) {
-    InstalledProgramRun run("libexec/nursing-exams/launcher", {},
-                            {{"KESTO.com", "#!/bin/sh\necho \"$@\" > started\n"}});
+    InstalledProgramRun run;
+    run.placeKesto("echo \"$@\" > started\n");
+    run.start("libexec/nursing-exams/launcher", {});
     EXPECT_EQ(run.terminal->waitForExit(), 0);
     EXPECT_EQ(run.terminal->screen().row(1), "   Loading Files please wait ...............");
     EXPECT_EQ(e2e::fileContent(run.work / "started"), "AIDEXAM /L\n");
