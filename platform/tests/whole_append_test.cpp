@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -60,8 +61,10 @@ std::string described(const std::optional<AppendProblem>& problem) {
 class AppendFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A number of its own, so that test runs side by side on one machine keep apart.
         folder_ = fs::temp_directory_path() /
-                  ("whole-append-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("whole-append-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(std::random_device{}()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
