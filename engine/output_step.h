@@ -30,11 +30,30 @@ enum class StepKind : std::uint8_t {
     Colours,   // later text and clears in the step's colours
 };
 
-// One action on the screen; the fixed screens of a bank are lists of these.
-struct OutputStep {
-    StepKind kind = StepKind::Line;  // what the step does
-    std::string_view text;           // what a Line prints
-    ScreenColours colours;           // what a Colours step sets
+// One action on the screen; the fixed screens of a bank are lists of these. Like a
+// question's line, it holds its text packed, a pointer and a byte, to keep the pages that
+// the loader writes as the program starts few.
+class OutputStep {
+public:
+    constexpr OutputStep() = default;
+    // The step's kind, what a Line prints (at most 255 bytes) and what a Colours step sets.
+    constexpr OutputStep(StepKind kind, std::string_view text, ScreenColours colours)
+        : text_(text.data()), size_(static_cast<std::uint8_t>(text.size())), kind_(kind), colours_(colours) {
+        if (text.size() > 255) throw std::length_error("OutputStep: a text too long");
+    }
+
+    // What the step does.
+    constexpr StepKind kind() const { return kind_; }
+    // What a Line prints.
+    constexpr std::string_view text() const { return {text_, size_}; }
+    // What a Colours step sets.
+    constexpr ScreenColours colours() const { return colours_; }
+
+private:
+    const char* text_ = nullptr;
+    std::uint8_t size_ = 0;
+    StepKind kind_ = StepKind::Line;
+    ScreenColours colours_;
 };
 
 // A list of steps held by value, so that a bank is one constant without storage of its own

@@ -28,14 +28,43 @@ struct Piece {
     std::string_view text;  // what it says; a piece without text prints nothing
 };
 
+// Most pieces one line holds.
+inline constexpr std::size_t mostPieces = 3;
 // The pieces of one line in order; most lines have one, two options side by side have two,
 // and a line across rows has one for each row.
-using LinePieces = std::array<Piece, 3>;
+using LinePieces = std::array<Piece, mostPieces>;
 
-// One line of a question.
-struct QuestionLine {
-    Place place = Place::ScreenAndCopy;  // where the line goes
-    LinePieces pieces{};                 // what it says, piece by piece
+// One line of a question: where it goes and its pieces. Each text pointer in the program's
+// data is one that the loader writes as the program starts, which makes its page of memory
+// the program's own; so a line holds its pieces packed, a pointer and two bytes each, and a
+// bank's lines fill few pages.
+class QuestionLine {
+public:
+    constexpr QuestionLine() = default;
+    // The line's place and pieces; a piece's text and its column are each at most 255.
+    constexpr QuestionLine(Place place, const LinePieces& pieces) : place_(place) {
+        for (std::size_t i = 0; i < mostPieces; ++i) {
+            if (pieces[i].text.size() > 255 || pieces[i].column < 1 || pieces[i].column > 255)
+                throw std::length_error("QuestionLine: a piece too long or out of the row");
+            texts_[i] = pieces[i].text.data();
+            sizes_[i] = static_cast<std::uint8_t>(pieces[i].text.size());
+            columns_[i] = static_cast<std::uint8_t>(pieces[i].column);
+        }
+    }
+
+    // Where the line goes.
+    constexpr Place place() const { return place_; }
+    // The piece at the index, from 0, below mostPieces; the pieces the line does not use have
+    // no text.
+    constexpr Piece piece(std::size_t i) const { return {columns_[i], {texts_[i], sizes_[i]}}; }
+    // What it says, piece by piece.
+    constexpr LinePieces pieces() const { return {piece(0), piece(1), piece(2)}; }
+
+private:
+    std::array<const char*, mostPieces> texts_{};
+    std::array<std::uint8_t, mostPieces> sizes_{};
+    std::array<std::uint8_t, mostPieces> columns_{1, 1, 1};
+    Place place_ = Place::ScreenAndCopy;
 };
 
 // One question of a section: its number, its key and its lines in the order written; the

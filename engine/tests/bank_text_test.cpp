@@ -36,12 +36,12 @@ TEST(LinePieces, EachPieceAcrossRowsAfterTheFirstStartsAtColumn81) {
 TEST(StepLists, StepsBlanksAndLinesJoinInOrder) {
     constexpr quiz::StepList list = steps(clear(), lines("one", "two"), blanks(2), dateLine());
     ASSERT_EQ(list.size(), 6u);
-    EXPECT_EQ(list[0].kind, quiz::StepKind::Clear);
-    EXPECT_EQ(list[1].text, "one");
-    EXPECT_EQ(list[2].text, "two");
-    EXPECT_EQ(list[3].kind, quiz::StepKind::Line);
-    EXPECT_EQ(list[4].text, "");
-    EXPECT_EQ(list[5].kind, quiz::StepKind::DateLine);
+    EXPECT_EQ(list[0].kind(), quiz::StepKind::Clear);
+    EXPECT_EQ(list[1].text(), "one");
+    EXPECT_EQ(list[2].text(), "two");
+    EXPECT_EQ(list[3].kind(), quiz::StepKind::Line);
+    EXPECT_EQ(list[4].text(), "");
+    EXPECT_EQ(list[5].kind(), quiz::StepKind::DateLine);
     EXPECT_TRUE(blanks(0).empty());
 }
 
@@ -58,9 +58,9 @@ TEST(Questions, KeepNumberKeyAndLinesInTheOrderWritten) {
     ASSERT_EQ(q.lines().size(), 6u);
     const Place places[] = {Place::ScreenAndCopy, Place::Screen,      Place::Copy,
                             Place::KeyLine,       Place::AfterAnswer, Place::ScreenAfterCopy};
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(q.lines()[i].place, places[i]) << i;
-    EXPECT_EQ(q.lines()[0].pieces[0].text, " 7. stem");
-    EXPECT_EQ(q.lines()[3].pieces[0].text, " ANSWER=");
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(q.lines()[i].place(), places[i]) << i;
+    EXPECT_EQ(q.lines()[0].pieces()[0].text, " 7. stem");
+    EXPECT_EQ(q.lines()[3].pieces()[0].text, " ANSWER=");
 }
 
 // The pieces of a line stand at their columns on the screen and in the copy alike, the

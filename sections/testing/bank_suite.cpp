@@ -61,7 +61,7 @@ void expectLinesFit(const Rows& rows, const std::vector<StoredLine>& lines, cons
 int countAt(const quiz::QuestionItem& item, quiz::Place place) {
     int count = 0;
     for (const quiz::QuestionLine& line : item.lines())
-        if (line.place == place) ++count;
+        if (line.place() == place) ++count;
     return count;
 }
 
@@ -139,11 +139,11 @@ TEST_P(BankTest, EveryTextIsPrintableAscii) {
     };
     for (const quiz::StepList* list : {&bank().openingSteps, &bank().passSteps, &bank().otherEntrySteps,
                                        &bank().greetingSteps, &bank().introSteps, &bank().exitSteps})
-        for (const quiz::OutputStep& step : *list) texts.push_back(step.text);
+        for (const quiz::OutputStep& step : *list) texts.push_back(step.text());
     for (const quiz::QuestionItem& item : bank().questions) {
         texts.push_back(item.key());
         for (const quiz::QuestionLine& line : item.lines())
-            for (const quiz::Piece& piece : line.pieces) texts.push_back(piece.text);
+            for (const quiz::Piece& piece : line.pieces()) texts.push_back(piece.text);
     }
     for (std::string_view text : texts) EXPECT_TRUE(printable(str(text))) << "\"" << text << "\"";
 }
@@ -243,11 +243,11 @@ TEST_P(BankQuestionTest, CopyLinesFitTheirRows) {
     // The key line stands where the table has it, and nowhere else.
     std::size_t index = 0;
     for (const quiz::QuestionLine& line : item().lines()) {
-        if (line.place != quiz::Place::ScreenAndCopy && line.place != quiz::Place::Copy &&
-            line.place != quiz::Place::KeyLine)
+        if (line.place() != quiz::Place::ScreenAndCopy && line.place() != quiz::Place::Copy &&
+            line.place() != quiz::Place::KeyLine)
             continue;
         if (index < question().copy.size()) {
-            EXPECT_EQ(line.place == quiz::Place::KeyLine, question().copy[index].form == Form::KeyLine)
+            EXPECT_EQ(line.place() == quiz::Place::KeyLine, question().copy[index].form == Form::KeyLine)
                 << "copy line " << index + 1 << ": " << describe(lines[index]);
         }
         ++index;
