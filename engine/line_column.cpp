@@ -14,13 +14,10 @@ void LineColumn::print(std::string_view text) {
         // no column still fits a full row, so that it stays with the character it marks; a
         // wide character with one column left goes whole to the next row, as on a terminal.
         const int room = lineWidth - column_ + 1;
-        std::size_t bytes = 0;
-        int columns = 0;
         // Printable ASCII, all of every bank's text, takes one column a byte: it is counted
         // without looking each character up.
-        const std::size_t asciiLimit = std::min(text.size(), static_cast<std::size_t>(std::max(room, 0)));
-        while (bytes < asciiLimit && static_cast<unsigned char>(text[bytes] - ' ') <= '~' - ' ') ++bytes;
-        columns = static_cast<int>(bytes);
+        std::size_t bytes = printableAsciiLength(text.substr(0, static_cast<std::size_t>(std::max(room, 0))));
+        int columns = static_cast<int>(bytes);
         while (bytes < text.size()) {
             const TextCharacter next = firstCharacter(text.substr(bytes));
             if (columns + next.columns > room) break;

@@ -1,6 +1,8 @@
 #include "text_width.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace quiz {
@@ -155,6 +157,26 @@ TextCharacter firstCharacter(std::string_view text) {
     const std::size_t length = characterLength(text);
     if (length == 0) return {1, 1};
     return {length, codeColumns(decode(text, length))};
+}
+
+std::size_t printableAsciiLength(std::string_view text) {
+    // Eight bytes at a time while all eight are printable: the programs print every row of
+    // their texts through here, and a byte at a time is most of what a pass costs. In the
+    // word, a byte below the blank borrows from its top bit when the blank is taken from
+    // each byte, a byte of DEL or more sets its top bit when one is added to each, and a
+    // byte of 0x80 or more has it set already; a borrow or carry from one byte into the
+    // next happens only where a byte itself is out of range.
+    constexpr std::uint64_t eachByte = 0x0101010101010101;
+    constexpr std::uint64_t topBits = eachByte * 0x80;
+    std::size_t length = 0;
+    while (text.size() - length >= sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + length, sizeof word);
+        if (((word - eachByte * ' ') | (word + eachByte) | word) & topBits) break;
+        length += sizeof word;
+    }
+    while (length < text.size() && static_cast<unsigned char>(text[length] - ' ') <= '~' - ' ') ++length;
+    return length;
 }
 
 int textColumns(std::string_view text) {

@@ -23,6 +23,10 @@ int codeColumns(char32_t code);
 // well-formed UTF-8 character stands alone and takes one column.
 TextCharacter firstCharacter(std::string_view text);
 
+// Length of the run of printable ASCII (blank to tilde) that starts the text: each of its
+// bytes is a character of one column.
+std::size_t printableAsciiLength(std::string_view text);
+
 // Columns the text takes on a terminal, character by character.
 int textColumns(std::string_view text);
 

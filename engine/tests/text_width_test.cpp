@@ -119,4 +119,23 @@ TEST(TextColumns, CountsTheColumnsATerminalShows) {
     for (const auto& c : cases) EXPECT_EQ(quiz::textColumns(c.text), c.columns) << ::testing::PrintToString(c.text);
 }
 
+// Every byte value, planted at each place of a run long enough for two words and a tail:
+// the run ends just before it exactly when it is not a blank to a tilde.
+TEST(PrintableAsciiLength, EndsAtTheFirstByteThatIsNotBlankToTilde) {
+    const std::string run = "The nurse checks!";
+    ASSERT_EQ(run.size(), 17u);
+    EXPECT_EQ(quiz::printableAsciiLength(run), 17u);
+    EXPECT_EQ(quiz::printableAsciiLength(""), 0u);
+    EXPECT_EQ(quiz::printableAsciiLength(" ~ ~ ~ ~ ~ ~ ~ ~"), 16u);
+    for (int value = 0; value < 256; ++value) {
+        const bool printable = value >= 0x20 && value <= 0x7e;
+        for (std::size_t place = 0; place < run.size(); ++place) {
+            std::string text = run;
+            text[place] = static_cast<char>(value);
+            EXPECT_EQ(quiz::printableAsciiLength(text), printable ? run.size() : place)
+                << "byte " << value << " at " << place;
+        }
+    }
+}
+
 }  // namespace
