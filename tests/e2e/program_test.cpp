@@ -1,13 +1,23 @@
 #include "program_test.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace e2e {
 
 StudentTerminal& ProgramTest::start(std::string path, const std::vector<std::string>& extraEnvironment,
                                     std::string folder) {
-    terminal_ = std::make_unique<StudentTerminal>(launchFor(std::move(path), extraEnvironment, std::move(folder)));
+    const Launch launch = launchFor(std::move(path), extraEnvironment, std::move(folder));
+    terminal_ = std::make_unique<StudentTerminal>(launch);
+    // On a busy machine wine now and then ends a program before it has shown anything, the
+    // program never having run. Such a start is made once more, and said on standard error;
+    // a program that itself ends blank ends blank the second time too.
+    if (windowsProgram() && !terminal_->waitForFirstOutput()) {
+        std::fprintf(stderr, "wine ended %s before it showed anything (%s); started once more\n",
+                     GetParam()->path.c_str(), terminal_->howItEnded().c_str());
+        terminal_ = std::make_unique<StudentTerminal>(launch);
+    }
     return *terminal_;
 }
 

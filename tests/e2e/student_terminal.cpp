@@ -1,6 +1,9 @@
 #include "student_terminal.h"
 
 #include <poll.h>
+
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace e2e {
@@ -66,9 +69,41 @@ void StudentTerminal::waitUntil(const std::function<bool(const EmulatedScreen&)>
         if (pump(quietMilliseconds)) continue;
         if (holds(screen_)) return;
         if (session_.closed())
-            throw std::runtime_error("the program ended while waiting for " + what + "; the screen shows:\n" +
-                                     screen_.dump());
+            throw std::runtime_error("the program ended (" + howItEnded() + ") while waiting for " + what +
+                                     "; the screen shows:\n" + screen_.dump());
     }
+}
+
+bool StudentTerminal::waitForFirstOutput(std::chrono::milliseconds deadline) {
+    deadline += extraWait_;
+    const auto end = Clock::now() + deadline;
+    while (Clock::now() < end) {
+        if (pump(quietMilliseconds)) continue;
+        if (!isEmpty(screen_)) return true;
+        if (session_.closed()) return false;
+    }
+    return true;  // the test's own wait says what the screen lacks
+}
+
+std::string StudentTerminal::howItEnded() {
+    std::optional<int> status = session_.exitStatus();
+    for (int i = 0; !status && i < 50; ++i) {
+        ::poll(nullptr, 0, 10);
+        status = session_.exitStatus();
+    }
+    std::string last = transcript_.substr(transcript_.size() > 200 ? transcript_.size() - 200 : 0);
+    std::string shown;
+    for (unsigned char c : last) {
+        if (c >= 0x20 && c < 0x7f) {
+            shown += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            shown += escaped;
+        }
+    }
+    return (status ? "exit status " + std::to_string(*status) : std::string("still unreaped")) + ", its last " +
+           std::to_string(last.size()) + " bytes \"" + shown + "\"";
 }
 
 void StudentTerminal::waitForEntry(std::chrono::milliseconds deadline) {

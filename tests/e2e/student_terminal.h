@@ -36,9 +36,15 @@ public:
     // Waits until the program waits for an entry: something was printed since the last
     // keys, the read marker "? " stands just before the cursor and the output has stopped.
     void waitForEntry(std::chrono::milliseconds deadline = waitDeadline);
+    // Waits until the screen shows anything; false when the program ended with the screen
+    // still blank.
+    bool waitForFirstOutput(std::chrono::milliseconds deadline = waitDeadline);
     // Waits until the program has ended and all it printed is on the screen; returns its
     // exit status.
     int waitForExit(std::chrono::milliseconds deadline = waitDeadline);
+
+    // How the program ended, for messages: its exit status and the last bytes it sent.
+    std::string howItEnded();
 
     // Sends the signal to the program, as another process (or a closed window) would.
     void sendSignal(int signal) { session_.sendSignal(signal); }
