@@ -117,22 +117,11 @@ void takeWholePass(Student& student, const std::string& copyFile) {
 
 class ManyStudentsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        try {
-            scheduler_ = std::make_unique<PrintScheduler>();
-        } catch (const SchedulerUnavailable& unavailable) {
-            whyNoScheduler_ = unavailable.what();
-        }
-    }
-    static void TearDownTestSuite() { scheduler_.reset(); }
+    static void SetUpTestSuite() { scheduler_.start(); }
+    static void TearDownTestSuite() { scheduler_.stop(); }
 
     void SetUp() override {
-        if (!scheduler_) {
-            if (printingRequired()) FAIL() << "CI is \"true\", so the print tests must run: " << whyNoScheduler_;
-            GTEST_SKIP() << whyNoScheduler_;
-        }
-        scheduler_->forgetJobs();
-        scheduler_->acceptJobs(true);
+        if (scheduler_.readyForTest()) scheduler_.get().acceptJobs(true);
     }
 
     // Starts every student's program at once in the one shared folder, with the system's
@@ -146,7 +135,7 @@ protected:
             launch.workingFolder = lab.path();
             launch.environment = {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + lab.path(), "TERM=xterm-256color",
                                   "LANG=C"};
-            for (const std::string& entry : scheduler_->clientEnvironment()) launch.environment.push_back(entry);
+            for (const std::string& entry : scheduler_.get().clientEnvironment()) launch.environment.push_back(entry);
             launch.extraWait = crowdedWait;
             student.terminal = std::make_unique<StudentTerminal>(launch);
         }
@@ -162,18 +151,16 @@ protected:
         }
     }
 
-    const PrintScheduler& scheduler() const { return *scheduler_; }
+    const PrintScheduler& scheduler() const { return scheduler_.get(); }
 
     TempFolder lab{"e2e-lab"};
     std::vector<Student> students = crowd();
 
 private:
-    static std::unique_ptr<PrintScheduler> scheduler_;
-    static std::string whyNoScheduler_;
+    static SuiteScheduler scheduler_;
 };
 
-std::unique_ptr<PrintScheduler> ManyStudentsTest::scheduler_;
-std::string ManyStudentsTest::whyNoScheduler_;
+SuiteScheduler ManyStudentsTest::scheduler_;
 
 // The student whose name the text holds on a line of its own start; none when no name does.
 const Student* ownerOf(const std::string& text, const std::vector<Student>& students) {

@@ -1,5 +1,7 @@
 #include "print_scheduler.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -237,6 +239,28 @@ void PrintScheduler::waitUntilIdle(std::chrono::milliseconds deadline) const {
 void PrintScheduler::forgetJobs() const {
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(captureFolder_, ignored)) fs::remove(entry.path(), ignored);
+}
+
+void SuiteScheduler::start() {
+    try {
+        scheduler_ = std::make_unique<PrintScheduler>();
+    } catch (const SchedulerUnavailable& unavailable) {
+        whyNone_ = unavailable.what();
+    }
+}
+
+bool SuiteScheduler::readyForTest() {
+    if (!scheduler_) {
+        failOrSkip();
+        return false;
+    }
+    scheduler_->forgetJobs();
+    return true;
+}
+
+void SuiteScheduler::failOrSkip() const {
+    if (printingRequired()) FAIL() << "CI is \"true\", so the print tests must run: " << whyNone_;
+    GTEST_SKIP() << whyNone_;
 }
 
 }  // namespace e2e

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <sys/types.h>
@@ -63,5 +64,26 @@ private:
 
 // True when the print tests must run rather than be skipped (CI is "true").
 bool printingRequired();
+
+// The one private scheduler that the tests of a suite share: started before the suite's
+// first test, stopped after its last.
+class SuiteScheduler {
+public:
+    // Starts the scheduler, or keeps why none could be had.
+    void start();
+    // Stops it.
+    void stop() { scheduler_.reset(); }
+    // For a test's SetUp: true with the scheduler emptied of earlier tests' jobs; false where
+    // there is none, the test then failed when the print tests must run and skipped otherwise.
+    bool readyForTest();
+    // The scheduler; only after readyForTest() said true.
+    const PrintScheduler& get() const { return *scheduler_; }
+
+private:
+    void failOrSkip() const;
+
+    std::unique_ptr<PrintScheduler> scheduler_;
+    std::string whyNone_;
+};
 
 }  // namespace e2e

@@ -44,28 +44,16 @@ void expectWellFormedJob(const program_table::ProgramTable& table, const std::st
 
 class SpooledCopyTest : public ProgramTest {
 protected:
-    static void SetUpTestSuite() {
-        try {
-            scheduler_ = std::make_unique<PrintScheduler>();
-        } catch (const SchedulerUnavailable& unavailable) {
-            whyNoScheduler_ = unavailable.what();
-        }
-    }
-    static void TearDownTestSuite() { scheduler_.reset(); }
+    static void SetUpTestSuite() { scheduler_.start(); }
+    static void TearDownTestSuite() { scheduler_.stop(); }
 
-    void SetUp() override {
-        if (!scheduler_) {
-            if (printingRequired()) FAIL() << "CI is \"true\", so the print tests must run: " << whyNoScheduler_;
-            GTEST_SKIP() << whyNoScheduler_;
-        }
-        scheduler_->forgetJobs();
-    }
+    void SetUp() override { scheduler_.readyForTest(); }
 
     // Starts the program with the system's lp, which reaches the private scheduler.
     StudentTerminal& startWithSpooler() {
-        return start("/usr/local/bin:/usr/bin:/bin", scheduler_->clientEnvironment());
+        return start("/usr/local/bin:/usr/bin:/bin", scheduler_.get().clientEnvironment());
     }
-    const PrintScheduler& scheduler() const { return *scheduler_; }
+    const PrintScheduler& scheduler() const { return scheduler_.get(); }
 
     // Checks a captured job against the copy's expected bytes. A Linux copy is sent as
     // plain text, byte for byte; a Windows copy is drawn on the page by the printer's driver
@@ -80,12 +68,10 @@ protected:
     }
 
 private:
-    static std::unique_ptr<PrintScheduler> scheduler_;
-    static std::string whyNoScheduler_;
+    static SuiteScheduler scheduler_;
 };
 
-std::unique_ptr<PrintScheduler> SpooledCopyTest::scheduler_;
-std::string SpooledCopyTest::whyNoScheduler_;
+SuiteScheduler SpooledCopyTest::scheduler_;
 
 struct CopyCase {
     const char* what;         // the pass
