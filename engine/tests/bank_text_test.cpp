@@ -45,6 +45,20 @@ TEST(StepLists, StepsBlanksAndLinesJoinInOrder) {
     EXPECT_TRUE(blanks(0).empty());
 }
 
+// A line and a step hold each text's size, and a line each column, in a byte: what does not
+// fit is refused (in a bank, the program does not compile).
+TEST(PackedTexts, ATextOrColumnPastAByteIsRefused) {
+    const std::string longest(255, 'x');
+    const std::string tooLong(256, 'x');
+    EXPECT_EQ(quiz::QuestionLine(Place::Screen, {{{255, longest}}}).piece(0).text.size(), 255u);
+    EXPECT_EQ(quiz::QuestionLine(Place::Screen, {{{255, longest}}}).piece(0).column, 255);
+    EXPECT_THROW(quiz::QuestionLine(Place::Screen, {{{1, "a"}, {1, tooLong}}}), std::length_error);
+    EXPECT_THROW(quiz::QuestionLine(Place::Screen, {{{256, "a"}}}), std::length_error);
+    EXPECT_THROW(quiz::QuestionLine(Place::Screen, {{{0, "a"}}}), std::length_error);
+    EXPECT_EQ(line(longest).text(), longest);
+    EXPECT_THROW(line(tooLong), std::length_error);
+}
+
 TEST(StepLists, AListPastItsCapacityIsRefused) {
     EXPECT_THROW(blanks(static_cast<int>(quiz::StepList::capacity) + 1), std::length_error);
 }
