@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
+#include "wide_text.h"
 
 namespace quiz {
 
@@ -127,7 +129,10 @@ bool drawPages(const std::string& printerName, const std::string& title, const s
                 if (i == 0) linesPerPage = pageHeight / lineHeight > 0 ? pageHeight / lineHeight : 1;
             }
             const int row = static_cast<int>(i % static_cast<std::size_t>(linesPerPage));
-            drawn = drawn && TextOutA(dc, 0, row * lineHeight, lines[i].data(), static_cast<int>(lines[i].size()));
+            // Drawn as wide characters, so that a name beyond ASCII shows as it was typed
+            // and not as bytes of the ANSI code page.
+            const std::wstring line = wideFromUtf8(lines[i]);
+            drawn = drawn && TextOutW(dc, 0, row * lineHeight, line.data(), static_cast<int>(line.size()));
         }
         drawn = drawn && EndPage(dc) > 0 && EndDoc(dc) > 0;
         if (!drawn) AbortDoc(dc);

@@ -20,11 +20,25 @@ constexpr std::string_view glyphNames[] = {
     "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
     "braceleft", "bar", "braceright", "asciitilde"};
 
-// The character a glyph name stands for; '?' for a name outside printable ASCII.
-char characterOf(std::string_view name) {
+// The standard glyph names of the Latin-1 letters, from U+00C0 (with the two signs among them).
+constexpr std::string_view latinGlyphNames[] = {
+    "Agrave", "Aacute", "Acircumflex", "Atilde", "Adieresis", "Aring", "AE", "Ccedilla",
+    "Egrave", "Eacute", "Ecircumflex", "Edieresis", "Igrave", "Iacute", "Icircumflex", "Idieresis",
+    "Eth", "Ntilde", "Ograve", "Oacute", "Ocircumflex", "Otilde", "Odieresis", "multiply",
+    "Oslash", "Ugrave", "Uacute", "Ucircumflex", "Udieresis", "Yacute", "Thorn", "germandbls",
+    "agrave", "aacute", "acircumflex", "atilde", "adieresis", "aring", "ae", "ccedilla",
+    "egrave", "eacute", "ecircumflex", "edieresis", "igrave", "iacute", "icircumflex", "idieresis",
+    "eth", "ntilde", "ograve", "oacute", "ocircumflex", "otilde", "odieresis", "divide",
+    "oslash", "ugrave", "uacute", "ucircumflex", "udieresis", "yacute", "thorn", "ydieresis"};
+
+// The character a glyph name stands for, in UTF-8: printable ASCII and the Latin-1 letters
+// by their standard names; "?" for any other name.
+std::string characterOf(std::string_view name) {
     for (std::size_t i = 0; i < std::size(glyphNames); ++i)
-        if (glyphNames[i] == name) return static_cast<char>(' ' + i);
-    return '?';
+        if (glyphNames[i] == name) return std::string(1, static_cast<char>(' ' + i));
+    for (std::size_t i = 0; i < std::size(latinGlyphNames); ++i)
+        if (latinGlyphNames[i] == name) return {'\xC3', static_cast<char>(0x80 + i)};
+    return "?";
 }
 
 // The text of a PostScript string `(...)`, its escapes resolved.
@@ -52,7 +66,7 @@ std::vector<std::string> drawnLines(const std::string& postScript) {
         if (text.ends_with(" moveto")) {
             finish();
         } else if (text.starts_with("/") && text.ends_with(" glyphshow")) {
-            current.push_back(characterOf(text.substr(1, text.size() - 1 - std::string_view(" glyphshow").size())));
+            current += characterOf(text.substr(1, text.size() - 1 - std::string_view(" glyphshow").size()));
         } else if (text.starts_with("(") && text.ends_with(") show")) {
             current += stringText(text.substr(0, text.size() - std::string_view(" show").size()));
         }

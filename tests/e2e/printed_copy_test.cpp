@@ -49,9 +49,12 @@ protected:
 
     void SetUp() override { scheduler_.readyForTest(); }
 
-    // Starts the program with the system's lp, which reaches the private scheduler.
-    StudentTerminal& startWithSpooler() {
-        return start("/usr/local/bin:/usr/bin:/bin", scheduler_.get().clientEnvironment());
+    // Starts the program with the system's lp, which reaches the private scheduler, and the
+    // extra environment entries.
+    StudentTerminal& startWithSpooler(const std::vector<std::string>& extraEnvironment = {}) {
+        std::vector<std::string> environment = scheduler_.get().clientEnvironment();
+        environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+        return start("/usr/local/bin:/usr/bin:/bin", environment);
     }
     const PrintScheduler& scheduler() const { return scheduler_.get(); }
 
@@ -122,6 +125,22 @@ TEST_P(SpooledCopyTest, SixWrongPassAndNPrintsNothing) {
     ASSERT_EQ(jobs.size(), 1u);
     expectPrintedCopy(jobs[0], expectedCopy(table(), bank(), second, {}));
     EXPECT_FALSE(exists(copyFile()));
+}
+
+// A name beyond ASCII, typed at a UTF-8 terminal, is printed as it was typed, the text
+// after it in the zone where the screen has it (a Windows program draws it on the page).
+TEST_P(SpooledCopyTest, ANameBeyondAsciiIsPrintedAsTyped) {
+    const std::string name = "Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m";  // 12 columns in 14 bytes
+    StudentTerminal& terminal = startWithSpooler({"LC_ALL=C.UTF-8"});
+    takeTest(terminal, keys(), name);
+    terminal.enter("Y");
+    terminal.waitForEntry();
+    const std::vector<std::string> jobs = scheduler().waitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::vector<std::string> lines = windowsProgram() ? drawnLines(jobs[0]) : jobLines(jobs[0]);
+    const std::string expected = name + "  " + table().copyGotText;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end())
+        << "no line \"" << expected << "\" in the copy:\n" << ::testing::PrintToString(lines);
 }
 
 E2E_FOR_EVERY_PROGRAM(SpooledCopyTest);

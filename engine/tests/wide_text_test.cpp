@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "windows/console_text.h"
+#include "windows/wide_text.h"
 
 namespace {
 
-TEST(ConsoleText, TheConsolesCharactersAndUtf8AreTheSameText) {
+TEST(WideText, WideCharactersAndUtf8AreTheSameText) {
     const struct {
         std::wstring characters;
         std::string utf8;
@@ -20,14 +20,14 @@ TEST(ConsoleText, TheConsolesCharactersAndUtf8AreTheSameText) {
         {L"ab\x1A\r\n", "ab\x1A\r\n"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(quiz::utf8FromConsole(c.characters), c.utf8) << c.utf8;
-        EXPECT_EQ(quiz::consoleFromUtf8(c.utf8), c.characters) << c.utf8;
+        EXPECT_EQ(quiz::utf8FromWide(c.characters), c.utf8) << c.utf8;
+        EXPECT_EQ(quiz::wideFromUtf8(c.utf8), c.characters) << c.utf8;
     }
 }
 
-TEST(ConsoleText, WhatIsNotTextBecomesTheReplacementCharacter) {
-    EXPECT_EQ(quiz::consoleFromUtf8("a\xFF" "b"), L"a\uFFFD" "b");
-    EXPECT_EQ(quiz::utf8FromConsole(L"a\xD800" "b"), "a\xEF\xBF\xBD" "b");
+TEST(WideText, WhatIsNotTextBecomesTheReplacementCharacter) {
+    EXPECT_EQ(quiz::wideFromUtf8("a\xFF" "b"), L"a\uFFFD" "b");
+    EXPECT_EQ(quiz::utf8FromWide(L"a\xD800" "b"), "a\xEF\xBF\xBD" "b");
 }
 
 }  // namespace
