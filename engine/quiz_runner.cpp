@@ -1,5 +1,7 @@
 #include "quiz_runner.h"
 
+#include <optional>
+
 #include "print_notice.h"
 #include "printed_copy.h"
 #include "question_lines.h"
@@ -118,6 +120,15 @@ void QuizRunner::askQuestions(const SectionBank& bank) {
         else
             tally_.recordWrong(question.number());
     }
+}
+
+int runWithLab(const SectionBank& bank, ConsolePlatform& console, PrinterPlatform& printerPlatform,
+               const char* programName, const LabSettings& lab, ErrorLines& errors) {
+    std::optional<ResultsLog> log;
+    if (!lab.resultsLog.empty()) log.emplace(lab.resultsLog, programName);
+    TextScreen screen(console);
+    PrinterChannel printer(printerPlatform, programName, lab.copyFolder);
+    return QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);
 }
 
 }  // namespace quiz

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "console_platform.h"
 #include "error_lines.h"
+#include "lab_settings.h"
 #include "printer_channel.h"
+#include "printer_platform.h"
 #include "results_log.h"
 #include "score_tally.h"
 #include "section_bank.h"
@@ -50,5 +53,12 @@ private:
     ScoreTally tally_;
     std::string studentName_;
 };
+
+// Runs the bank's passes on the platform's console and printer with the lab's settings:
+// copies that the spooler does not take go to the copy folder first, each pass that reaches
+// its result screen goes into the results log where one is set, and lines for standard
+// error go to `errors`. Returns the runner's exit status.
+int runWithLab(const SectionBank& bank, ConsolePlatform& console, PrinterPlatform& printerPlatform,
+               const char* programName, const LabSettings& lab, ErrorLines& errors);
 
 }  // namespace quiz

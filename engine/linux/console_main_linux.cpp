@@ -1,21 +1,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <optional>
 
 #include "console_main.h"
 #include "error_lines.h"
 #include "hand_back.h"
 #include "lab_settings.h"
 #include "linux_printer.h"
-#include "printer_channel.h"
 #include "program_options.h"
 #include "quiz_runner.h"
-#include "results_log.h"
 #include "system_output.h"
 #include "terminal_console.h"
 #include "terminal_sequences.h"
-#include "text_screen.h"
 
 namespace quiz {
 
@@ -32,15 +28,11 @@ int runOnConsole(const SectionBank& bank, const char* programName, int argc, cha
     const LabSettings lab = labSettings();
     ErrorLines errors([](std::string_view line) { platform::writeAll(STDERR_FILENO, line); },
                       ::isatty(STDERR_FILENO) == 1);
-    std::optional<ResultsLog> log;
-    if (!lab.resultsLog.empty()) log.emplace(lab.resultsLog, programName);
     int status = 0;
     {
         TerminalConsole console(STDIN_FILENO, STDOUT_FILENO, style);
         LinuxPrinter printerPlatform;
-        TextScreen screen(console);
-        PrinterChannel printer(printerPlatform, programName, lab.copyFolder);
-        status = QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);
+        status = runWithLab(bank, console, printerPlatform, programName, lab, errors);
     }
     // The console has written its last output and handed the terminal back.
     errors.writeHeld();

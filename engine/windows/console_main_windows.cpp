@@ -2,17 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 #include "console_main.h"
 #include "error_lines.h"
 #include "lab_settings.h"
-#include "printer_channel.h"
 #include "program_options.h"
 #include "quiz_runner.h"
-#include "results_log.h"
 #include "system_output.h"
-#include "text_screen.h"
 #include "windows_console.h"
 #include "windows_printer.h"
 
@@ -30,16 +26,12 @@ int runOnConsole(const SectionBank& bank, const char* programName, int argc, cha
     DWORD mode = 0;
     ErrorLines errors([](std::string_view line) { platform::writeAll(platform::standardError(), line); },
                       GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != FALSE);
-    std::optional<ResultsLog> log;
-    if (!lab.resultsLog.empty()) log.emplace(lab.resultsLog, programName);
     int status = 0;
     {
         WindowsConsole console(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
                                noColour == nullptr || *noColour == '\0');
         WindowsPrinter printerPlatform;
-        TextScreen screen(console);
-        PrinterChannel printer(printerPlatform, programName, lab.copyFolder);
-        status = QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);
+        status = runWithLab(bank, console, printerPlatform, programName, lab, errors);
     }
     // The console has written its last output and has its attributes of the start back.
     errors.writeHeld();
