@@ -6,7 +6,7 @@ namespace quiz {
 
 WebPrinter::WebPrinter(WebConsole& console) : console_(console) {}
 
-std::optional<std::string> WebPrinter::spool(const std::string&, const std::string& job) {
+std::optional<SpoolProblem> WebPrinter::spool(const std::string&, const std::string& job) {
     // What the screen gathered goes out first, so that the page shows it behind the dialog.
     console_.flush();
     pageOfferCopy(job);

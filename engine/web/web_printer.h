@@ -19,7 +19,7 @@ public:
     explicit WebPrinter(WebConsole& console);
 
     // Offers the copy in the page and waits for the print dialog to close; always taken.
-    std::optional<std::string> spool(const std::string& title, const std::string& job) override;
+    std::optional<SpoolProblem> spool(const std::string& title, const std::string& job) override;
     // A page keeps no files of its own: the download is the copy's file.
     std::optional<FileProblem> save(const std::string& file, const std::string& job) override;
     std::string fullPath(const std::string& file) const override;
