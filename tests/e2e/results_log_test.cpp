@@ -37,7 +37,8 @@ const std::string earlierHeader = "ended,program,name,right,wrong,result,missed\
 // The ids a run takes in its child before the program starts.
 struct Account {
     uid_t user;
-    gid_t group;
+    gid_t group;                      // its own group
+    std::vector<gid_t> otherGroups{};  // the groups it is a member of besides
 };
 
 // How a piped run starts, beyond its entries and its environment.
@@ -45,6 +46,7 @@ struct PipedRun {
     std::string output = "/dev/null";  // where its standard output goes
     std::optional<Account> account;    // the ids it runs under; the test's own without
     long fileSizeLimit = 0;            // a limit on the size of each file it writes; 0: none
+    std::optional<mode_t> umask;       // the umask it runs with; the test's own without
 };
 
 class ResultsLogTest : public ProgramTest {
@@ -52,8 +54,8 @@ protected:
     // Starts the program with its entries read from `input`, its standard error into
     // `errors`; returns its process.
     pid_t startPiped(const std::string& input, const std::string& errors, const std::vector<std::string>& environment,
-                     const PipedRun& run = {}) const {
-        const Launch launch = launchFor({}, environment, {});
+                     const PipedRun& run = {}, const std::string& folder = {}) const {
+        const Launch launch = launchFor({}, environment, folder);
         std::vector<std::string> argvStrings{launch.program};
         argvStrings.insert(argvStrings.end(), launch.arguments.begin(), launch.arguments.end());
         std::vector<std::string> envStrings = launch.environment;
@@ -73,7 +75,9 @@ protected:
                 const rlimit limit{static_cast<rlim_t>(run.fileSizeLimit), static_cast<rlim_t>(run.fileSizeLimit)};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
-            if (run.account && (::setgroups(0, nullptr) != 0 || ::setgid(run.account->group) != 0 ||
+            if (run.umask) ::umask(*run.umask);
+            const std::vector<gid_t> groups = run.account ? run.account->otherGroups : std::vector<gid_t>{};
+            if (run.account && (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(run.account->group) != 0 ||
                                 ::setuid(run.account->user) != 0))
                 ::_exit(125);
             ::execve(launch.program.c_str(), argv.data(), envp.data());
@@ -304,7 +308,7 @@ TEST_P(ResultsLogTest, ALineTheLogCannotTakeGoesToTheStudentsOwnLogANoticeSaysSo
     const std::string filler = std::string(100000, 'x') + "\r\n";
     writeFile(full, header + filler);
     PipedRun nobody;
-    nobody.account = Account{65534, 65534};
+    nobody.account = Account{65534, 65534, {}};
     PipedRun limited;
     limited.fileSizeLimit = static_cast<long>(header.size() + filler.size());
     // Wine shows a program a Linux symbolic link as what it points to, not as the reparse
@@ -371,6 +375,84 @@ TEST_P(ResultsLogTest, ALineTheLogCannotTakeGoesToTheStudentsOwnLogANoticeSaysSo
     if (!windowsProgram()) {
         EXPECT_FALSE(exists(work() / "elsewhere.csv")) << "the link was followed";
     }
+}
+
+// A lab's shared folder: a group of the students' accounts, a folder of that group with
+// the set-group-ID bit (install -d -m 2770 -g GROUP FOLDER), the copy folder and the log in
+// it, and the usual umask of 022 for every account.
+TEST_P(ResultsLogTest, ThreeAccountsAtOnceInAGroupsSharedFolderKeepEveryLineAndEveryCopy) {
+    if (windowsProgram()) GTEST_SKIP() << "Windows keeps the file modes of its own";
+    constexpr gid_t labGroup = 61000;
+    constexpr int passesEach = 6;
+    namespace fs = std::filesystem;
+    fs::permissions(work().path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const std::string lab = work() / "lab";
+    fs::create_directory(lab);
+    ASSERT_EQ(::chown(lab.c_str(), 0, labGroup), 0);
+    ASSERT_EQ(::chmod(lab.c_str(), 02770), 0);
+    const std::string log = lab + "/results.csv";
+    const std::string copies = lab + "/" + table().name + ".prn";
+
+    const std::vector<std::string> names = {"Ann", "Bo", "Cy"};
+    std::vector<pid_t> running;
+    for (std::size_t s = 0; s < names.size(); ++s) {
+        // Each student an account of its own, with its own group and a member of the lab's,
+        // started in a home of its own.
+        const uid_t user = 61001 + static_cast<uid_t>(s);
+        const std::string home = work() / ("home-" + names[s]);
+        fs::create_directory(home);
+        ASSERT_EQ(::chown(home.c_str(), user, user), 0);
+        std::string text;
+        for (int i = 0; i < passesEach; ++i) {
+            for (const std::string& entry : pass(names[s], {i % 20}, "Y")) text += entry + "\n";
+            text += "\n";  // Enter at the notice of the copy kept in the folder
+        }
+        text += "X\n";
+        const std::string input = work() / ("entries-" + names[s]);
+        writeFile(input, text);
+        PipedRun run;
+        run.account = Account{user, user, {labGroup}};
+        run.umask = 022;
+        running.push_back(startPiped(input, tools() / ("errors-" + names[s]),
+                                     {"NURSING_EXAMS_RESULTS=" + log, "NURSING_EXAMS_COPY_DIR=" + lab,
+                                      "XDG_STATE_HOME=" + home + "/state"},
+                                     run, home));
+    }
+    for (std::size_t s = 0; s < names.size(); ++s) {
+        EXPECT_EQ(waitFor(running[s]), 0) << names[s];
+        EXPECT_EQ(fileContent(tools() / ("errors-" + names[s])), "") << names[s];
+        const std::string home = work() / ("home-" + names[s]);
+        EXPECT_FALSE(exists(home + "/state")) << names[s] << "'s line went to the student's own log";
+        EXPECT_FALSE(exists(home + "/" + table().name + ".prn")) << names[s] << "'s copy went to the home folder";
+    }
+
+    const std::string content = fileContent(log);
+    ASSERT_TRUE(content.starts_with(header)) << "one header, first";
+    std::map<std::string, int> linesOf;
+    const std::regex whole(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d,)" + table().name +
+                           R"re(,"(\w+)",19,1,PASSED,\d+,"(\d+)",.*)re");
+    for (const std::string& line : lines(content.substr(header.size()))) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, whole)) << "a torn or interleaved line: " << line;
+        ++linesOf[match[1].str() + " as " + match[2].str()];
+    }
+    EXPECT_EQ(linesOf, (std::map<std::string, int>{
+                           {"Ann as 61001", passesEach}, {"Bo as 61002", passesEach}, {"Cy as 61003", passesEach}}));
+
+    const std::string copied = fileContent(copies);
+    for (const std::string& name : names) {
+        int count = 0;
+        for (std::size_t at = 0; (at = copied.find(name + " ", at)) != std::string::npos; ++at) ++count;
+        EXPECT_EQ(count, passesEach) << "copies of " << name;
+    }
+    // Both files the lab's group may read and write, whichever student made them.
+    struct stat status {};
+    ASSERT_EQ(::stat(log.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0660u);
+    EXPECT_EQ(status.st_gid, labGroup);
+    ASSERT_EQ(::stat(copies.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
+    EXPECT_EQ(status.st_gid, labGroup);
 }
 
 TEST_P(ResultsLogTest, WithoutTheVariableNothingIsWritten) {
