@@ -1,6 +1,7 @@
 #include "program_banks.h"
 
 #include <array>
+#include <cctype>
 
 #include "line_column.h"
 #include "section_banks.h"
@@ -42,13 +43,18 @@ const ProgramBank* programNamed(std::string_view name, std::span<const ProgramBa
 }
 
 std::string firstLine(const quiz::QuestionItem& question) {
-    const std::string number = std::to_string(question.number()) + ".";
+    const std::string number = std::to_string(question.number());
     std::string fallback;
     for (const quiz::QuestionLine& line : question.lines()) {
         const std::string text = rowText(line);
         if (text.empty()) continue;
         if (fallback.empty()) fallback = text;
-        if (text.starts_with(number)) return std::string(trimmed(std::string_view(text).substr(number.size())));
+        // The number, then anything but a digit: "7. What", "4.A wastebasket", "46 The".
+        if (!text.starts_with(number) || (text.size() > number.size() && std::isdigit(static_cast<unsigned char>(text[number.size()]))))
+            continue;
+        std::string_view words = std::string_view(text).substr(number.size());
+        while (!words.empty() && (words.front() == '.' || words.front() == ' ')) words.remove_prefix(1);
+        return std::string(words);
     }
     return fallback;
 }

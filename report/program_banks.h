@@ -21,10 +21,10 @@ std::span<const ProgramBank> programBanks();
 // The program of that name among the programs; null when there is none.
 const ProgramBank* programNamed(std::string_view name, std::span<const ProgramBank> programs = programBanks());
 
-// The question's first line as the student reads it, without its number and the blanks
-// around it: the first line of the question that begins with its number, the parts of it
-// on the question's first row joined by a blank (the first line with any text, when none
-// begins with the number).
+// The question's first line as the student reads it, without its number and the blanks and
+// full stop after it: the first line of the question that begins with its number, the
+// parts of it on the question's first row joined by a blank (the first line with any text,
+// when none begins with the number).
 std::string firstLine(const quiz::QuestionItem& question);
 
 }  // namespace report

@@ -187,7 +187,7 @@ bool readLog(std::FILE* file, std::span<const ProgramBank> programs, const std::
     const auto take = [&](std::string_view line) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (tooLong) {
+        if (tooLong || line.size() > longestLine) {
             tooLong = false;
             onMalformed(number, "longer than any line a program writes");
             return;

@@ -105,16 +105,16 @@ std::string textReport(const ClassTotals& totals, const ReadingFacts& facts, boo
     if (totals.passes() == 0) return out;
 
     out += "\n" + heading("Students");
-    out += line(fitted("student", 12) + " " + fitted("program", 9) + " " + aligned("passes", 6) + "  " +
-                fitted("latest", 12) + "  " + fitted("best", 5) + "  " + fitted("on", 10) + "  names");
+    out += line(fitted("student", 10) + " " + fitted("program", 9) + " " + aligned("passes", 6) + " " +
+                fitted("latest", 12) + " " + fitted("best", 5) + " " + fitted("on", 10) + " names");
     for (const StudentTotals* student : totals.students()) {
         const int questions = static_cast<int>(student->program->bank().questions.size());
-        out += line(fitted(student->account.empty() ? "-" : student->account, 12) + " " +
-                    fitted(student->program->name, 9) + " " + aligned(student->passes, 6) + "  " +
-                    fitted(scoreText(student->latest, questions, true), 12) + "  " +
-                    fitted(scoreText(student->best, questions, false), 5) + "  " +
-                    fitted(student->latest.ended.substr(0, 10), 10) + "  " +
-                    fitted(joined(student->names, student->moreNames), quiz::lineWidth - 64));
+        out += line(fitted(student->account.empty() ? "-" : student->account, 10) + " " +
+                    fitted(student->program->name, 9) + " " + aligned(student->passes, 6) + " " +
+                    fitted(scoreText(student->latest, questions, true), 12) + " " +
+                    fitted(scoreText(student->best, questions, false), 5) + " " +
+                    fitted(student->latest.ended.substr(0, 10), 10) + " " +
+                    fitted(joined(student->names, student->moreNames), quiz::lineWidth - 58));
     }
 
     out += "\n" + heading("Programs");
