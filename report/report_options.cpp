@@ -16,21 +16,22 @@ std::string usage() { return "Usage: " + std::string(name) + " [OPTION]... [LOG]
 
 std::string help() {
     std::string programs;
-    for (const ProgramBank& program : programBanks()) programs += (programs.empty() ? "" : ", ") + std::string(program.name);
+    for (const ProgramBank& program : programBanks()) programs += (programs.empty() ? "" : " ") + std::string(program.name);
     return usage() +
-           "Reads the results logs of the nursing exams, as they go, and reports the class: each\n"
-           "student's passes with the latest and the best result, each program's passes and the\n"
-           "spread of its scores, and each question's share of wrong answers. LOG - reads standard\n"
-           "input; without a LOG the log that NURSING_EXAMS_RESULTS names is read. See\n" +
-           std::string(name) + "(1).\n"
+           "Reports the class from the results logs of the nursing exams, read as they go:\n"
+           "each student's passes with the latest and the best result, each program's passes\n"
+           "and the spread of its scores, each question's share of wrong answers. A LOG of -\n"
+           "is standard input; without a LOG, the log NURSING_EXAMS_RESULTS names is read.\n"
+           "See " + std::string(name) + "(1).\n"
            "\n"
-           "      --html FILE     write the report as one HTML page to FILE (- for standard output)\n"
-           "      --csv           write the table of the questions as CSV to standard output\n"
-           "      --since DATE    only the passes that ended on DATE (YYYY-MM-DD) or later, or at\n"
-           "                      its time (YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS) or later\n"
-           "      --program NAME  only the passes of the program NAME: " + programs + "\n"
-           "  -h, --help          show this help and exit\n"
-           "      --version       show the program's name and version and exit\n";
+           "  --html FILE     write the report as one HTML page to FILE (-: standard output)\n"
+           "  --csv           write the table of the questions as CSV on standard output\n"
+           "  --since DATE    only the passes that ended on DATE (YYYY-MM-DD) or later,\n"
+           "                  or at its time (YYYY-MM-DDTHH:MM[:SS]) or later\n"
+           "  --program NAME  only the passes of the program NAME, one of\n"
+           "      " + programs + "\n"
+           "  -h, --help      show this help and exit\n"
+           "  --version       show the program's name and version and exit\n";
 }
 
 OptionsAnswer refused(const std::string& why) {
