@@ -21,6 +21,19 @@ using Rows = std::vector<std::string>;
 
 namespace {
 
+// The system's words for a name in a folder that is missing, and in a file taken for a folder.
+#ifdef _WIN32
+const std::string missingFolder = "Path not found";
+const std::string fileAsFolder = "Path not found";
+#else
+const std::string missingFolder = "No such file or directory";
+const std::string fileAsFolder = "Not a directory";
+#endif
+
+// The first line of a new log, and of a log of the earlier form.
+const std::string header = "ended,program,name,right,wrong,result,missed,account,host,started,answers";
+const std::string earlierHeader = "ended,program,name,right,wrong,result,missed";
+
 struct FieldCase {
     std::string text;
     std::string field;
@@ -205,7 +218,7 @@ TEST_F(LogFolder, TheRunnerRecordsEachPassThatReachesItsResultScreenWithWhoTyped
 
     const Rows lines = linesOf(slurp(file));
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0] + "\r\n", quiz::resultsHeader);
+    EXPECT_EQ(lines[0], header);
     const std::regex line(R"((\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d),(.*),(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d),(".*"))");
     const std::string answers = "B z D E A B C D z A B C D E A B C D E A";
     const std::string rest[] = {
@@ -226,7 +239,7 @@ TEST_F(LogFolder, TheRunnerRecordsEachPassThatReachesItsResultScreenWithWhoTyped
 
 TEST_F(LogFolder, ALogBegunInTheEarlierFormKeepsGettingLinesOfThatForm) {
     const fs::path file = at("results.csv");
-    const std::string earlier = std::string(quiz::earlierResultsHeader) + "2026-03-06T10:00:00+01:00,wardexam5,\"Ann\",20,0,PASSED,\r\n";
+    const std::string earlier = earlierHeader + "\r\n2026-03-06T10:00:00+01:00,wardexam5,\"Ann\",20,0,PASSED,\r\n";
     writeFile(file, earlier);
     quiz::testing::MemoryScreen screen(pass("Maria", {82}, "N"));
     quiz::testing::MemoryPrinter printer("wardexam5");
@@ -286,10 +299,12 @@ TEST_F(LogFolder, ALineTheClasssLogDoesNotTakeGoesToTheStudentsOwnLogAndANoticeS
                                      ": it is not a regular file\n"});
     const Rows lines = linesOf(slurp(ownLog));
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0] + "\r\n", quiz::resultsHeader);
+    EXPECT_EQ(lines[0], header);
     EXPECT_TRUE(afterEnded(lines[1]).starts_with("wardexam5,\"Maria\",19,1,PASSED,82,\"maria\",\"lab-07\",")) << lines[1];
+#ifndef _WIN32
     EXPECT_EQ(fs::status(state / "nursing-exams").permissions(), fs::perms::owner_all);
     EXPECT_EQ(fs::status(ownLog).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+#endif
 }
 
 TEST_F(LogFolder, ANoticeSaysWhenTheResultWasKeptNowhere) {
@@ -306,7 +321,7 @@ TEST_F(LogFolder, ANoticeSaysWhenTheResultWasKeptNowhere) {
         {"no folder of the student's own", "",
          {"Nor is there a folder of your own to keep it in.", "This result was kept nowhere.", "Press Enter to go on? ", ""}},
         {"the student's own log cannot be made", at("a-file").string(),
-         {"Nor could it be kept in your own results log", blocked, "Reason: Not a directory.",
+         {"Nor could it be kept in your own results log", blocked, "Reason: " + fileAsFolder + ".",
           "This result was kept nowhere.", "Press Enter to go on? ", ""}},
     };
     for (const Case& c : cases) {
@@ -319,7 +334,7 @@ TEST_F(LogFolder, ANoticeSaysWhenTheResultWasKeptNowhere) {
         const quiz::ResultsLog log(classLog.string(), "wardexam5", c.stateFolder, "maria", "lab-07");
         EXPECT_EQ(quiz::QuizRunner(screen, printer, &errors, &log).run(quiz::testing::testBank()), 0);
         Rows expected{"", "The result was not written to the class's results log", classLog.string(),
-                      "Reason: No such file or directory."};
+                      "Reason: " + missingFolder + "."};
         expected.insert(expected.end(), c.after.begin(), c.after.end());
         EXPECT_EQ(logNoticeRows(screen), expected);
         EXPECT_EQ(printer.jobs().size(), 1u) << "the copy follows the notice";
@@ -336,7 +351,7 @@ TEST_F(LogFolder, AnInputThatEndsAtTheNoticeEndsTheProgramAndTheLineOnStandardEr
     EXPECT_EQ(quiz::QuizRunner(screen, printer, &errors, &log).run(quiz::testing::testBank()), 1);
     EXPECT_EQ(screen.rows().back(), "Press Enter to go on? ");
     EXPECT_EQ(errors.written(), Rows{"wardexam5: the result was not written to the results log " + classLog.string() +
-                                     ": No such file or directory\n"});
+                                     ": " + missingFolder + "\n"});
     EXPECT_EQ(linesOf(slurp(at("state") / "nursing-exams" / "results.csv")).size(), 2u);
 }
 

@@ -365,7 +365,9 @@ TEST_P(ResultsLogTest, ALineTheLogCannotTakeGoesToTheStudentsOwnLogANoticeSaysSo
         const std::string notice = "The result was not written to the class's results log\n" + shown(c.log) +
                                    "\nReason: " + reason + ".\nIt was kept in your own results log\n" + shownOwnLog +
                                    "\nPress Enter to go on? ";
-        const std::string transcript = fileContent(outputFile());
+        // A Windows program ends its lines with CR LF.
+        std::string transcript = fileContent(outputFile());
+        std::erase(transcript, '\r');
         const std::size_t first = transcript.find(notice);
         ASSERT_NE(first, std::string::npos) << transcript;
         EXPECT_NE(transcript.find(notice, first + 1), std::string::npos);
