@@ -152,7 +152,9 @@ const std::string mondayLog =
     "2026-03-09T09:30:00+01:00,ward,\"'=Bo\",12,8,FAILED,81 82 83 89 90 91 92 97,\"bo\",\"lab-02\","
     "2026-03-09T09:10:00+01:00,\"a a  E A B C D a a a a D E A B c D E A\"\r\n"
     "2026-03-09T09:40:00+01:00,aide,\"Ann\",14,6,PASSED,81 82 83 84 85 86,\"ann\",\"lab-03\","
-    "2026-03-09T09:00:00+01:00,\"x x x x x x C D E A B C D E A B C D E A\"\r\n";
+    "2026-03-09T09:00:00+01:00,\"x x x x x x C D E A B C D E A B C D E A\"\r\n"
+    "2026-03-09T09:50:00+01:00,aide,\"Di\",19,1,PASSED,81,\"di\",\"lab-04\","
+    "2026-03-09T09:30:00+01:00,\"y A A A A A A A A A A A A A A A A A A A\"\r\n";
 
 // The fixture class's totals; the malformed lines as "LINE: REASON".
 report::ClassTotals fixtureClass(Lines& malformed) {
@@ -184,13 +186,14 @@ TEST(ClassReport, TheFixtureClassReadsAsATeacherWouldCountIt) {
     EXPECT_EQ(malformed, Lines{"4: 1 field, not 7 or 11"});
     const report::ReadingFacts facts{{"friday.csv", "monday.csv"}, static_cast<long>(malformed.size()), "", ""};
     const Lines expected = {
-        "Class report: 6 passes in 2 logs, from 2026-03-06 11:00 to 2026-03-09 10:00.",
+        "Class report: 7 passes in 2 logs, from 2026-03-06 11:00 to 2026-03-09 10:00.",
         "1 malformed line skipped.",
         "",
         "Students",
         "student    program   passes latest       best  on         names",
         "ann        aide           1 14/20 passed 14/20 2026-03-09 Ann",
         "bo         ward           1 12/20 failed 12/20 2026-03-09 =Bo",
+        "di         aide           1 19/20 passed 19/20 2026-03-09 Di",
         "mlopez     ward           2 20/20 passed 20/20 2026-03-09 Maria Lopez, maria ...",
         "-          ward           1 14/20 passed 14/20 2026-03-06 Cy",
         "-          ward           1 15/20 passed 15/20 2026-03-06 Maria Lopez",
@@ -207,9 +210,14 @@ TEST(ClassReport, TheFixtureClassReadsAsATeacherWouldCountIt) {
         "     18       0",
         "     19       0",
         "     20       1  ##################################################",
-        "aide: 1 pass, 1 passed (100%), 40 minutes a pass on average.",
+        "aide: 2 passes, 2 passed (100%), 30 minutes a pass on average.",
         "  right  passes",
         "     14       1  ##################################################",
+        "     15       0",
+        "     16       0",
+        "     17       0",
+        "     18       0",
+        "     19       1  ##################################################",
         "",
         "Questions of ward (* more than half of its passes missed it)",
         "   no.  answered  wrong  most often wrong  question",
@@ -236,26 +244,26 @@ TEST(ClassReport, TheFixtureClassReadsAsATeacherWouldCountIt) {
         "",
         "Questions of aide (* more than half of its passes missed it)",
         "   no.  answered  wrong  most often wrong  question",
-        "*   81         1   100%  x (1)             question",
-        "*   82         1   100%  x (1)             question",
-        "*   83         1   100%  x (1)             question",
-        "*   84         1   100%  x (1)             question",
-        "*   85         1   100%  x (1)             question",
-        "*   86         1   100%  x (1)             question",
-        "    87         1     0%                    question",
-        "    88         1     0%                    question",
-        "    89         1     0%                    question",
-        "    90         1     0%                    question",
-        "    91         1     0%                    question",
-        "    92         1     0%                    question",
-        "    93         1     0%                    question",
-        "    94         1     0%                    question",
-        "    95         1     0%                    question",
-        "    96         1     0%                    question",
-        "    97         1     0%                    question",
-        "    98         1     0%                    question",
-        "    99         1     0%                    question",
-        "   100         1     0%                    question",
+        "*   81         2   100%  x (1)             question",
+        "    82         2    50%  x (1)             question",
+        "    83         2    50%  x (1)             question",
+        "    84         2    50%  x (1)             question",
+        "    85         2    50%  x (1)             question",
+        "    86         2    50%  x (1)             question",
+        "    87         2     0%                    question",
+        "    88         2     0%                    question",
+        "    89         2     0%                    question",
+        "    90         2     0%                    question",
+        "    91         2     0%                    question",
+        "    92         2     0%                    question",
+        "    93         2     0%                    question",
+        "    94         2     0%                    question",
+        "    95         2     0%                    question",
+        "    96         2     0%                    question",
+        "    97         2     0%                    question",
+        "    98         2     0%                    question",
+        "    99         2     0%                    question",
+        "   100         2     0%                    question",
     };
     const Lines shown = linesOf(report::textReport(totals, facts, false));
     EXPECT_EQ(shown, expected);
@@ -282,7 +290,8 @@ TEST(ClassReport, TheQuestionTableAsCsv) {
     EXPECT_EQ(rows[2], "ward,82,5,4,0.800,\"a\",2,*,\"question\"");
     EXPECT_EQ(rows[3], "ward,83,5,2,0.400,\"\",1,,\"question\"");
     EXPECT_EQ(rows[4], "ward,84,5,1,0.200,,0,,\"question\"");
-    EXPECT_EQ(rows[21], "aide,81,1,1,1.000,\"x\",1,*,\"question\"");
+    EXPECT_EQ(rows[21], "aide,81,2,2,1.000,\"x\",1,*,\"question\"");
+    EXPECT_EQ(rows[22], "aide,82,2,1,0.500,\"x\",1,,\"question\"") << "half is not more than half";
 }
 
 TEST(ClassReport, AnEmptyClassSaysSo) {
