@@ -15,17 +15,17 @@ constexpr std::string_view answerAToCTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
 
 // Lines whose copy is indented differently from the screen.
-constexpr std::string_view refusalEnd = "the bath.";
+constexpr std::string_view refusalEnd = "take the bath.";
 constexpr std::string_view thickenedA = "A. Give the plain water slowly by spoon, in small sips only";
 constexpr std::string_view thickenedB = "B. Give ice chips, which are thick until they melt in the mouth";
 constexpr std::string_view thickenedC = "C. Give water thickened to the same degree as the other drinks";
 constexpr std::string_view thickenedD = "D. Give plain water, and thicken the next glass if a cough starts";
 
 constexpr quiz::QuestionItem questions[] = {
-    // A resident may refuse any care, a bath the care plan schedules included; the aide does not give it (and tells the nurse).
+    // True: a resident may refuse any care, a planned bath included; the aide does not make the resident take it, and tells the nurse.
     question(21, "T", {
         shown("                   TRUE OR FALSE?"),
-        both("21.A resident who refuses a bath the care plan schedules for today is not given"),
+        both("21.A resident who refuses the bath that is planned for today is not made to"),
         shown(indented(4, refusalEnd)),
         printed(indented(1, refusalEnd)),
         shown(trueOrFalsePrompt),
@@ -170,13 +170,13 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToCCommaDashPrompt),
         keyLine(chooseAToCDashKey),
     }),
-    // Facing the resident in good light lets the face and lips be read and a slow, lower voice suits age-related hearing loss (C); a higher pitch is harder to hear (A), and words not understood are put another way, not repeated louder (B).
+    // C only: a sentence put in other words gives new sounds and lip shapes to catch (C); high tones are the first lost with age, so a higher pitch is harder to hear (A), and big, exaggerated lip movements distort the shapes a lip reader knows (B).
     question(34, "2", {
         shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
         both(" 34.What helps a resident who is hard of hearing understand the aide?"),
         both("           A. Raise the pitch of the voice a little so the words carry better."),
-        both("           B. Say the same words again, only louder, if they are not understood."),
-        both("           C. Face the resident in good light, then speak slowly in a low tone."),
+        both("           B. Form every word with big, slow lip movements so it can be read."),
+        both("           C. Put a sentence in other words when the resident did not get it."),
         both("   PLEASE SELECT ."),
         both("           1. A and B"),
         both("           2. C only"),

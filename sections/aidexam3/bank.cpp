@@ -25,11 +25,11 @@ constexpr quiz::QuestionItem questions[] = {
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // True: gloves can have unseen holes and hands are soiled while taking them off, so the hands are cleaned right after every glove removal.
+    // True: the first glove, pulled off inside out, is balled in the still-gloved hand, and the second is peeled off over it from the inside, so the soiled outsides touch only each other.
     question(42, "T", {
         shown("                TRUE OR FALSE?"),
-        both("42.The aide cleans the hands right after taking off gloves, before touching"),
-        both("   anything else."),
+        both("42.When taking off gloves, the aide holds the first glove, once off, in the"),
+        both("   hand that is still gloved."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
     }),
@@ -54,13 +54,13 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(chooseAToDBlankDashKey),
         printed(),
     }),
-    // B: an arm below the heart, in the lap or hanging at the side, reads falsely high; supported at heart level gives the true reading.
+    // B: an arm below the heart, on a pillow in the lap (A) or hanging at the side (C), reads falsely high; supported at heart level gives the true reading.
     question(45, "B", {
         shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
         both("45.Where should the resident's arm be while the aide measures blood pressure?"),
-        both("       A. Resting on the resident's lap, palm facing up"),
-        both("       B. Supported at the resident's heart level"),
-        both("       C. Hanging straight down at the resident's side"),
+        both("       A. Resting on a pillow on the resident's lap, palm facing up"),
+        both("       B. Supported on a table at the level of the resident's heart"),
+        both("       C. Hanging down at the resident's side, loose and relaxed"),
         both(""),
         shown(chooseAToCDashBlankPrompt),
         keyLine(chooseAToCDashKey),
@@ -134,14 +134,14 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
-    // C: a drooping face and slurred speech are stroke signs; treatment depends on the time they began, so the nurse is called at once by call light, the resident not left alone; vital signs first (B) or rest (A) loses time.
+    // C: a drooping face and slurred speech are stroke signs, and treatment depends on the time they began, so the nurse is called now and the time written down; rest (A) or vital signs first (B) loses time.
     question(52, "C", {
         shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
         both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
-        both("          A. Let the resident rest, then tell the nurse if the droop still shows"),
-        both("          B. Take the pulse and blood pressure, then tell the nurse right away"),
-        both("          C. Get the nurse now by the call light, noting the time when the signs"),
-        both("             began"),
+        both("          A. Let the resident lie down and rest, then tell the nurse if it lasts"),
+        both("          B. Take the pulse and blood pressure, then use the call light for help"),
+        both("          C. Get the nurse now by the call light, and write down when the signs"),
+        both("             first showed"),
         both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
         keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
     }),
@@ -185,14 +185,14 @@ constexpr quiz::QuestionItem questions[] = {
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of first (and then shares with the family); telling the family first (A), or the nurse only after snacks are refused (B) or a week (D), is wrong.
+    // C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of now; a week of records first (A) delays it, leaving her alone (B) ignores it, and the family (D) hears it from the nurse, not the aide.
     question(56, "C", {
         shown(answerAToDWideHeading),
-        both(" 56. A once-social resident now stays alone and eats little. First, the aide:"),
-        both("            A. Tells the family at once, and the nurse at the end of the shift"),
-        both("            B. Offers favorite snacks, then tells the nurse at once if refused"),
-        both("            C. Tells the nurse right away that mood and appetite have changed"),
-        both("            D. Watches for a week, then tells the nurse if nothing gets better"),
+        both(" 56. A once-social resident now keeps to her room and eats little. The aide:"),
+        both("            A. Records her meals for a week, then tells the nurse if still low"),
+        both("            B. Respects her right to privacy and leaves her alone in her room"),
+        both("            C. Lets the nurse know that she has withdrawn and is eating little"),
+        both("            D. Tells her family at once, so that they can visit and cheer her up"),
         shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
         shown(),
         shown(),
@@ -223,10 +223,10 @@ constexpr quiz::QuestionItem questions[] = {
         screenBlankInCopy(),
         screenBlankInCopy(),
     }),
-    // False: soiled linen is held away from the uniform so that germs are not carried to the next resident.
+    // False: shaking soiled linen throws its germs into the air; it is rolled up, soiled side in, and held away from the uniform.
     question(59, "F", {
         both(trueOrFalseBlankQuestionMark),
-        both(" 59. Soiled linen may be carried against the uniform to the laundry hamper."),
+        both(" 59. Soiled linen is shaken out over the hamper to check that nothing is in it."),
         both(""),
         shown(typeTOrFPrompt),
         keyLine("  PLEASE CHOOSE  T OR F-ANSWER="),

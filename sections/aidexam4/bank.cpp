@@ -149,13 +149,13 @@ constexpr quiz::QuestionItem questions[] = {
         blankAfterAnswer(),
         keyLine(chooseAToCCommaDashKey),
     }),
-    // C: coughing at nearly every bite signals a swallowing problem and aspiration, so feeding stops until the nurse has seen him; going on with smaller bites (A) or with sips of thin water (B) risks more aspiration.
+    // C: coughing at nearly every bite signals a swallowing problem and aspiration, so feeding stops until the nurse has seen him; telling the nurse while going on with smaller bites (A) or going on with sips of thin water (B) risks more aspiration.
     question(73, "C", {
         shown(chooseAToCThenTypeHeading),
         both(" 73. A resident coughs after almost every bite during a meal. The aide should:"),
         both("        A. Tell the nurse right away and go on with smaller bites"),
         both("        B. Go on feeding him, with sips of water between bites"),
-        both("        C. Stop feeding him and tell the nurse right away"),
+        both("        C. Stop feeding him, and let the nurse know he is coughing"),
         shown(chooseAToCCommaDashPrompt),
         keyLine(chooseAToCCommaDashKey),
     }),
@@ -172,11 +172,11 @@ constexpr quiz::QuestionItem questions[] = {
         printed(),
         keyLine(chooseAToDBlankDashKey),
     }),
-    // True: residents who cannot or do not say they hurt show pain by their faces, sounds and guarding, so the aide reads these as pain.
+    // True: a resident with dementia who cannot say he hurts often shows pain by new behavior, such as hitting out, yelling or pacing, so the aide reports it as possible pain instead of putting it down to the dementia.
     question(75, "T", {
         shown("  PLEASE SELECT TRUE OR FALSE ?"),
         shown("    which includes the correct answer's."),
-        both("75.The aide takes grimacing, moaning and guarding a body part as signs of pain."),
+        both("75.New hitting out or yelling in a resident with dementia can be a sign of pain."),
         both(""),
         shown(),
         shown("   PLEASE TYPE T OR F  -HIT THE <ENTER KEY>"),

@@ -201,13 +201,13 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // Sitting on the bed's edge a minute or two gives the blood pressure time to adjust; a quick rise (C) gives it none, legs raised in bed (B) does not prepare for rising, sleeping flat (D) worsens the drop, and cutting fluids (E) deepens it.
+    // Sitting on the bed's edge a minute or two gives the blood pressure time to adjust before the body is upright; a slow rise straight to walking (C) gives it none, legs raised in bed (B) do not prepare for rising, sleeping flat (D) worsens the morning drop, and cutting fluids (E) deepens it.
     question(14, "A", {
         both("14. How can a client who gets dizzy on standing up keep from falling?"),
         shown(),
         both("    A. Sit on the edge of the bed for a minute or two before getting up"),
         both("    B. Lie with the legs raised on pillows for ten minutes, then get up"),
-        both("    C. Get out of bed in one quick move, before the dizziness has time to start"),
+        both("    C. Stand up slowly in one smooth move, then start walking straight away"),
         both("    D. Sleep flat all night, without a pillow, so more blood stays in the head"),
         both("    E. Drink less fluid in the evening to cut down on night trips to the toilet"),
         shown(),
@@ -216,14 +216,14 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswerIndented),
         screenBlankInCopy(),
     }),
-    // Narrowed arteries fill better with gravity, so the legs rest a little below the heart; raising them (A) is for venous disease, a heating pad (D) burns skin that cannot sense or shed heat, crossed legs (E) press the arteries, and flat (B) gives no help.
+    // Narrowed arteries fill better with gravity, so the feet rest a little below the heart; raising them (A) is for venous disease, a heating pad (D) burns skin that cannot sense or shed heat, crossed ankles (E) press the arteries, and flat (B) gives no help.
     question(15, "C", {
         shown(),
         both("15. How should a client with peripheral arterial disease rest the legs?"),
         shown(),
         both(sideBySide("    A. Raised, a pillow under the calves", "D. Lowered, resting on a heating pad")),
         both(sideBySide("    B. Flat in bed, level with the heart", "E. Flat, with the ankles crossed")),
-        both("    C. A little below heart level"),
+        both("    C. Lowered, the feet a bit below the heart"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToE),
@@ -247,7 +247,7 @@ constexpr quiz::QuestionItem questions[] = {
         shown(),
         both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
         shown(),
-        both("    A. Avoid rubbing or massaging the leg, even when the calf cramps or aches"),
+        both("    A. Avoid rubbing or massaging the calf and the rest of the leg with the clot"),
         both("    B. Avoid walking, and stay in bed until the clot in the calf has dissolved"),
         both("    C. Keep a pillow under the knee so that the leg stays bent and relaxed"),
         both("    D. Put a sequential compression device on the leg with the clot"),
@@ -292,15 +292,15 @@ constexpr quiz::QuestionItem questions[] = {
         printed(),
         screenBlankInCopy(),
     }),
-    // Clean hands on the way in keep others' germs from a client with too few neutrophils; washing on leaving (B) keeps germs from going out to others, gloves do not replace hand hygiene (C), flower water grows germs and rectal thermometers injure the mucosa.
+    // Germs reach a client with too few neutrophils on the hands of whoever comes in, so staff and visitors clean their hands on coming into the room; cleaning on the way out (A) protects others, gloves (B) do not replace clean hands, a person with a cold stays away even masked (C), and a rectal thermometer (E) can tear the mucosa.
     question(20, "D", {
         both("20. Which precaution protects a client with severe neutropenia from infection?"),
         shown(),
-        both("    A. Fresh flowers welcome from everyone, with the water changed twice a day"),
-        both("    B. Hands washed by staff on leaving, so the client's germs stay in the room"),
-        both("    C. Gloves put on by staff on entering the room, in place of gel or washing"),
-        both("    D. Hands washed, or rubbed with an alcohol gel, by everyone on entering"),
-        both("    E. Gloves worn by staff for rectal temperatures every 4 hours, to spot fever"),
+        both("    A. Hand hygiene by staff on the way out, so that the germs stay in the room"),
+        both("    B. Gloves put on by staff at the door, which stand in for hand hygiene"),
+        both("    C. A mask for staff and visitors with a cold, who then come in as usual"),
+        both("    D. Clean hands for staff and visitors each time they come into the room"),
+        both("    E. A rectal temperature every 4 hours, so that any fever is found early"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
         printed(chooseAToE),
