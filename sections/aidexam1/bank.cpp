@@ -86,11 +86,11 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToCDashBlankPrompt),
         keyLine(chooseAToCDashBlankKey),
     }),
-    // The affected (weak) arm goes into its sleeve first, while the stronger arm can still bend to help.
+    // The affected (weak) arm goes into its sleeve first, while the unaffected, stronger arm can still bend to help; either sleeve (c) leaves it to chance.
     question(6, "B", {
         shown(answerAToCBlankDashHeading),
         both(" 6.One arm of a resident is weak after a stroke. Which sleeve goes on first?"),
-        both("            a. The sleeve of the stronger arm"),
+        both("            a. The sleeve of the unaffected arm"),
         both("            b. The sleeve of the affected arm"),
         both("            c. Either sleeve, whichever is nearer"),
         shown(chooseAToCDashBlankPrompt),

@@ -50,13 +50,13 @@ constexpr quiz::QuestionItem questions[] = {
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseSpacedDashKey),
     }),
-    // The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so asking once in (C) is too late, and letting it stand (B) guesses at the heat.
+    // The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so measuring once the resident is in (C) is too late, and letting it stand (B) guesses at the heat.
     question(24, "A", {
         shown(answerAToCTwoBlanksHeading),
         both("24.The tub is filled for a resident's bath. What should the aide do next?"),
         both("      A. Measure the water temperature with a bath thermometer"),
         both("      B. Let the bath water stand a few minutes so it cools to a safe warmth"),
-        both("      C. Help the resident in, then ask whether the water feels too hot"),
+        both("      C. Help the resident in, then measure the water with a bath thermometer"),
         shown(),
         shown(),
         shown(" PLEASE choose A,B,C - TYPE THE LETTER then HIT the <enter> key."),

@@ -155,12 +155,12 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToCCommaDashPrompt),
         keyLine(chooseAToCDashKey),
     }),
-    // A: meeting the need behind the getting up (toileting, activity, company) is the restraint alternative; a lap tray the resident cannot remove is a restraint, and reminders do not stay with a confused resident.
+    // A: meeting the need behind the getting up (toileting, activity, company) is the restraint alternative; a lap tray the resident cannot remove is a restraint however safe it looks (B), and reminders do not stay with a confused resident (C).
     question(54, "A", {
         shown(" Multiple choice question choose A,B,C,- Then TYPE the LETTER"),
         both(" 54.A confused resident keeps trying to get up alone. What should the aide try?"),
         both("           A. Offer toileting, a walk and company on a regular schedule"),
-        both("           B. Put a lap tray on the chair so the resident stays seated"),
+        both("           B. Put a lap tray on the chair so the resident stays seated and safe"),
         both("           C. Remind the resident often to call for help before getting up"),
         shown(),
         shown(chooseAToCDashPrompt),
@@ -191,7 +191,7 @@ constexpr quiz::QuestionItem questions[] = {
         both(" 56. A once-social resident now keeps to her room and eats little. The aide:"),
         both("            A. Records her meals for a week, then tells the nurse if still low"),
         both("            B. Respects her right to privacy and leaves her alone in her room"),
-        both("            C. Lets the nurse know that she has withdrawn and is eating little"),
+        both("            C. Lets the nurse know that her mood and appetite have changed"),
         both("            D. Tells her family at once, so that they can visit and cheer her up"),
         shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
         shown(),

@@ -155,18 +155,18 @@ constexpr quiz::QuestionItem questions[] = {
         both(" 73. A resident coughs after almost every bite during a meal. The aide should:"),
         both("        A. Tell the nurse right away and go on with smaller bites"),
         both("        B. Go on feeding him, with sips of water between bites"),
-        both("        C. Stop feeding him, and let the nurse know he is coughing"),
+        both("        C. Stop feeding him, and let the nurse know he coughs"),
         shown(chooseAToCCommaDashPrompt),
         keyLine(chooseAToCCommaDashKey),
     }),
-    // D: full-length rails raised all night keep a resident who wants to get up in bed, and he cannot lower them, so they are a restraint; a belt he opens himself restrains no one, a low bed with mats and a half rail he grips help him.
+    // D: full-length rails raised all night keep a resident who wants to get up in bed, and he cannot lower them, so they are a restraint; a belt he opens himself (A) restrains no one, a half rail he grips (B) and a low bed with mats (C) help him.
     question(74, "D", {
         shown(" PLEASE SELECT A,B,C,D"),
         both(" 74.Which of these is a restraint for a resident who wants to get up?"),
         both("           A. A lap belt he unbuckles himself, worn in his wheelchair all day"),
         both("           B. A half-length rail at the head of the bed, which he grips to turn"),
         both("           C. A bed set at its lowest height, with mats on both sides of it"),
-        both("           D. Full-length rails that are kept raised all through the night"),
+        both("           D. A full-length rail on each side, kept raised all through the night"),
         both(""),
         shown(chooseAToDBlankDashPrompt),
         printed(),

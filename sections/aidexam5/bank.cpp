@@ -11,12 +11,12 @@ using namespace quiz::bank;
 using namespace aide_series;
 
 constexpr quiz::QuestionItem questions[] = {
-    // False: under standard precautions all blood is treated as infectious whether or not an infection is known, so it is touched only with gloves.
+    // False: under standard precautions all blood is treated as infectious whether or not an infection is known, so it is touched only with gloves, however whole the skin of the hands.
     question(81, "F", {
         shown("                   TRUE OR FALSE?"),
-        both("81.The blood of a resident who has no known infection may be touched with"),
-        shown("    bare hands."),
-        printed("    ungloved hands."),
+        both("81.Blood from a resident who has no known infection may be wiped up with bare"),
+        shown("    hands that have no cuts."),
+        printed("    hands without any cuts on them."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseBlankDashKey),
         screenBlankInCopy(),
@@ -53,7 +53,7 @@ constexpr quiz::QuestionItem questions[] = {
     // D: an alert resident chooses her own clothes, however long it takes, so the aide gives her time; her daughter (A), last week's favorite (B) or the aide's own pick for the weather (C) decides for her.
     question(85, "D", {
         shown(" Multiple choice question,choose answer A,B,C,D-  TYPE THE LETTER"),
-        shown("85.An alert resident takes a long time to decide what to wear. The aide should:"),
+        shown("85.An alert resident is slow to decide what to put on. What should the aide do?"),
         printed("85.An alert resident is slow to decide what to wear each day. The aide should:"),
         shown("    A. Ask her daughter to pick her outfits for the week at the next visit"),
         printed("    A. Have her daughter choose her outfits for the week at the next visit"),
@@ -71,7 +71,7 @@ constexpr quiz::QuestionItem questions[] = {
         printed("86.A care plan lists two walks a day. The resident seems fit for more. The aide:"),
         both("      A. Adds a third walk today, then tells the nurse how well he did"),
         both("      B. Sticks to the care plan's two walks, but makes each of them longer"),
-        both("      C. Takes him on the two walks, and tells the nurse he could do more"),
+        both("      C. Takes him on the two walks, and tells the nurse what she has seen"),
         shown(chooseAToCDashBlankPrompt),
         keyLine(chooseAToCDashKey),
     }),
