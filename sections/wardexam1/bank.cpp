@@ -57,13 +57,13 @@ constexpr quiz::QuestionItem questions[] = {
         keyLine(correctAnswerBlankBeforeKey),
         screenBlankInCopy(),
     }),
-    // Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity, a level above its range; a low level (B) only fails to control the heart, and low sugar or sodium gives no halos.
+    // Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity, a level above its range; a low level (B) only fails to control the heart, a low potassium (D) makes toxicity likelier but gives no halos itself, and sugar or a high potassium gives none either.
     question(4, "C", {
         both("4. A client who takes digoxin (Lanoxin) has nausea, a poor appetite and sees"),
         both("   yellow halos around lights. What should the nurse suspect?"),
         shown(),
-        both(sideBySide("    A. A blood sugar level below its range", "D. A sodium level below its range")),
-        both(sideBySide("    B. A digoxin level below its range", "E. A sodium level above its range")),
+        both(sideBySide("    A. A blood sugar level below its range", "D. A potassium level below its range")),
+        both(sideBySide("    B. A digoxin level below its range", "E. A potassium level above its range")),
         both("    C. A digoxin level above its range"),
         shown(),
         shown(chooseAToEThenEnterPrompt),
