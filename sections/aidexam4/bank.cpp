@@ -149,13 +149,13 @@ constexpr quiz::QuestionItem questions[] = {
         blankAfterAnswer(),
         keyLine(chooseAToCCommaDashKey),
     }),
-    // C: coughing at nearly every bite signals a swallowing problem and aspiration, so feeding stops until the nurse has seen him; telling the nurse while going on with smaller bites (A) or going on with sips of thin water (B) risks more aspiration.
+    // C: coughing at nearly every bite signals a swallowing problem and aspiration, so the meal stops until the nurse has checked his swallowing; telling the nurse while going on with smaller bites (A) or going on with sips of thin water (B) risks more aspiration.
     question(73, "C", {
         shown(chooseAToCThenTypeHeading),
         both(" 73. A resident coughs after almost every bite during a meal. The aide should:"),
         both("        A. Tell the nurse right away and go on with smaller bites"),
         both("        B. Go on feeding him, with sips of water between bites"),
-        both("        C. Stop feeding him, and let the nurse know he coughs"),
+        both("        C. Stop the meal and have the nurse check his swallowing"),
         shown(chooseAToCCommaDashPrompt),
         keyLine(chooseAToCCommaDashKey),
     }),
@@ -166,7 +166,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("           A. A lap belt he unbuckles himself, worn in his wheelchair all day"),
         both("           B. A half-length rail at the head of the bed, which he grips to turn"),
         both("           C. A bed set at its lowest height, with mats on both sides of it"),
-        both("           D. A full-length rail on each side, kept raised all through the night"),
+        both("           D. A full-length rail on each side, kept raised the whole night"),
         both(""),
         shown(chooseAToDBlankDashPrompt),
         printed(),

@@ -69,7 +69,7 @@ constexpr quiz::QuestionItem questions[] = {
         shown(answerAToCBlankDashHeading),
         shown("86.Care plan: two walks a day. The resident seems able to do more. The aide:"),
         printed("86.A care plan lists two walks a day. The resident seems fit for more. The aide:"),
-        both("      A. Adds a third walk today, then tells the nurse how well he did"),
+        both("      A. Adds a third walk to today's two, then tells the nurse how he did"),
         both("      B. Sticks to the care plan's two walks, but makes each of them longer"),
         both("      C. Takes him on the two walks, and tells the nurse what she has seen"),
         shown(chooseAToCDashBlankPrompt),
