@@ -31,8 +31,8 @@ constexpr quiz::QuestionItem questions[] = {
     // True: married residents of the same home have the right to share a room when both wish to; the home may not keep them apart.
     question(1, "T", {
         shown("                   TRUE OR FALSE?"),
-        both(" 1. A husband and wife who both live in the home as residents may choose to"),
-        both("    share one room."),
+        both(" 1. A married couple who both live in the home as residents may choose to share"),
+        both("    one room."),
         shown(trueOrFalsePrompt),
         keyLine(trueOrFalseSpacedDashKey),
         screenBlankInCopy(),

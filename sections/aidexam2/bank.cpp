@@ -170,13 +170,13 @@ constexpr quiz::QuestionItem questions[] = {
         shown(chooseAToCCommaDashPrompt),
         keyLine(chooseAToCDashKey),
     }),
-    // C only: a sentence put in other words gives new sounds and lip shapes to catch (C); high tones are the first lost with age, so a higher pitch is harder to hear (A), and big, exaggerated lip movements distort the shapes a lip reader knows (B).
+    // C only: a sentence put in other words gives new sounds and lip shapes to catch (C); high tones are the first lost with age, so a higher pitch is harder to hear (A), and big, wide lip movements distort the shapes a lip reader knows (B).
     question(34, "2", {
         shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
         both(" 34.What helps a resident who is hard of hearing understand the aide?"),
         both("           A. Raise the pitch of the voice a little so the words carry better."),
-        both("           B. Form every word with big, slow lip movements so it can be read."),
-        both("           C. Put a sentence in other words when the resident did not get it."),
+        both("           B. Shape every word with big, wide lip movements so it can be read."),
+        both("           C. Say a sentence in other words if the resident did not understand."),
         both("   PLEASE SELECT ."),
         both("           1. A and B"),
         both("           2. C only"),
