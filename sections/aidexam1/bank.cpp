@@ -27,11 +27,11 @@ constexpr std::string_view brakesQuestion =
     "10.When helping a resident move from the bed into a wheelchair, the aide:";
 constexpr std::string_view abuseQuestion = "14.An aide sees a coworker slap a resident. Choose what is true.";
 
-// Privacy is every resident's right, dementia or not: the curtain is pulled before care that uncovers the body.
+// True: married residents of the same home have the right to share a room when both wish to; the home may not keep them apart.
 constexpr auto question1 = question(1, "T", {
     shown("                   TRUE OR FALSE?"),
-    both(" 1. Before giving a bed bath to a resident with dementia in a shared room, the"),
-    both("    aide pulls the privacy curtain around the bed."),
+    both(" 1. A married couple who both live in the home as residents may choose to share"),
+    both("    one room."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseSpacedDashKey),
     screenBlankInCopy(),
@@ -90,11 +90,11 @@ constexpr auto question5 = question(5, "B", {
     keyLine(chooseAToCDashBlankKey),
 });
 
-// The affected (weak) arm goes into its sleeve first, while the stronger arm can still bend to help.
+// The affected (weak) arm goes into its sleeve first, while the unaffected, stronger arm can still bend to help; either sleeve (c) leaves it to chance.
 constexpr auto question6 = question(6, "B", {
     shown(answerAToCBlankDashHeading),
     both(" 6.One arm of a resident is weak after a stroke. Which sleeve goes on first?"),
-    both("            a. The sleeve of the stronger arm"),
+    both("            a. The sleeve of the unaffected arm"),
     both("            b. The sleeve of the affected arm"),
     both("            c. Either sleeve, whichever is nearer"),
     shown(chooseAToCDashBlankPrompt),
@@ -139,15 +139,15 @@ constexpr auto question9 = question(9, "A", {
     keyLine(chooseAToDDashKey),
 });
 
-// Locked brakes keep the chair from rolling; the bed stays low so the feet reach the floor, a neck hold injures the aide, and footrests left down trip the resident.
+// Locked wheels keep the chair from rolling away as the resident sits; the bed stays low so the feet reach the floor (a), footrests left down trip the resident (b), and a hold around the neck injures the aide (c).
 constexpr auto question10 = question(10, "D", {
     shown(answerAToDBlankDashHeading),
     shown(indented(1, brakesQuestion)),
     printed(brakesQuestion),
-    both("                   a. Raises the bed to the aide's own working height"),
-    both("                   b. Has the resident hold on around the aide's neck"),
-    both("                   c. Leaves the wheelchair footrests down for the feet"),
-    both("                   d. Locks the brakes on the two large rear wheels"),
+    both("                   a. Raises the bed to working height, to spare the aide's back"),
+    both("                   b. Puts the chair's footrests down, for the feet to rest on"),
+    both("                   c. Has the resident hold the aide's neck, for a firm grip"),
+    both("                   d. Sets the chair's two wheel locks, so that it cannot roll"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -178,11 +178,11 @@ constexpr auto question12 = question(12, "C", {
     keyLine(chooseAToCCommaDashKey),
 });
 
-// Sitting upright lets food go down the right way; half sitting at 30 degrees or side-lying invites choking.
+// Sitting upright lets food go down the right way; half sitting at 45 degrees or side-lying invites choking.
 constexpr auto question13 = question(13, "B", {
     shown(chooseAToCThenTypeHeading),
     both(" 13. How is a resident who eats in bed positioned for a meal?"),
-    both("           a. Half sitting, the head of the bed raised about 30 degrees"),
+    both("           a. Half sitting, the head of the bed raised about 45 degrees"),
     both("           b. Sitting upright, the back straight and supported"),
     both("           c. Lying on one side, the head raised on two pillows"),
     shown(chooseAToCCommaDashPrompt),
@@ -243,14 +243,14 @@ constexpr auto question16 = question(16, "3", {
     both("            3. B and D"),
 });
 
-// Lowest bed against falls, call light within reach against unanswered needs; B, C, D fail one or both.
+// The lowest bed shortens a fall, and a call light at the resident's hand can be used without getting up; working height (B, D) and a light on its wall hook, out of reach (C, D), fail one or both.
 constexpr auto question17 = question(17, "A", {
     shown(answerAToDWideHeading),
-    both(" 17.Before leaving a resident's room, the aide should:"),
-    both("            A. Put the bed all the way down and the call light within reach"),
-    both("            B. Put the bed at working height and the call light within reach"),
-    both("            C. Put the bed all the way down and the call light on the dresser"),
-    both("            D. Put the bed at working height and the call light on the dresser"),
+    both(" 17.When the aide leaves a resident's room, the bed and call light are left:"),
+    both("            A. Bed all the way down, and the call light by the resident's hand"),
+    both("            B. Bed at working height, and the call light by the resident's hand"),
+    both("            C. Bed all the way down, and the call light up on its wall hook"),
+    both("            D. Bed at working height, and the call light up on its wall hook"),
     shown("  PLEASE choose A,B,C,D"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D-ANSWER="),
@@ -270,10 +270,10 @@ constexpr auto question18 = question(18, "F", {
     screenBlankInCopy(),
 });
 
-// Food, drink or smoke changes the mouth's temperature; the aide waits 15 minutes.
+// False: food, drink or smoke changes the mouth's temperature for longer than 5 minutes; the aide waits 15 minutes.
 constexpr auto question19 = question(19, "F", {
     both(trueOrFalseBlankQuestionMark),
-    both(" 19. The aide may take an oral temperature right after a resident drinks coffee."),
+    both(" 19. A wait of 5 minutes after a hot drink is enough before an oral temperature."),
     shown(),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFBlankDashKey),

@@ -15,16 +15,16 @@ constexpr std::string_view answerAToCTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
 
 // Lines whose copy is indented differently from the screen.
-constexpr std::string_view refusalEnd = "the bath.";
+constexpr std::string_view refusalEnd = "take the bath.";
 constexpr std::string_view thickenedA = "A. Give the plain water slowly by spoon, in small sips only";
 constexpr std::string_view thickenedB = "B. Give ice chips, which are thick until they melt in the mouth";
 constexpr std::string_view thickenedC = "C. Give water thickened to the same degree as the other drinks";
 constexpr std::string_view thickenedD = "D. Give plain water, and thicken the next glass if a cough starts";
 
-// A resident may refuse any care, a bath the care plan schedules included; the aide does not give it (and tells the nurse).
+// True: a resident may refuse any care, a planned bath included; the aide does not make the resident take it, and tells the nurse.
 constexpr auto question21 = question(21, "T", {
     shown("                   TRUE OR FALSE?"),
-    both("21.A resident who refuses a bath the care plan schedules for today is not given"),
+    both("21.A resident who refuses the bath that is planned for today is not made to"),
     shown(indented(4, refusalEnd)),
     printed(indented(1, refusalEnd)),
     shown(trueOrFalsePrompt),
@@ -52,13 +52,13 @@ constexpr auto question23 = question(23, "F", {
     keyLine(trueOrFalseSpacedDashKey),
 });
 
-// The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so asking once in (C) is too late, and letting it stand (B) guesses at the heat.
+// The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so measuring once the resident is in (C) is too late, and letting it stand (B) guesses at the heat.
 constexpr auto question24 = question(24, "A", {
     shown(answerAToCTwoBlanksHeading),
     both("24.The tub is filled for a resident's bath. What should the aide do next?"),
     both("      A. Measure the water temperature with a bath thermometer"),
     both("      B. Let the bath water stand a few minutes so it cools to a safe warmth"),
-    both("      C. Help the resident in, then ask whether the water feels too hot"),
+    both("      C. Help the resident in, then measure the water with a bath thermometer"),
     shown(),
     shown(),
     shown(" PLEASE choose A,B,C - TYPE THE LETTER then HIT the <enter> key."),
@@ -182,13 +182,13 @@ constexpr auto question33 = question(33, "C", {
     keyLine(chooseAToCDashKey),
 });
 
-// Facing the resident in good light lets the face and lips be read and a slow, lower voice suits age-related hearing loss (C); a higher pitch is harder to hear (A), and words not understood are put another way, not repeated louder (B).
+// C only: a sentence put in other words gives new sounds and lip shapes to catch (C); high tones are the first lost with age, so a higher pitch is harder to hear (A), and big, wide lip movements distort the shapes a lip reader knows (B).
 constexpr auto question34 = question(34, "2", {
     shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
     both(" 34.What helps a resident who is hard of hearing understand the aide?"),
     both("           A. Raise the pitch of the voice a little so the words carry better."),
-    both("           B. Say the same words again, only louder, if they are not understood."),
-    both("           C. Face the resident in good light, then speak slowly in a low tone."),
+    both("           B. Shape every word with big, wide lip movements so it can be read."),
+    both("           C. Say a sentence in other words if the resident did not understand."),
     both("   PLEASE SELECT ."),
     both("           1. A and B"),
     both("           2. C only"),

@@ -25,11 +25,11 @@ constexpr auto question41 = question(41, "T", {
     screenBlankInCopy(),
 });
 
-// True: gloves can have unseen holes and hands are soiled while taking them off, so the hands are cleaned right after every glove removal.
+// True: the first glove, pulled off inside out, is balled in the still-gloved hand, and the second is peeled off over it from the inside, so the soiled outsides touch only each other.
 constexpr auto question42 = question(42, "T", {
     shown("                TRUE OR FALSE?"),
-    both("42.The aide cleans the hands right after taking off gloves, before touching"),
-    both("   anything else."),
+    both("42.When taking off gloves, the aide holds the first glove, once off, in the"),
+    both("   hand that is still gloved."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
 });
@@ -57,13 +57,13 @@ constexpr auto question44 = question(44, "A", {
     printed(),
 });
 
-// B: an arm below the heart, in the lap or hanging at the side, reads falsely high; supported at heart level gives the true reading.
+// B: an arm below the heart, on a pillow in the lap (A) or hanging at the side (C), reads falsely high; supported at heart level gives the true reading.
 constexpr auto question45 = question(45, "B", {
     shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
     both("45.Where should the resident's arm be while the aide measures blood pressure?"),
-    both("       A. Resting on the resident's lap, palm facing up"),
-    both("       B. Supported at the resident's heart level"),
-    both("       C. Hanging straight down at the resident's side"),
+    both("       A. Resting on a pillow on the resident's lap, palm facing up"),
+    both("       B. Supported on a table at the level of the resident's heart"),
+    both("       C. Hanging down at the resident's side, loose and relaxed"),
     both(""),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
@@ -144,14 +144,14 @@ constexpr auto question51 = question(51, "C", {
     keyLine(chooseAToDDashKey),
 });
 
-// C: a drooping face and slurred speech are stroke signs; treatment depends on the time they began, so the nurse is called at once by call light, the resident not left alone; vital signs first (B) or rest (A) loses time.
+// C: a drooping face and slurred speech are stroke signs, and treatment depends on the time they began, so the nurse is called now and the time written down; rest (A) or vital signs first (B) loses time.
 constexpr auto question52 = question(52, "C", {
     shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
     both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
-    both("          A. Let the resident rest, then tell the nurse if the droop still shows"),
-    both("          B. Take the pulse and blood pressure, then tell the nurse right away"),
-    both("          C. Get the nurse now by the call light, noting the time when the signs"),
-    both("             began"),
+    both("          A. Let the resident lie down and rest, then tell the nurse if it lasts"),
+    both("          B. Take the pulse and blood pressure, then use the call light for help"),
+    both("          C. Get the nurse now by the call light, and write down when the signs"),
+    both("             first showed"),
     both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
     keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
 });
@@ -167,12 +167,12 @@ constexpr auto question53 = question(53, "C", {
     keyLine(chooseAToCDashKey),
 });
 
-// A: meeting the need behind the getting up (toileting, activity, company) is the restraint alternative; a lap tray the resident cannot remove is a restraint, and reminders do not stay with a confused resident.
+// A: meeting the need behind the getting up (toileting, activity, company) is the restraint alternative; a lap tray the resident cannot remove is a restraint however safe it looks (B), and reminders do not stay with a confused resident (C).
 constexpr auto question54 = question(54, "A", {
     shown(" Multiple choice question choose A,B,C,- Then TYPE the LETTER"),
     both(" 54.A confused resident keeps trying to get up alone. What should the aide try?"),
     both("           A. Offer toileting, a walk and company on a regular schedule"),
-    both("           B. Put a lap tray on the chair so the resident stays seated"),
+    both("           B. Put a lap tray on the chair so the resident stays seated and safe"),
     both("           C. Remind the resident often to call for help before getting up"),
     shown(),
     shown(chooseAToCDashPrompt),
@@ -199,14 +199,14 @@ constexpr auto question55 = question(55, "B", {
     screenBlankInCopy(),
 });
 
-// C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of first (and then shares with the family); telling the family first (A), or the nurse only after snacks are refused (B) or a week (D), is wrong.
+// C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of now; a week of records first (A) delays it, leaving her alone (B) ignores it, and the family (D) hears it from the nurse, not the aide.
 constexpr auto question56 = question(56, "C", {
     shown(answerAToDWideHeading),
-    both(" 56. A once-social resident now stays alone and eats little. First, the aide:"),
-    both("            A. Tells the family at once, and the nurse at the end of the shift"),
-    both("            B. Offers favorite snacks, then tells the nurse at once if refused"),
-    both("            C. Tells the nurse right away that mood and appetite have changed"),
-    both("            D. Watches for a week, then tells the nurse if nothing gets better"),
+    both(" 56. A once-social resident now keeps to her room and eats little. The aide:"),
+    both("            A. Records her meals for a week, then tells the nurse if still low"),
+    both("            B. Respects her right to privacy and leaves her alone in her room"),
+    both("            C. Lets the nurse know that her mood and appetite have changed"),
+    both("            D. Tells her family at once, so that they can visit and cheer her up"),
     shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
     shown(),
     shown(),
@@ -240,10 +240,10 @@ constexpr auto question58 = question(58, "F", {
     screenBlankInCopy(),
 });
 
-// False: soiled linen is held away from the uniform so that germs are not carried to the next resident.
+// False: shaking soiled linen throws its germs into the air; it is rolled up, soiled side in, and held away from the uniform.
 constexpr auto question59 = question(59, "F", {
     both(trueOrFalseBlankQuestionMark),
-    both(" 59. Soiled linen may be carried against the uniform to the laundry hamper."),
+    both(" 59. Soiled linen is shaken out over the hamper to check that nothing is in it."),
     both(""),
     shown(typeTOrFPrompt),
     keyLine("  PLEASE CHOOSE  T OR F-ANSWER="),

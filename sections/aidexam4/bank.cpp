@@ -160,36 +160,36 @@ constexpr auto question72 = question(72, "C", {
     keyLine(chooseAToCCommaDashKey),
 });
 
-// C: coughing at nearly every bite signals a swallowing problem and aspiration, so feeding stops until the nurse has seen him; going on with smaller bites (A) or with sips of thin water (B) risks more aspiration.
+// C: coughing at nearly every bite signals a swallowing problem and aspiration, so the meal stops until the nurse has checked his swallowing; telling the nurse while going on with smaller bites (A) or going on with sips of thin water (B) risks more aspiration.
 constexpr auto question73 = question(73, "C", {
     shown(chooseAToCThenTypeHeading),
     both(" 73. A resident coughs after almost every bite during a meal. The aide should:"),
     both("        A. Tell the nurse right away and go on with smaller bites"),
     both("        B. Go on feeding him, with sips of water between bites"),
-    both("        C. Stop feeding him and tell the nurse right away"),
+    both("        C. Stop the meal and have the nurse check his swallowing"),
     shown(chooseAToCCommaDashPrompt),
     keyLine(chooseAToCCommaDashKey),
 });
 
-// D: full-length rails raised all night keep a resident who wants to get up in bed, and he cannot lower them, so they are a restraint; a belt he opens himself restrains no one, a low bed with mats and a half rail he grips help him.
+// D: full-length rails raised all night keep a resident who wants to get up in bed, and he cannot lower them, so they are a restraint; a belt he opens himself (A) restrains no one, a half rail he grips (B) and a low bed with mats (C) help him.
 constexpr auto question74 = question(74, "D", {
     shown(" PLEASE SELECT A,B,C,D"),
     both(" 74.Which of these is a restraint for a resident who wants to get up?"),
     both("           A. A lap belt he unbuckles himself, worn in his wheelchair all day"),
     both("           B. A half-length rail at the head of the bed, which he grips to turn"),
     both("           C. A bed set at its lowest height, with mats on both sides of it"),
-    both("           D. Full-length rails that are kept raised all through the night"),
+    both("           D. A full-length rail on each side, kept raised the whole night"),
     both(""),
     shown(chooseAToDBlankDashPrompt),
     printed(),
     keyLine(chooseAToDBlankDashKey),
 });
 
-// True: residents who cannot or do not say they hurt show pain by their faces, sounds and guarding, so the aide reads these as pain.
+// True: a resident with dementia who cannot say he hurts often shows pain by new behavior, such as hitting out, yelling or pacing, so the aide reports it as possible pain instead of putting it down to the dementia.
 constexpr auto question75 = question(75, "T", {
     shown("  PLEASE SELECT TRUE OR FALSE ?"),
     shown("    which includes the correct answer's."),
-    both("75.The aide takes grimacing, moaning and guarding a body part as signs of pain."),
+    both("75.New hitting out or yelling in a resident with dementia can be a sign of pain."),
     both(""),
     shown(),
     shown("   PLEASE TYPE T OR F  -HIT THE <ENTER KEY>"),

@@ -10,12 +10,12 @@ namespace {
 using namespace quiz::bank;
 using namespace aide_series;
 
-// False: under standard precautions all blood is treated as infectious whether or not an infection is known, so it is touched only with gloves.
+// False: under standard precautions all blood is treated as infectious whether or not an infection is known, so it is touched only with gloves, however whole the skin of the hands.
 constexpr auto question81 = question(81, "F", {
     shown("                   TRUE OR FALSE?"),
-    both("81.The blood of a resident who has no known infection may be touched with"),
-    shown("    bare hands."),
-    printed("    ungloved hands."),
+    both("81.Blood from a resident who has no known infection may be wiped up with bare"),
+    shown("    hands that have no cuts."),
+    printed("    hands without any cuts on them."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
     screenBlankInCopy(),
@@ -53,29 +53,29 @@ constexpr auto question84 = question(84, "C", {
     keyLine(" PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// D: an alert resident makes her own choices, so the aide asks her; asking the daughter (A) or the nurse (C), or laying out last week's favorite (B), decides for her.
+// D: an alert resident chooses her own clothes, however long it takes, so the aide gives her time; her daughter (A), last week's favorite (B) or the aide's own pick for the weather (C) decides for her.
 constexpr auto question85 = question(85, "D", {
     shown(" Multiple choice question,choose answer A,B,C,D-  TYPE THE LETTER"),
-    shown("85.Which action of the aide respects an alert resident's right to make choices?"),
-    printed("85.Which action by the aide honors an alert resident's right to make choices?"),
-    shown("    A. Asking her daughter which outfit she would want her to wear"),
-    printed("    A. Asking her daughter what outfit she would want her to wear"),
-    both("    B. Laying out the outfit she picked as her favorite last week"),
-    shown("    C. Asking the nurse which outfit is best for today's activity"),
-    printed("    C. Asking the nurse what outfit is best for today's activity"),
-    both("    D. Asking her which outfit she wants to put on this morning"),
+    shown("85.An alert resident is slow to decide what to put on. What should the aide do?"),
+    printed("85.An alert resident is slow to decide what to wear each day. The aide should:"),
+    shown("    A. Ask her daughter to pick her outfits for the week at the next visit"),
+    printed("    A. Have her daughter choose her outfits for the week at the next visit"),
+    both("    B. Lay out the outfit she said she liked best, to save her the effort"),
+    shown("    C. Pick a warm outfit for her, since the day room is often cool"),
+    printed("    C. Choose a warm outfit for her, as the day room is often cool"),
+    both("    D. Give her the time she needs, and let her pick what she wants"),
     shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
     keyLine(chooseAToDDashKey),
 });
 
-// C: the aide follows the care plan as written and tells the nurse what she has noticed, and the nurse decides; adding a walk (A) or making the walks longer (B) changes the plan, even if the nurse hears of it after.
+// C: the aide gives the two walks the plan sets and tells the nurse what she has seen, and the nurse decides; a third walk (A) or longer walks (B) change the plan, even if the nurse hears of it after.
 constexpr auto question86 = question(86, "C", {
     shown(answerAToCBlankDashHeading),
     shown("86.Care plan: two walks a day. The resident seems able to do more. The aide:"),
     printed("86.A care plan lists two walks a day. The resident seems fit for more. The aide:"),
-    both("      A. Adds a third walk today, then tells the nurse how it went"),
-    both("      B. Makes the two walks longer, then tells the nurse how it went"),
-    both("      C. Keeps to the two walks and tells the nurse what she notices"),
+    both("      A. Adds a third walk to today's two, then tells the nurse how he did"),
+    both("      B. Sticks to the care plan's two walks, but makes each of them longer"),
+    both("      C. Takes him on the two walks, and tells the nurse what she has seen"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
 });
@@ -231,12 +231,12 @@ constexpr auto question97 = question(97, "C", {
     screenBlankInCopy(),
 });
 
-// True: hospice care is comfort care: its team relieves the pain and other symptoms of a dying resident once cure is no longer the goal.
+// True: comfort care stops treatment aimed at cure, not care: a dying resident is still turned and given mouth care, which ease pressure and a dry mouth.
 constexpr auto question98 = question(98, "T", {
     shown("            TRUE OR FALSE ?"),
     both(" 98.TRUE OR FALSE ?"),
-    shown("    In hospice care, staff treat a dying resident's pain and other symptoms."),
-    printed("    In hospice care, staff relieve a dying resident's pain and other symptoms."),
+    shown("    In hospice care, a dying resident is still turned and given mouth care."),
+    printed("    In hospice care, the aide still turns a dying resident and gives mouth care."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFBlankDashKey),
     screenBlankInCopy(),

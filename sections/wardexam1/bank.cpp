@@ -59,13 +59,13 @@ constexpr auto question3 = question(3, "A", {
     screenBlankInCopy(),
 });
 
-// Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity, a level above its range; a low level (B) only fails to control the heart, and low sugar or sodium gives no halos.
+// Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity, a level above its range; a low level (B) only fails to control the heart, a low potassium (D) makes toxicity likelier but gives no halos itself, and sugar or a high potassium gives none either.
 constexpr auto question4 = question(4, "C", {
     both("4. A client who takes digoxin (Lanoxin) has nausea, a poor appetite and sees"),
     both("   yellow halos around lights. What should the nurse suspect?"),
     shown(),
-    both(sideBySide("    A. A blood sugar level below its range", "D. A sodium level below its range")),
-    both(sideBySide("    B. A digoxin level below its range", "E. A sodium level above its range")),
+    both(sideBySide("    A. A blood sugar level below its range", "D. A potassium level below its range")),
+    both(sideBySide("    B. A digoxin level below its range", "E. A potassium level above its range")),
     both("    C. A digoxin level above its range"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
@@ -213,13 +213,13 @@ constexpr auto question13 = question(13, "D", {
     screenBlankInCopy(),
 });
 
-// Sitting on the bed's edge a minute or two gives the blood pressure time to adjust; a quick rise (C) gives it none, legs raised in bed (B) does not prepare for rising, sleeping flat (D) worsens the drop, and cutting fluids (E) deepens it.
+// Sitting on the bed's edge a minute or two gives the blood pressure time to adjust before the body is upright; a slow rise straight to walking (C) gives it none, legs raised in bed (B) do not prepare for rising, sleeping flat (D) worsens the morning drop, and cutting fluids (E) deepens it.
 constexpr auto question14 = question(14, "A", {
     both("14. How can a client who gets dizzy on standing up keep from falling?"),
     shown(),
     both("    A. Sit on the edge of the bed for a minute or two before getting up"),
     both("    B. Lie with the legs raised on pillows for ten minutes, then get up"),
-    both("    C. Get out of bed in one quick move, before the dizziness has time to start"),
+    both("    C. Stand up slowly in one smooth move, then start walking straight away"),
     both("    D. Sleep flat all night, without a pillow, so more blood stays in the head"),
     both("    E. Drink less fluid in the evening to cut down on night trips to the toilet"),
     shown(),
@@ -229,14 +229,14 @@ constexpr auto question14 = question(14, "A", {
     screenBlankInCopy(),
 });
 
-// Narrowed arteries fill better with gravity, so the legs rest a little below the heart; raising them (A) is for venous disease, a heating pad (D) burns skin that cannot sense or shed heat, crossed legs (E) press the arteries, and flat (B) gives no help.
+// Narrowed arteries fill better with gravity, so the feet rest a little below the heart; raising them (A) is for venous disease, a heating pad (D) burns skin that cannot sense or shed heat, crossed ankles (E) press the arteries, and flat (B) gives no help.
 constexpr auto question15 = question(15, "C", {
     shown(),
     both("15. How should a client with peripheral arterial disease rest the legs?"),
     shown(),
     both(sideBySide("    A. Raised, a pillow under the calves", "D. Lowered, resting on a heating pad")),
     both(sideBySide("    B. Flat in bed, level with the heart", "E. Flat, with the ankles crossed")),
-    both("    C. A little below heart level"),
+    both("    C. Lowered, just below heart level"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),
@@ -262,7 +262,7 @@ constexpr auto question17 = question(17, "A", {
     shown(),
     both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
     shown(),
-    both("    A. Avoid rubbing or massaging the leg, even when the calf cramps or aches"),
+    both("    A. Avoid rubbing or massaging the calf to ease the ache in it"),
     both("    B. Avoid walking, and stay in bed until the clot in the calf has dissolved"),
     both("    C. Keep a pillow under the knee so that the leg stays bent and relaxed"),
     both("    D. Put a sequential compression device on the leg with the clot"),
@@ -310,15 +310,15 @@ constexpr auto question19 = question(19, "E", {
     screenBlankInCopy(),
 });
 
-// Clean hands on the way in keep others' germs from a client with too few neutrophils; washing on leaving (B) keeps germs from going out to others, gloves do not replace hand hygiene (C), flower water grows germs and rectal thermometers injure the mucosa.
+// Germs reach a client with too few neutrophils on the hands of whoever comes in, so staff and visitors clean their hands on coming into the room; cleaning on the way out (A) protects others, gloves (B) do not replace clean hands, a person with a cold stays away even masked (C), and a rectal thermometer (E) can tear the mucosa.
 constexpr auto question20 = question(20, "D", {
     both("20. Which precaution protects a client with severe neutropenia from infection?"),
     shown(),
-    both("    A. Fresh flowers welcome from everyone, with the water changed twice a day"),
-    both("    B. Hands washed by staff on leaving, so the client's germs stay in the room"),
-    both("    C. Gloves put on by staff on entering the room, in place of gel or washing"),
-    both("    D. Hands washed, or rubbed with an alcohol gel, by everyone on entering"),
-    both("    E. Gloves worn by staff for rectal temperatures every 4 hours, to spot fever"),
+    both("    A. Hand hygiene by staff on the way out, so that the germs stay in the room"),
+    both("    B. Gloves put on by staff at the door, which stand in for hand hygiene"),
+    both("    C. A mask for staff and visitors with a cold, who then come in as usual"),
+    both("    D. Clean hands for staff and visitors each time they come into the room"),
+    both("    E. A rectal temperature every 4 hours, so that any fever is found early"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),

@@ -21,7 +21,7 @@ constexpr auto question81 = question(81, "A", {
     keyLine(correctAnswer),
 });
 
-// Pain out of proportion and rising on passive stretch are the early signs; a foul smell with aching pain means infection and a burning spot a pressure sore under the cast, while itching and pain eased by the opioid are expected.
+// Pain that the ordered opioid does not ease and that rises when the toes are stretched passively are the early signs; a foul smell with aching pain means infection and a burning spot a pressure sore under the cast, while itching and pain eased by the opioid (C) are expected.
 constexpr auto question82 = question(82, "D", {
     both("82. Which finding in a client with a new leg cast suggests compartment syndrome?"),
     shown(),
@@ -29,7 +29,7 @@ constexpr auto question82 = question(82, "D", {
     both(acrossRows("    A. A foul smell and aching pain under the cast, five days after it went on",
                      "    B. Itching under the cast that grows worse at night and keeps the client up",
                      "    C. Strong pain at the break, worse on moving, that eases with the opioid")),
-    both("    D. Pain out of proportion to the injury, rising when the toes are stretched"),
+    both("    D. Pain the opioid does not ease, worse when the nurse stretches the toes"),
     both("    E. A burning spot under the cast over the heel that feels worse each day"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
@@ -37,15 +37,15 @@ constexpr auto question82 = question(82, "D", {
     screenBlankInCopy(),
 });
 
-// Traction pulls only if weights hang free; lifted or resting weights, knots or covers on ropes end it.
+// Traction pulls only while the weights swing clear of floor and bed; weights lifted during a move (A) or rested to keep them still (B), a knot drawn up to the pulley (C) or a blanket on the ropes (E) takes the pull away.
 constexpr auto question83 = question(83, "D", {
     both("83. Which finding shows that a client's traction is set up correctly?"),
     shown(),
-    both("    A. The weights are lifted each time the client moves up in bed"),
-    both("    B. The weights rest against the foot of the bed to keep them still"),
-    both("    C. The knots in the rope rest snugly against the pulley"),
-    both("    D. The weights hang freely, clear of the floor and bed"),
-    both("    E. The blanket lies over the ropes to keep the client warm"),
+    both("    A. The nurse lifts the weights each time the client is moved up in bed"),
+    both("    B. The weights rest against the foot of the bed, so they do not swing"),
+    both("    C. The knots in the rope are drawn up snugly against the pulley"),
+    both("    D. The weights swing clear of the floor and of the bed frame"),
+    both("    E. A blanket lies over the ropes and the feet to keep the client warm"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEBlankDashIndented),
@@ -119,11 +119,11 @@ constexpr auto question87 = question(87, "E", {
     screenBlankInCopy(),
 });
 
-// A suspected fracture is splinted as found; straightening it (B, C) injures vessels and nerves, heat adds swelling and a tight wrap cuts off blood.
+// A suspected fracture is splinted just as it lies; straightening it (B, C) injures vessels and nerves, heat (D) adds swelling and a tight wrap (E) cuts off blood.
 constexpr auto question88 = question(88, "A", {
     both("88. What is the first aid for a suspected broken arm until help arrives?"),
     shown(),
-    both(sideBySide("    A. Splint it in the position found", "D. Put heat on it, then splint it")),
+    both(sideBySide("    A. Splint it just the way it lies", "D. Put heat on it, then splint it")),
     both(sideBySide("    B. Straighten it, then splint it", "E. Wrap it tightly to stop swelling")),
     both("    C. Straighten it, then put ice on it"),
     shown(),
