@@ -99,9 +99,9 @@ constexpr QuestionLine screenBlankInCopy() { return {Place::ScreenAfterCopy, {}}
 // each as the engine's QuestionItem, whose lines are these.
 template <std::size_t count>
 struct WrittenQuestion {
-    int number;                              // the number the student sees
-    std::string_view key;                    // the one entry that counts as right
-    std::array<QuestionLine, count> lines;   // every line, in the order written
+    int number;                             // the number the student sees
+    std::string_view key;                   // the one entry that counts as right
+    std::array<QuestionLine, count> lines;  // every line, in the order written
 
     constexpr operator QuestionItem() const& { return {number, key, lines}; }
     // A question that is about to go would leave the item without its lines.
