@@ -152,7 +152,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("                    a. Repeat the whole plan slowly, in a calm and gentle voice"),
         both("                    b. Write the plan on a card that the resident can carry"),
         both("                    c. Explain the reason for each task so the resident agrees"),
-        both("                    d. Name one small step, then the next once it is done"),
+        both("                    d. Name one small step, then the next once that step is done"),
         shown(chooseAToDDashPrompt),
         keyLine(chooseAToDDashKey),
     }),
@@ -171,7 +171,7 @@ constexpr quiz::QuestionItem questions[] = {
     question(13, "B", {
         shown(chooseAToCThenTypeHeading),
         both(" 13. How is a resident who eats in bed positioned for a meal?"),
-        both("           a. Half sitting, the head of the bed raised about 30 degrees"),
+        both("           a. Half sitting, with the head of the bed raised to about 30 degrees"),
         both("           b. Sitting upright at about 90 degrees, with pillows at the back"),
         both("           c. Lying on one side, the head raised on two pillows"),
         shown(chooseAToCCommaDashPrompt),

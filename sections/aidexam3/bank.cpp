@@ -176,7 +176,7 @@ constexpr quiz::QuestionItem questions[] = {
         shown(),
         both(" 55.A resident whose faith forbids pork is served pork. What should the aide do?"),
         both("   A. Ask her whether she would like to eat the pork just this once"),
-        both("   B. Return the tray and get her one that fits her diet"),
+        both("   B. Return the tray and get her one from the kitchen that fits her diet"),
         both("   C. Scrape the pork off the plate and serve her the rest of the meal"),
         both("   D. Leave the tray with her and tell the nurse about the mistake right away"),
         shown("   PLEASE SELECT A,B,C,D -HIT THE <ENTER KEY>"),

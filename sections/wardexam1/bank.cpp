@@ -63,7 +63,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("   nurse suspect digoxin toxicity?"),
         shown(),
         both(sideBySide("    A. Ringing ears, poor hearing, sweats", "D. Shaky hands, sweating, hunger")),
-        both(sideBySide("    B. Gum bleeding, bruises, dark stools", "E. Cramps, weak legs, constipation")),
+        both(sideBySide("    B. Gum bleeding, bruising, dark stools", "E. Cramps, weak legs, constipation")),
         both("    C. Nausea, poor appetite, yellow halos"),
         shown(),
         shown(chooseAToEThenEnterPrompt),

@@ -56,7 +56,7 @@ constexpr quiz::QuestionItem questions[] = {
         both("84. Which finding at a skeletal traction pin site suggests an infection?"),
         shown(),
         both("    A. Clear, watery drainage that wets the dressing in the first two days"),
-        both("    B. Drainage that turns thick and cloudy, with redness spreading, by day four"),
+        both("    B. Drainage turning thick and cloudy, with redness spreading, on day four"),
         both(acrossRows("    C. A hard, yellow-brown crust of dried drainage built up around the pin",
                          "    D. Soreness at the site for the first few days after the pins were placed")),
         both("    E. A ring of pink-red skin, a few millimeters wide, right around each pin"),
