@@ -128,10 +128,10 @@ void QuizRunner::askQuestions(const SectionBank& bank) {
         const std::string answer = screen_.readLine();
         answers_.push_back(visibleText(answer));
         showAfterAnswer(screen_, question);
-        if (answer == question.key())
-            tally_.recordRight(question.number());
+        if (answer == question.key)
+            tally_.recordRight(question.number);
         else
-            tally_.recordWrong(question.number());
+            tally_.recordWrong(question.number);
     }
 }
 
