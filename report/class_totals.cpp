@@ -34,7 +34,7 @@ ClassTotals::ClassTotals(std::span<const ProgramBank> programs) : banks_(program
         ProgramTotals totals;
         totals.program = &program;
         for (const quiz::QuestionItem& question : program.bank().questions)
-            totals.questions.push_back({question.number(), firstLine(question), 0, 0, {}, 0, 0});
+            totals.questions.push_back({question.number, firstLine(question), 0, 0, {}, 0, 0});
         programs_.push_back(std::move(totals));
     }
 }

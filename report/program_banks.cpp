@@ -23,7 +23,7 @@ std::string_view trimmed(std::string_view text) {
 // The pieces of the line on its first row, each without its blanks, joined by one blank.
 std::string rowText(const quiz::QuestionLine& line) {
     std::string text;
-    for (const quiz::Piece& piece : line.pieces()) {
+    for (const quiz::Piece& piece : line.pieces) {
         const std::string_view words = trimmed(piece.text);
         if (piece.column > quiz::lineWidth || words.empty()) continue;
         if (!text.empty()) text += ' ';
@@ -43,9 +43,9 @@ const ProgramBank* programNamed(std::string_view name, std::span<const ProgramBa
 }
 
 std::string firstLine(const quiz::QuestionItem& question) {
-    const std::string number = std::to_string(question.number());
+    const std::string number = std::to_string(question.number);
     std::string fallback;
-    for (const quiz::QuestionLine& line : question.lines()) {
+    for (const quiz::QuestionLine& line : question.lines) {
         const std::string text = rowText(line);
         if (text.empty()) continue;
         if (fallback.empty()) fallback = text;

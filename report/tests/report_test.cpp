@@ -382,15 +382,15 @@ TEST(ProgramBanks, EachQuestionsFirstLineIsItsNumberedLineWithoutTheNumber) {
     for (const report::ProgramBank& program : report::programBanks()) {
         for (const quiz::QuestionItem& question : program.bank().questions) {
             const std::string first = report::firstLine(question);
-            SCOPED_TRACE(std::string(program.name) + " question " + std::to_string(question.number()) + ": " + first);
+            SCOPED_TRACE(std::string(program.name) + " question " + std::to_string(question.number) + ": " + first);
             EXPECT_FALSE(first.empty());
             bool numbered = false;
-            for (const quiz::QuestionLine& line : question.lines()) {
-                const std::string_view text = line.pieces()[0].text;
+            for (const quiz::QuestionLine& line : question.lines) {
+                const std::string_view text = line.pieces[0].text;
                 const std::size_t start = text.find_first_not_of(' ');
                 if (start == std::string_view::npos) continue;
                 const std::string_view words = text.substr(start);
-                const std::string number = std::to_string(question.number());
+                const std::string number = std::to_string(question.number);
                 if (words.starts_with(number) && words.size() > number.size() &&
                     !std::isdigit(static_cast<unsigned char>(words[number.size()])) &&
                     words.substr(number.size()).find(first.substr(0, 20)) != std::string_view::npos)
