@@ -152,7 +152,7 @@ std::string describe(const Program& program) {
     // Behind the print dialog: the copy question answered "Y", then the blank lines that the
     // copy shows on the screen while it prints, the cursor on the row below them.
     std::vector<std::string> copying = program_table::resultScreen(table, studentName, right, static_cast<int>(wrong.size()));
-    copying.back() += "Y";
+    copying.back() = "? Y";  // the read marker with the answer echoed after it
     int blanks = table.screenBlanksBeforeMissedList + table.screenBlanksAfterMissedList;
     for (const program_table::Question& question : table.questions) blanks += question.screenBlanksInCopy;
     copying.insert(copying.end(), static_cast<std::size_t>(blanks) + 1, "");
