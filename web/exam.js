@@ -143,20 +143,19 @@ function placeEntry() {
 // The width of one column at a font size, measured in the screen's font.
 const probe = document.createElement('span');
 probe.className = 'probe';
-probe.setAttribute('aria-hidden', 'true');
-probe.textContent = '0'.repeat(columns);
+holder.append(probe);
 function cellWidthAt(size) {
   probe.style.fontSize = `${size}px`;
-  return probe.getBoundingClientRect().width / columns;
+  return probe.getBoundingClientRect().width;
 }
 
 // The font as large as 80 columns fit the room the screen has (with the page's words
 // beside it, also 25 rows the window's height), or the rows wrapped where 80 columns do
 // not fit at the smallest size.
 function fitScreen() {
-  holder.append(probe);
   const page = getComputedStyle(body);
-  const beside = matchMedia('(min-width: 45rem)').matches;
+  // The style sheet puts the page's words beside the screen in a grid of two columns.
+  const beside = page.gridTemplateColumns.trim().split(/\s+/).length > 1;
   const side = beside ? parseFloat(page.getPropertyValue('--side-width')) * parseFloat(page.fontSize)
     + parseFloat(page.getPropertyValue('--gap')) : 0;
   const width = document.documentElement.clientWidth - parseFloat(page.paddingLeft) - parseFloat(page.paddingRight) - side;
@@ -170,7 +169,6 @@ function fitScreen() {
     const height = window.innerHeight - parseFloat(page.paddingTop) - parseFloat(page.paddingBottom);
     size = Math.min(size, height / (rows * lineHeight));
   }
-  probe.remove();
   holder.style.fontSize = `${Math.floor(size * 4) / 4}px`;
   screen.classList.toggle('wraps', wraps);
   placeEntry();

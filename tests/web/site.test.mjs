@@ -128,6 +128,27 @@ describe('the site in the browser', { skip }, () => {
     assert.equal(cursors.length, 1, 'one cursor');
     const markerRow = (await program.rows()).findIndex((row) => row === '?');
     assert.deepEqual([cursors[0].y, cursors[0].x, cursors[0].span.text], [markerRow, 2, ' '], 'the cursor after "? "');
+
+    // The input stands over the cursor's cell to the row's end, in the screen's font and colours.
+    const placed = await program.page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect();
+      const cursor = document.querySelector('#screen .cursor');
+      const entry = document.getElementById('entry');
+      const style = (element) => {
+        const { fontFamily, fontSize, color, backgroundColor } = getComputedStyle(element);
+        return { fontFamily, fontSize, color, background: backgroundColor };
+      };
+      return {
+        entry: box(entry), cursor: box(cursor), row: box(cursor.parentElement),
+        entryStyle: { ...style(entry), background: getComputedStyle(entry.parentElement).backgroundColor },
+        cursorStyle: style(cursor),
+      };
+    });
+    assert.ok(Math.abs(placed.entry.left - placed.cursor.left) < 1, `the input at ${placed.entry.left}, the cursor at ${placed.cursor.left}`);
+    assert.ok(Math.abs(placed.entry.right - placed.row.right) < 1, 'the input to the row\'s end');
+    assert.ok(Math.abs(placed.entry.top - placed.row.top) < 1 && Math.abs(placed.entry.bottom - placed.row.bottom) < 1,
+      `the input from ${placed.entry.top} to ${placed.entry.bottom} on the cursor's row from ${placed.row.top} to ${placed.row.bottom}`);
+    assert.deepEqual(placed.entryStyle, placed.cursorStyle, 'the input in the screen\'s font and colours');
     await close();
   });
 
