@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console_platform.h"
@@ -42,6 +43,10 @@ public:
     const std::string& studentName() const { return studentName_; }
     // The entries of the current (or last) pass, in the order asked, in their visible form.
     const std::vector<std::string>& answers() const { return answers_; }
+
+    // Where an entry read at the start screen leads: the greeting or the name entry (a new
+    // pass begins), leaving, or the start screen again.
+    static State afterStartEntry(const SectionBank& bank, std::string_view entry);
 
 private:
     State step(const SectionBank& bank, State state);
