@@ -195,7 +195,7 @@ constexpr auto question14 = question(14, "3", {
     shown(indented(1, abuseQuestion)),
     printed(abuseQuestion),
     both("           A. The aide reports it even if the resident soon forgets it happened"),
-    both("           B. The aide reports it to the nurse even when the resident asks not to"),
+    both("           B. The aide reports it to the nurse even if the resident says not to"),
     both("           C. The aide reports it to the family first, who have a right to know"),
     both(selectLine),
     both("           1. A and C"),

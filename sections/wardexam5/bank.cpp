@@ -282,7 +282,7 @@ constexpr auto question98 = question(98, "C", {
     both("    A. \"That is a common feeling after amputation, and it will pass with time.\""),
     both("    B. \"I believe you. Let me help you think of something else until it passes.\""),
     both("    C. \"I believe you. Let me check your ordered pain medicine for that now.\""),
-    both("    D. \"That pain is real, but ordered pain medicine cannot reach a missing foot.\""),
+    both("    D. \"That pain is real, but ordered pain medicine cannot reach a lost foot.\""),
     both("    E. \"That pain is real. I will ask for medicine at the next provider visit.\""),
     shown(),
     shown(chooseAToEThenEnterPrompt),
@@ -295,7 +295,7 @@ constexpr auto question98 = question(98, "C", {
 constexpr auto question99 = question(99, "A", {
     both("99. How should the nurse turn a client in bed after spinal fusion surgery?"),
     shown(),
-    both(sideBySide("    A. Log-roll, a pillow between the knees", "D. Have the client pull on a trapeze")),
+    both(sideBySide("    A. Log-roll, pillow between the knees", "D. Have the client pull on a trapeze")),
     both(sideBySide("    B. Turn the shoulders, then the hips", "E. Log-roll, knees pulled to chest")),
     both("    C. Raise the bed head, then log-roll the client"),
     shown(),
