@@ -205,7 +205,7 @@ constexpr auto question56 = question(56, "C", {
     both(" 56. A once-social resident now keeps to her room and eats little. The aide:"),
     both("            A. Records her meals for a week, then tells the nurse if still low"),
     both("            B. Brings her meals to her room, and tells the nurse she prefers it"),
-    both("            C. Tells the nurse now that her mood and her appetite have changed"),
+    both("            C. Tells the nurse that both her mood and her appetite have changed"),
     both("            D. Tells the nurse she is homesick and needs a visit from her family"),
     shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
     shown(),

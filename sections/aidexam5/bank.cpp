@@ -74,7 +74,7 @@ constexpr auto question86 = question(86, "C", {
     shown("86.Care plan: two walks a day. The resident seems able to do more. The aide:"),
     printed("86.A care plan lists two walks a day. The resident seems fit for more. The aide:"),
     both("      A. Adds a third walk to today's two, then tells the nurse how he did"),
-    both("      B. Adds a third walk, and notes in the care plan that he can do more"),
+    both("      B. Adds a third walk, and writes in the care plan what she has seen"),
     both("      C. Takes him on the two walks, and tells the nurse what she has seen"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
