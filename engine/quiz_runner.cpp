@@ -75,9 +75,14 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
 QuizRunner::State QuizRunner::startScreen(const SectionBank& bank) {
     for (std::string_view line : bank.startLines) screen_.printLine(line);
     const std::string entry = screen_.readLine();
+    const State next = afterStartEntry(bank, entry);
+    if (!entry.empty() && next != State::Leaving) screen_.perform(bank.otherEntrySteps);
+    return next;
+}
+
+QuizRunner::State QuizRunner::afterStartEntry(const SectionBank& bank, std::string_view entry) {
     if (entry.empty()) return State::Greeting;
     if (entry == "X") return State::Leaving;
-    screen_.perform(bank.otherEntrySteps);
     switch (bank.otherEntryRule) {
     case OtherEntryRule::Greeting:
         return State::Greeting;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console_platform.h"
 #include "error_lines.h"
@@ -38,6 +39,10 @@ public:
     const ScoreTally& tally() const { return tally_; }
     // The name read at the last greeting.
     const std::string& studentName() const { return studentName_; }
+
+    // Where an entry read at the start screen leads: the greeting or the name entry (a new
+    // pass begins), leaving, or the start screen again.
+    static State afterStartEntry(const SectionBank& bank, std::string_view entry);
 
 private:
     State step(const SectionBank& bank, State state);
