@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <termios.h>
 #include <chrono>
+#include <fstream>
 #include <thread>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -103,6 +105,18 @@ TEST(TerminalConsole, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineF
     close(devNull);
 }
 
+// Waits until the thread of this process sleeps, as a reader does once it waits for input,
+// or a deadline passes.
+void waitUntilAsleep(pid_t thread) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+        std::string pid, command, state;
+        if (stat >> pid >> command >> state && state == "S") return;
+        poll(nullptr, 0, 1);
+    }
+}
+
 // An input that an earlier program left non-blocking: a read that would have to wait says
 // "try again", which is no end of the input.
 TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
@@ -121,8 +135,10 @@ TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
         const int devNull = open("/dev/null", O_WRONLY);
         {
             Terminal terminal(input, devNull, ConsoleOutput::Full);
+            // The keys come only once the reader waits for them.
+            const pid_t reader = gettid();
             std::thread typist([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                waitUntilAsleep(reader);
                 EXPECT_EQ(write(keys, "late\n", 5), 5);
             });
             std::string line = "(the input ended)";

@@ -1,6 +1,6 @@
 // Prints, as one JSON document, what the browser tests expect of each program's page: its
 // screens at the reads of a pass, the result screen and the copy, drawn from the program's
-// table by the tests' own print rules (sections/testing) and never by the engine. A screen
+// table by the tests' own print rules (tests/models) and never by the engine. A screen
 // is its 25 rows without trailing blanks; "(date)" and "(time)" stand for the date and
 // time rows.
 #include <cstdio>
