@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console_platform.h"
+#include "console.h"
 #include "error_lines.h"
 #include "lab_settings.h"
 #include "printer_channel.h"

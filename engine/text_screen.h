@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "console_platform.h"
+#include "console.h"
 #include "line_column.h"
 #include "output_step.h"
 

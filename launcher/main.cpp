@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "hand_back.h"
+#include "terminal.h"
 #include "host.h"
 #include "launcher_flow.h"
 #include "launcher_options.h"

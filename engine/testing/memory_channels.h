@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "console_platform.h"
+#include "console.h"
 #include "error_lines.h"
 #include "printer_channel.h"
 #include "printer_platform.h"

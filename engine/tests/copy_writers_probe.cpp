@@ -7,10 +7,10 @@
 #include <string>
 
 #ifdef _WIN32
-#include "windows/windows_printer.h"
+#include "windows_printer.h"
 using PlatformPrinter = quiz::WindowsPrinter;
 #else
-#include "linux/linux_printer.h"
+#include "linux_printer.h"
 using PlatformPrinter = quiz::LinuxPrinter;
 #endif
 

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "linux/linux_printer.h"
+#include "linux_printer.h"
 #include "memory_channels.h"
 #include "printer_channel.h"
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "bank_text.h"
-#include "linux/terminal_console.h"
+#include "terminal_console.h"
 #include "print_notice.h"
 #include "terminal_sequences.h"
 #include "text_screen.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "windows/wide_text.h"
+#include "wide_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "printer_channel.h"
-#include "windows/windows_printer.h"
+#include "windows_printer.h"
 
 namespace fs = std::filesystem;
 using quiz::FileProblem;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console_platform.h"
+#include "console.h"
 #include "section_bank.h"
 
 namespace quiz {

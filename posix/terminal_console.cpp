@@ -6,7 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "hand_back.h"
+#include "terminal.h"
 #include "system_output.h"
 #include "terminal_sequences.h"
 

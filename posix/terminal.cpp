@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ending_signals.h"
-#include "hand_back.h"
+#include "signals.h"
+#include "terminal.h"
 
 namespace platform {
 

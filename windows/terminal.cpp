@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "hand_back.h"
+#include "terminal.h"
 
 namespace platform {
 

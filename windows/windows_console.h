@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "console_platform.h"
-#include "hand_back.h"
+#include "console.h"
+#include "terminal.h"
 #include "typed_input.h"
 
 namespace quiz {

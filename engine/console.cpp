@@ -1,4 +1,4 @@
-#include "console_platform.h"
+#include "console.h"
 
 namespace quiz {
 

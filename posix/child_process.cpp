@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "child_process.h"
-#include "ending_signals.h"
+#include "signals.h"
 
 extern char** environ;
 

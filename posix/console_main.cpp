@@ -4,7 +4,7 @@
 
 #include "console_main.h"
 #include "error_lines.h"
-#include "hand_back.h"
+#include "terminal.h"
 #include "lab_settings.h"
 #include "linux_printer.h"
 #include "program_options.h"
