@@ -9,4 +9,10 @@ std::tm ConsolePlatform::now() const {
     return local;
 }
 
+void GatheringConsole::flush() {
+    if (gathered_.empty()) return;
+    send(gathered_);
+    gathered_.clear();
+}
+
 }  // namespace quiz

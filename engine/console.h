@@ -53,4 +53,24 @@ public:
     virtual std::tm now() const;
 };
 
+// A console that gathers what is written and sends it in one piece before each read (and
+// whenever the console must act on what came before), so that each screen appears whole.
+class GatheringConsole : public ConsolePlatform {
+public:
+    GatheringConsole() = default;
+    GatheringConsole(const GatheringConsole&) = delete;
+    GatheringConsole& operator=(const GatheringConsole&) = delete;
+
+    void write(std::string_view bytes) final { gathered_ += bytes; }
+    // Sends everything gathered so far.
+    void flush();
+
+protected:
+    // Hands the bytes to the console itself.
+    virtual void send(std::string_view bytes) = 0;
+
+private:
+    std::string gathered_;
+};
+
 }  // namespace quiz

@@ -2,7 +2,13 @@
 
 #include <utility>
 
+#include "system_output.h"
+
 namespace quiz {
+
+ErrorLines::ErrorLines()
+    : ErrorLines([](std::string_view line) { platform::writeAll(platform::standardError(), line); },
+                 platform::isTerminal(platform::standardError())) {}
 
 ErrorLines::ErrorLines(Writer write, bool holdUntilEnd) : write_(std::move(write)), holdUntilEnd_(holdUntilEnd) {}
 

@@ -17,6 +17,8 @@ public:
     // What writes one line, with its line end, on standard error.
     using Writer = std::function<void(std::string_view)>;
 
+    // Lines on this process's standard error, held while it is a terminal (or console).
+    ErrorLines();
     ErrorLines(Writer write, bool holdUntilEnd);
     // Writes out whatever is still held.
     ~ErrorLines();

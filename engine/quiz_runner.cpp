@@ -131,4 +131,9 @@ int runWithLab(const SectionBank& bank, ConsolePlatform& console, PrinterPlatfor
     return QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);
 }
 
+std::string aboutSectionProgram(std::string_view programName) {
+    return "A self-study test of twenty questions in this terminal. At the start screen,\n"
+           "Enter begins the test and X leaves. See " + std::string(programName) + "(1).\n";
+}
+
 }  // namespace quiz

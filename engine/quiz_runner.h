@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "error_lines.h"
@@ -53,6 +54,9 @@ private:
     ScoreTally tally_;
     std::string studentName_;
 };
+
+// What a section program's help says it does, after its usage line.
+std::string aboutSectionProgram(std::string_view programName);
 
 // Runs the bank's passes on the platform's console and printer with the lab's settings:
 // copies that the spooler does not take go to the copy folder first, each pass that reaches

@@ -9,9 +9,6 @@ namespace quiz {
 
 // The ECMA-48 sequences of a console that is a terminal (Linux, a terminal in a page).
 
-// The sequence that hands the terminal back its default attributes.
-inline constexpr std::string_view defaultAttributes = "\x1b[0m";
-
 // Cursor home, then erase the whole display.
 inline constexpr std::string_view eraseDisplay = "\x1b[H\x1b[2J";
 

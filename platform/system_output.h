@@ -17,8 +17,16 @@ using Output = int;
 Output standardOutput();
 Output standardError();
 
+// Whether the output is a terminal (on Windows a console).
+bool isTerminal(Output output);
+
+// What ends a line of plain text in a file or pipe: a line feed on POSIX, carriage return
+// and line feed on Windows.
+extern const std::string_view textLineEnd;
+
 // Writes all the bytes, going on after interrupted and partial writes and, on an output
-// that does not block, waiting until it takes more; a console gets them as console text.
+// that does not block, waiting until it takes more. A Windows console gets the UTF-8 text
+// as its own characters, whatever its code page, so that every letter shows as written.
 // With a deadline it gives up once that has passed. False when not all bytes were written.
 // Without a deadline it is safe to call from a signal handler.
 bool writeAll(Output output, std::string_view bytes,

@@ -7,6 +7,33 @@
 
 namespace platform {
 
+// The terminal (on Windows the console) a program shows its screen on: whether it writes
+// escape sequences and colours there, and how it gives the terminal back the attributes the
+// shell expects on every way out. The section programs and the launcher follow the same
+// rules.
+
+// The sequence that hands a terminal back its default attributes.
+inline constexpr std::string_view defaultAttributes = "\x1b[0m";
+
+// What a program writes to its screen besides plain text.
+enum class ScreenOutput {
+    PlainText,  // no escape sequences at all: a file, a pipe, or a terminal TERM does not name
+    NoColour,   // clears and cursor moves, but no colour and no attribute reset
+    Full,       // clears, cursor moves and colours; the default attributes are handed back
+};
+
+// Whether TERM tells what the terminal is (POSIX), so that a terminal it does not name gets
+// plain text; a Windows console needs no TERM.
+extern const bool termNamesTheTerminal;
+
+// The screen output for an output that is a terminal (or console) or not, given the values
+// of TERM and NO_COLOR (null when unset): PlainText for no terminal, and where TERM names the
+// terminal for a TERM that is unset, empty or "dumb"; else NoColour when NO_COLOR is set and
+// not empty; else Full.
+ScreenOutput screenOutputFor(bool isTerminal, const char* term, const char* noColour);
+// The screen output for this process's standard output and environment.
+ScreenOutput screenOutput();
+
 // What gives a terminal or console back the attributes the shell expects.
 struct HandBack {
     Output output{};                // the terminal or console

@@ -24,12 +24,9 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     return pointers;
 }
 
-void setDisposition(int signal, void (*handler)(int), struct sigaction* previous) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, previous);
-}
+// What the interrupt and quit keys did before the KeysToChild that lives now.
+struct sigaction interruptBefore {};
+struct sigaction quitBefore {};
 
 }  // namespace
 
@@ -125,13 +122,13 @@ void endChild(const Child& child) {
 }
 
 KeysToChild::KeysToChild() {
-    setDisposition(SIGINT, SIG_IGN, &interrupt_);
-    setDisposition(SIGQUIT, SIG_IGN, &quit_);
+    setAction(SIGINT, SIG_IGN, &interruptBefore);
+    setAction(SIGQUIT, SIG_IGN, &quitBefore);
 }
 
 KeysToChild::~KeysToChild() {
-    sigaction(SIGINT, &interrupt_, nullptr);
-    sigaction(SIGQUIT, &quit_, nullptr);
+    sigaction(SIGINT, &interruptBefore, nullptr);
+    sigaction(SIGQUIT, &quitBefore, nullptr);
 }
 
 }  // namespace platform

@@ -1,33 +1,25 @@
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "console_main.h"
 #include "error_lines.h"
-#include "terminal.h"
 #include "lab_settings.h"
 #include "linux_printer.h"
 #include "program_options.h"
 #include "quiz_runner.h"
-#include "system_output.h"
+#include "terminal.h"
 #include "terminal_console.h"
-#include "terminal_sequences.h"
 
 namespace quiz {
 
 int runOnConsole(const SectionBank& bank, const char* programName, int argc, char** argv) {
     // Answered before the console is touched: nothing of the screen is written.
-    if (const auto answer = optionAnswer(programName, argc, argv)) {
-        const bool written =
-            platform::writeAll(STDOUT_FILENO, answer->output) && platform::writeAll(STDERR_FILENO, answer->error);
-        return written || answer->status != 0 ? answer->status : 1;
-    }
-    const ConsoleOutput style =
-        consoleOutputFor(::isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"));
-    if (style == ConsoleOutput::Full) platform::handBackOnSignals({STDOUT_FILENO, defaultAttributes, {}});
+    if (const auto answer = platform::optionAnswer(programName, aboutSectionProgram(programName), argc, argv))
+        return platform::giveAnswer(*answer);
+    const platform::ScreenOutput style = platform::screenOutput();
+    if (style == platform::ScreenOutput::Full)
+        platform::handBackOnSignals({platform::standardOutput(), platform::defaultAttributes, {}});
     const LabSettings lab = labSettings();
-    ErrorLines errors([](std::string_view line) { platform::writeAll(STDERR_FILENO, line); },
-                      ::isatty(STDERR_FILENO) == 1);
+    ErrorLines errors;
     int status = 0;
     {
         TerminalConsole console(STDIN_FILENO, STDOUT_FILENO, style);

@@ -1,10 +1,8 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
-
 #include "host.h"
-#include "output_sinks.h"
 
 extern char** environ;
 
@@ -22,18 +20,17 @@ OutputSink screenOutput() { return outputSink(platform::standardOutput()); }
 
 OutputSink errorOutput() { return outputSink(platform::standardError()); }
 
-ScreenForm screenForm() {
-    const char* term = std::getenv("TERM");
-    if (::isatty(STDOUT_FILENO) != 1 || term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0)
-        return {false, "\n"};
-    const char* noColour = std::getenv("NO_COLOR");
-    return {noColour == nullptr || *noColour == '\0', lineEnd};
-}
-
 const PathSyntax hostPaths = posixPaths;
 
 void selectDrive(char) {
     // One tree of folders: there is no drive to select.
+}
+
+bool mayStartFile(const std::string& program) {
+    struct stat file {};
+    // The effective user's rights, as execve checks them.
+    return ::stat(program.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
+           ::faccessat(AT_FDCWD, program.c_str(), X_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace launcher

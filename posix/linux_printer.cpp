@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "child_process.h"
+#include "signals.h"
 #include "system_output.h"
 
 namespace quiz {
@@ -22,24 +23,6 @@ constexpr const char* spoolerLostText = "the end of lp could not be awaited";
 constexpr const char* spoolerRefusedText = "lp refused it";
 constexpr const char* spoolerStoppedText = "lp did not read all of it";
 
-// One signal's disposition, changed for the life of the object.
-class SignalDisposition {
-public:
-    SignalDisposition(int signal, void (*handler)(int)) : signal_(signal) {
-        struct sigaction action {};
-        action.sa_handler = handler;
-        sigemptyset(&action.sa_mask);
-        sigaction(signal_, &action, &previous_);
-    }
-    ~SignalDisposition() { sigaction(signal_, &previous_, nullptr); }
-    SignalDisposition(const SignalDisposition&) = delete;
-    SignalDisposition& operator=(const SignalDisposition&) = delete;
-
-private:
-    int signal_;
-    struct sigaction previous_ {};
-};
-
 }  // namespace
 
 LinuxPrinter::LinuxPrinter(std::chrono::milliseconds patience) : patience_(patience) {}
@@ -47,8 +30,8 @@ LinuxPrinter::LinuxPrinter(std::chrono::milliseconds patience) : patience_(patie
 std::optional<std::string> LinuxPrinter::spool(const std::string& title, const std::string& job) {
     // A parent may have left SIGCHLD ignored; then the system reaps lp by itself and its
     // status can never be read. A spooler that quits early must not end the program.
-    const SignalDisposition childSignal(SIGCHLD, SIG_DFL);
-    const SignalDisposition pipeSignal(SIGPIPE, SIG_IGN);
+    const platform::SignalAction childSignal(SIGCHLD, SIG_DFL);
+    const platform::SignalAction pipeSignal(SIGPIPE, SIG_IGN);
 
     int toSpooler[2];
     if (::pipe2(toSpooler, O_CLOEXEC) != 0) return std::string(spoolerNotStartedText);

@@ -5,9 +5,27 @@
 
 namespace platform {
 
-// The signals that end the program and, at their end, the program's own handling of them:
-// the terminal handed back, a child's process group ended. Shared by the hand-back and the
-// start of children.
+// How the program sets what a signal does, and the signals that end it with, at their end,
+// the program's own handling of them: the terminal handed back, a child's process group
+// ended. Shared by the hand-back, the start of children and the printer.
+
+// Makes the handler (a function, SIG_DFL or SIG_IGN) the signal's action, with no other
+// signal blocked while it runs and the system calls it interrupts going on afterwards; the
+// action it had is kept in `previous` when one is given. Safe in a signal handler.
+void setAction(int signal, void (*handler)(int), struct sigaction* previous = nullptr);
+
+// One signal's action, changed for the life of the object.
+class SignalAction {
+public:
+    SignalAction(int signal, void (*handler)(int)) : signal_(signal) { setAction(signal, handler, &previous_); }
+    ~SignalAction() { sigaction(signal_, &previous_, nullptr); }
+    SignalAction(const SignalAction&) = delete;
+    SignalAction& operator=(const SignalAction&) = delete;
+
+private:
+    int signal_;
+    struct sigaction previous_ {};
+};
 
 // The hang-up, interrupt, quit and termination signals.
 inline constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};

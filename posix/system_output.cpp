@@ -11,6 +11,10 @@ Output standardOutput() { return STDOUT_FILENO; }
 
 Output standardError() { return STDERR_FILENO; }
 
+bool isTerminal(Output output) { return ::isatty(output) == 1; }
+
+const std::string_view textLineEnd = "\n";
+
 bool writeAll(Output output, std::string_view bytes,
               std::optional<std::chrono::steady_clock::time_point> deadline) {
     while (!bytes.empty()) {

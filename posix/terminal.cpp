@@ -20,27 +20,16 @@ volatile sig_atomic_t resumeSize = 0;
 
 bool handlersInstalled = false;
 
-// Only async-signal-safe calls in the handlers: kill, write, poll, sigaction, sigprocmask,
-// raise, tcgetpgrp, getpgrp.
+// Only async-signal-safe calls in the handlers: kill, write, poll, sigaction, sigemptyset,
+// sigprocmask, raise, tcgetpgrp, getpgrp.
 
 void endBySignal(int signal) {
     if (groupToEnd > 0) ::kill(-static_cast<pid_t>(groupToEnd), SIGTERM);
     handBack(onSignal);
     // The default action ends the program as the signal would have; the signal stays
     // blocked until the handler returns.
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    sigaction(signal, &fallback, nullptr);
+    setAction(signal, SIG_DFL);
     raise(signal);
-}
-
-void install(int signal, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(signal, &action, nullptr);
 }
 
 bool ignored(int signal) {
@@ -73,10 +62,7 @@ void stopAfterHandingBack(int) {
     const int savedError = errno;
     handBack(onSignal);
     handedBackForStop = 1;
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    sigaction(SIGTSTP, &fallback, nullptr);
+    setAction(SIGTSTP, SIG_DFL);
     sigset_t stop, before;
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
@@ -84,7 +70,7 @@ void stopAfterHandingBack(int) {
     // The stop happens here, once the signal is let through; the program goes on from here.
     sigprocmask(SIG_UNBLOCK, &stop, &before);
     sigprocmask(SIG_SETMASK, &before, nullptr);
-    install(SIGTSTP, stopAfterHandingBack);
+    setAction(SIGTSTP, stopAfterHandingBack);
     // The system drops a stop of a process group that no shell controls (a program started
     // directly in a terminal window): then no SIGCONT comes, and the colours come back now.
     putColoursBack();
@@ -112,11 +98,22 @@ private:
 
 }  // namespace
 
+// A terminal's kind is told by TERM.
+const bool termNamesTheTerminal = true;
+
+void setAction(int signal, void (*handler)(int), struct sigaction* previous) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, previous);
+}
+
 void endOnSignals() {
     if (handlersInstalled) return;
     handlersInstalled = true;
     for (const int signal : endingSignals)
-        if (!ignored(signal)) install(signal, endBySignal);
+        if (!ignored(signal)) setAction(signal, endBySignal);
 }
 
 void setGroupToEnd(pid_t group) { groupToEnd = group; }
@@ -134,8 +131,8 @@ void handBackOnSignals(const HandBack& handBack) {
     }
     endOnSignals();
     if (!ignored(SIGTSTP)) {
-        install(SIGTSTP, stopAfterHandingBack);
-        install(SIGCONT, goOnAfterStop);
+        setAction(SIGTSTP, stopAfterHandingBack);
+        setAction(SIGCONT, goOnAfterStop);
     }
 }
 

@@ -1,47 +1,34 @@
 #include "terminal_console.h"
 
 #include <cerrno>
-#include <cstring>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "terminal.h"
 #include "system_output.h"
+#include "terminal.h"
 #include "terminal_sequences.h"
 
 namespace quiz {
 
-ConsoleOutput consoleOutputFor(bool isTerminal, const char* term, const char* noColour) {
-    if (!isTerminal || term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) {
-        return ConsoleOutput::PlainText;
-    }
-    return noColour != nullptr && *noColour != '\0' ? ConsoleOutput::NoColour : ConsoleOutput::Full;
-}
-
-TerminalConsole::TerminalConsole(int input, int output, ConsoleOutput style)
+TerminalConsole::TerminalConsole(int input, int output, platform::ScreenOutput style)
     : input_(input), output_(output), style_(style), terminalInput_(::isatty(input) == 1) {}
 
 TerminalConsole::~TerminalConsole() {
-    if (style_ == ConsoleOutput::Full) gathered_ += defaultAttributes;
+    if (style_ == platform::ScreenOutput::Full) write(platform::defaultAttributes);
     flush();
 }
 
-void TerminalConsole::flush() {
-    platform::writeAll(output_, gathered_);
-    gathered_.clear();
-}
+void TerminalConsole::send(std::string_view bytes) { platform::writeAll(output_, bytes); }
 
 ConsoleForm TerminalConsole::form() const {
     // Plain text goes to files and pipes, where a bare line feed is the line end.
-    if (style_ == ConsoleOutput::PlainText) return {"\n", false, false};
-    return {"\r\n", true, style_ == ConsoleOutput::Full};
+    if (style_ == platform::ScreenOutput::PlainText) return {"\n", false, false};
+    return {"\r\n", true, style_ == platform::ScreenOutput::Full};
 }
 
-void TerminalConsole::write(std::string_view bytes) { gathered_ += bytes; }
-
 void TerminalConsole::clear() {
-    gathered_ += eraseDisplay;
+    write(eraseDisplay);
     if (!coloured_) return;
     winsize size{};
     int rows = 25, columns = 80;
@@ -49,15 +36,15 @@ void TerminalConsole::clear() {
         rows = size.ws_row;
         columns = size.ws_col;
     }
-    gathered_ += paintedBlanks(rows, columns);
+    write(paintedBlanks(rows, columns));
 }
 
 void TerminalConsole::setColours(ScreenColours colours) {
     const std::string sequence = colourSequence(colours);
-    gathered_ += sequence;
+    write(sequence);
     coloured_ = true;
     // After a stop (Ctrl-Z), which hands the terminal back, the colours come back with the program.
-    if (style_ == ConsoleOutput::Full) platform::setResumeSequence(sequence);
+    if (style_ == platform::ScreenOutput::Full) platform::setResumeSequence(sequence);
 }
 
 std::optional<TypedLine> TerminalConsole::readLine() {

@@ -1,14 +1,11 @@
 #include <windows.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "console_main.h"
 #include "error_lines.h"
 #include "lab_settings.h"
 #include "program_options.h"
 #include "quiz_runner.h"
-#include "system_output.h"
+#include "terminal.h"
 #include "windows_console.h"
 #include "windows_printer.h"
 
@@ -16,20 +13,14 @@ namespace quiz {
 
 int runOnConsole(const SectionBank& bank, const char* programName, int argc, char** argv) {
     // Answered before the console is touched: nothing of the screen is written.
-    if (const auto answer = optionAnswer(programName, argc, argv)) {
-        const bool written = std::fputs(answer->output.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 &&
-                             std::fputs(answer->error.c_str(), stderr) >= 0;
-        return written || answer->status != 0 ? answer->status : 1;
-    }
-    const char* noColour = std::getenv("NO_COLOR");
+    if (const auto answer = platform::optionAnswer(programName, aboutSectionProgram(programName), argc, argv))
+        return platform::giveAnswer(*answer);
     const LabSettings lab = labSettings();
-    DWORD mode = 0;
-    ErrorLines errors([](std::string_view line) { platform::writeAll(platform::standardError(), line); },
-                      GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != FALSE);
+    ErrorLines errors;
     int status = 0;
     {
         WindowsConsole console(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
-                               noColour == nullptr || *noColour == '\0');
+                               platform::screenOutput());
         WindowsPrinter printerPlatform;
         status = runWithLab(bank, console, printerPlatform, programName, lab, errors);
     }

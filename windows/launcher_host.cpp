@@ -1,9 +1,6 @@
 #include <windows.h>
 
-#include <cstdlib>
-
 #include "host.h"
-#include "output_sinks.h"
 
 namespace launcher {
 
@@ -36,19 +33,16 @@ OutputSink screenOutput() { return handleSink(STD_OUTPUT_HANDLE); }
 
 OutputSink errorOutput() { return handleSink(STD_ERROR_HANDLE); }
 
-ScreenForm screenForm() {
-    // A file or pipe gets plain text with the Windows line end; TERM means nothing to a console.
-    DWORD mode = 0;
-    if (!GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) return {false, "\r\n"};
-    const char* noColour = std::getenv("NO_COLOR");
-    return {noColour == nullptr || *noColour == '\0', lineEnd};
-}
-
 const PathSyntax hostPaths = windowsPaths;
 
 void selectDrive(char letter) {
     const char drive[] = {letter, ':', '\0'};
     SetCurrentDirectoryA(drive);
+}
+
+bool mayStartFile(const std::string& program) {
+    const DWORD attributes = GetFileAttributesA(program.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 }  // namespace launcher

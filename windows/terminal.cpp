@@ -12,6 +12,9 @@ BOOL WINAPI handBackAndEnd(DWORD event) { return onConsoleEvent(event); }
 
 }  // namespace
 
+// A console needs no TERM to be told what it is.
+const bool termNamesTheTerminal = false;
+
 // Ctrl-C and Ctrl-Break end the program with the status that Windows' own handling gives it
 // (wine's ends it with 0); the closing of the window and the end of the session are left to
 // the system, which ends the program once this returns.

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace quiz {
+namespace platform {
 
 std::string utf8FromWide(std::wstring_view text) {
     if (text.empty()) return {};
@@ -22,4 +22,4 @@ std::wstring wideFromUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace quiz
+}  // namespace platform

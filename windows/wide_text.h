@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-namespace quiz {
+namespace platform {
 
 // Windows' wide characters (UTF-16), which its console and its drawing functions take, as
-// the engine's UTF-8 text. Through a code page a letter beyond it would turn into a question
+// the programs' UTF-8 text. Through a code page a letter beyond it would turn into a question
 // mark and the rest into bytes of that page; the characters themselves keep every name as
 // it was typed.
 std::string utf8FromWide(std::wstring_view text);
-// The engine's UTF-8 text as wide characters; a byte that is not UTF-8 becomes the
+// The programs' UTF-8 text as wide characters; a byte that is not UTF-8 becomes the
 // replacement character.
 std::wstring wideFromUtf8(std::string_view text);
 
-}  // namespace quiz
+}  // namespace platform

@@ -1,14 +1,29 @@
 #include "windows_console.h"
 
-#include "console_text.h"
 #include "line_column.h"
 #include "system_output.h"
+#include "wide_text.h"
 
 namespace quiz {
 
 namespace {
 
 constexpr char ctrlZ = '\x1a';
+
+// Reads what the console has of the typed line into `text` as UTF-8, never splitting a
+// character in two; false when nothing could be read.
+bool readConsoleText(HANDLE input, std::string& text) {
+    wchar_t buffer[2048];
+    DWORD got = 0;
+    if (!ReadConsoleW(input, buffer, 2047, &got, nullptr) || got == 0) return false;
+    // A character beyond the first 65536 comes as two units; the line's rest is waiting.
+    if (IS_HIGH_SURROGATE(buffer[got - 1])) {
+        DWORD more = 0;
+        if (ReadConsoleW(input, buffer + got, 1, &more, nullptr)) got += more;
+    }
+    text += platform::utf8FromWide(std::wstring_view(buffer, got));
+    return true;
+}
 
 }  // namespace
 
@@ -18,16 +33,17 @@ WORD consoleAttribute(ScreenColours colours) {
     return static_cast<WORD>((foreground & 15) | ((background & 15) << 4));
 }
 
-WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
-    : input_(input), output_(output), colours_(colours) {
+WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, platform::ScreenOutput style)
+    : input_(input), output_(output), colours_(style == platform::ScreenOutput::Full) {
     DWORD mode = 0;
     consoleInput_ = GetConsoleMode(input_, &mode) != FALSE;
     if (consoleInput_) {
         // The console's own line editing and echo; Ctrl-C stays the console's.
         SetConsoleMode(input_, mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
     }
-    consoleOutput_ = GetConsoleMode(output_, &mode) != FALSE;
+    consoleOutput_ = style != platform::ScreenOutput::PlainText;
     if (consoleOutput_) {
+        GetConsoleMode(output_, &mode);
         // A row filled to its last column must not move the cursor on by itself: the
         // engine ends every line, and a wrap there as well would leave an empty row.
         SetConsoleMode(output_, (mode | ENABLE_PROCESSED_OUTPUT) & ~DWORD{ENABLE_WRAP_AT_EOL_OUTPUT});
@@ -49,18 +65,9 @@ WindowsConsole::~WindowsConsole() {
     if (consoleOutput_) platform::handBack(handBack_);
 }
 
-void WindowsConsole::flush() {
-    // The console takes characters, whatever its code page, so that a name keeps its letters.
-    if (consoleOutput_)
-        writeConsoleText(output_, gathered_);
-    else
-        platform::writeAll(output_, gathered_);
-    gathered_.clear();
-}
+void WindowsConsole::send(std::string_view bytes) { platform::writeAll(output_, bytes); }
 
-ConsoleForm WindowsConsole::form() const { return {"\r\n", consoleOutput_, consoleOutput_ && colours_}; }
-
-void WindowsConsole::write(std::string_view bytes) { gathered_ += bytes; }
+ConsoleForm WindowsConsole::form() const { return {"\r\n", consoleOutput_, colours_}; }
 
 void WindowsConsole::setColours(ScreenColours colours) {
     // Text gathered so far keeps the colours it was written in.

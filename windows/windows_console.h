@@ -18,26 +18,21 @@ namespace quiz {
 // at Ctrl-C, Ctrl-Break or the closing of its window. When the output is no console (a file
 // or a pipe), plain text goes out with CR LF line ends; when the input is no console, lines
 // are read from the file.
-class WindowsConsole : public ConsolePlatform {
+class WindowsConsole : public GatheringConsole {
 public:
-    // Reads from `input` and writes to `output`; neither is closed. Without `colours` the
-    // console keeps its own colours.
-    WindowsConsole(HANDLE input, HANDLE output, bool colours);
+    // Reads from `input` and writes to `output` in the given way (plain text when the output
+    // is no console; without colours the console keeps its own); neither is closed.
+    WindowsConsole(HANDLE input, HANDLE output, platform::ScreenOutput style);
     // Writes out what is still gathered and hands back the attributes of the start.
     ~WindowsConsole() override;
-    WindowsConsole(const WindowsConsole&) = delete;
-    WindowsConsole& operator=(const WindowsConsole&) = delete;
-
-    // Writes out everything gathered so far.
-    void flush();
 
     ConsoleForm form() const override;
-    void write(std::string_view bytes) override;
     void clear() override;
     void setColours(ScreenColours colours) override;
     std::optional<TypedLine> readLine() override;
 
 private:
+    void send(std::string_view bytes) override;
     // Reads more of the input.
     void readMore();
 
@@ -47,7 +42,6 @@ private:
     bool consoleOutput_;
     bool colours_;
     platform::HandBack handBack_;
-    std::string gathered_;
     TypedInput typed_;
 };
 

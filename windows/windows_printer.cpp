@@ -131,7 +131,7 @@ bool drawPages(const std::string& printerName, const std::string& title, const s
             const int row = static_cast<int>(i % static_cast<std::size_t>(linesPerPage));
             // Drawn as wide characters, so that a name beyond ASCII shows as it was typed
             // and not as bytes of the ANSI code page.
-            const std::wstring line = wideFromUtf8(lines[i]);
+            const std::wstring line = platform::wideFromUtf8(lines[i]);
             drawn = drawn && TextOutW(dc, 0, row * lineHeight, line.data(), static_cast<int>(line.size()));
         }
         drawn = drawn && EndPage(dc) > 0 && EndDoc(dc) > 0;

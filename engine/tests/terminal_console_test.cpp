@@ -14,7 +14,7 @@
 #include "terminal_sequences.h"
 #include "text_screen.h"
 
-using quiz::ConsoleOutput;
+using platform::ScreenOutput;
 using quiz::TerminalConsole;
 
 namespace {
@@ -23,7 +23,7 @@ namespace {
 struct Terminal {
     TerminalConsole console;
     quiz::TextScreen screen{console};
-    Terminal(int input, int output, ConsoleOutput style) : console(input, output, style) {}
+    Terminal(int input, int output, ScreenOutput style) : console(input, output, style) {}
 };
 
 const std::string reset = "\x1b[0m";
@@ -56,7 +56,7 @@ struct Pipes {
 
 TEST(TerminalConsole, GathersOutputUntilTheNextRead) {
     Pipes p;
-    Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+    Terminal terminal(p.in[0], p.out[1], ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
     screen.printLine("first");
     screen.print("prompt");
@@ -71,7 +71,7 @@ TEST(TerminalConsole, GathersOutputUntilTheNextRead) {
 TEST(TerminalConsole, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
     Pipes p;
     {
-        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+        Terminal terminal(p.in[0], p.out[1], ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
         screen.printLine(std::string(80, 'a') + "b");
         screen.printLine(std::string(80, 'c'));
@@ -86,7 +86,7 @@ TEST(TerminalConsole, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
 TEST(TerminalConsole, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineFeed) {
     Pipes p;
     const int devNull = open("/dev/null", O_WRONLY);
-    Terminal terminal(p.in[0], devNull, ConsoleOutput::Full);
+    Terminal terminal(p.in[0], devNull, ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
     const std::string longLine(100000, 'q');
     std::thread typist([&] {
@@ -120,7 +120,7 @@ TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
         fcntl(input, F_SETFL, fcntl(input, F_GETFL) | O_NONBLOCK);
         const int devNull = open("/dev/null", O_WRONLY);
         {
-            Terminal terminal(input, devNull, ConsoleOutput::Full);
+            Terminal terminal(input, devNull, ScreenOutput::Full);
             std::thread typist([&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
                 EXPECT_EQ(write(keys, "late\n", 5), 5);
@@ -147,7 +147,7 @@ TEST(TerminalConsole, ColoursMapThePcPaletteToEcma48) {
 TEST(TerminalConsole, ClearBeforeAnyColourSetIsTheTerminalsOwnErase) {
     Pipes p;
     {
-        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+        Terminal terminal(p.in[0], p.out[1], ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
         screen.clear();
     }
@@ -166,7 +166,7 @@ TEST(TerminalConsole, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackgro
     tcsetattr(slave, TCSANOW, &raw);
     Pipes p;
     {
-        Terminal terminal(p.in[0], slave, ConsoleOutput::Full);
+        Terminal terminal(p.in[0], slave, ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
         screen.perform(redOnCyan);
         screen.clear();
@@ -222,7 +222,7 @@ TEST(TerminalConsole, AColouredClearPaintsNoMoreThanABoundedAreaWhateverTheWindo
         });
         Pipes p;
         {
-            Terminal terminal(p.in[0], slave, ConsoleOutput::Full);
+            Terminal terminal(p.in[0], slave, ScreenOutput::Full);
             terminal.screen.perform(redOnCyan);
             terminal.screen.clear();
         }
@@ -246,23 +246,23 @@ struct StyleCase {
     bool isTerminal;
     const char* term;
     const char* noColour;
-    ConsoleOutput style;
+    ScreenOutput style;
 };
 
 TEST(TerminalConsole, WritesSequencesOnlyToATerminalThatTermNames) {
     const StyleCase cases[] = {
-        {true, "xterm-256color", nullptr, ConsoleOutput::Full},
-        {true, "linux", "", ConsoleOutput::Full},
-        {true, "xterm", "1", ConsoleOutput::NoColour},
-        {true, "dumb", nullptr, ConsoleOutput::PlainText},
-        {true, "dumb", "1", ConsoleOutput::PlainText},
-        {true, nullptr, nullptr, ConsoleOutput::PlainText},
-        {true, "", nullptr, ConsoleOutput::PlainText},
-        {false, "xterm", nullptr, ConsoleOutput::PlainText},
-        {false, "xterm", "1", ConsoleOutput::PlainText},
+        {true, "xterm-256color", nullptr, ScreenOutput::Full},
+        {true, "linux", "", ScreenOutput::Full},
+        {true, "xterm", "1", ScreenOutput::NoColour},
+        {true, "dumb", nullptr, ScreenOutput::PlainText},
+        {true, "dumb", "1", ScreenOutput::PlainText},
+        {true, nullptr, nullptr, ScreenOutput::PlainText},
+        {true, "", nullptr, ScreenOutput::PlainText},
+        {false, "xterm", nullptr, ScreenOutput::PlainText},
+        {false, "xterm", "1", ScreenOutput::PlainText},
     };
     for (const StyleCase& c : cases) {
-        EXPECT_EQ(quiz::consoleOutputFor(c.isTerminal, c.term, c.noColour), c.style)
+        EXPECT_EQ(platform::screenOutputFor(c.isTerminal, c.term, c.noColour), c.style)
             << c.isTerminal << " " << (c.term ? c.term : "(unset)") << " " << (c.noColour ? c.noColour : "(unset)");
     }
 }
@@ -280,7 +280,7 @@ void paint(quiz::TextScreen& screen) {
 TEST(TerminalConsole, PlainTextHasNoEscapeSequencesAndALineForEachClear) {
     Pipes p;
     {
-        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::PlainText);
+        Terminal terminal(p.in[0], p.out[1], ScreenOutput::PlainText);
     quiz::TextScreen& screen = terminal.screen;
         paint(screen);
         screen.print("name");
@@ -294,7 +294,7 @@ TEST(TerminalConsole, PlainTextHasNoEscapeSequencesAndALineForEachClear) {
 TEST(TerminalConsole, WithoutColourClearsStayButNoColourOrResetIsWritten) {
     Pipes p;
     {
-        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::NoColour);
+        Terminal terminal(p.in[0], p.out[1], ScreenOutput::NoColour);
     quiz::TextScreen& screen = terminal.screen;
         paint(screen);
     }
@@ -303,7 +303,7 @@ TEST(TerminalConsole, WithoutColourClearsStayButNoColourOrResetIsWritten) {
 
 TEST(TerminalConsole, EchoesAnEntryFromANonTerminalWithItsControlsMadeVisible) {
     Pipes p;
-    Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+    Terminal terminal(p.in[0], p.out[1], ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
     const std::string typed = "Eve\x1b]0;PWNED\x07\x1b[5;41m\x9b";
     p.type(typed + "\n");
@@ -335,7 +335,7 @@ TEST(TerminalConsole, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
     for (const NoticeCase& c : cases) {
         SCOPED_TRACE(c.what);
         Pipes p;
-        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+        Terminal terminal(p.in[0], p.out[1], ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
         p.type("\nnext\n");
         quiz::showPrintNotice(screen, c.outcome);
@@ -347,7 +347,7 @@ TEST(TerminalConsole, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
 
 TEST(TerminalConsole, ANoticeStartsOnARowOfItsOwnAndEndsWithTheInput) {
     Pipes p;
-    Terminal terminal(p.in[0], p.out[1], ConsoleOutput::PlainText);
+    Terminal terminal(p.in[0], p.out[1], ScreenOutput::PlainText);
     quiz::TextScreen& screen = terminal.screen;
     screen.print("half a row");
     p.endInput();
