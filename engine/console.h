@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "output_step.h"
+#include "system_output.h"
+#include "terminal.h"
 
 namespace quiz {
 
@@ -71,6 +75,128 @@ protected:
 
 private:
     std::string gathered_;
+};
+
+// Reading the keyboard: lines taken out of the pieces a read brings.
+
+// Where the first line end stands in the bytes, or std::string_view::npos: the console's
+// rule of what ends a typed line.
+using LineEndSearch = std::function<std::size_t(std::string_view bytes)>;
+
+// One line handed out by a LineGatherer.
+struct GatheredLine {
+    std::string text;  // without its line end
+    char end = '\0';   // the byte that ended it
+};
+
+// The bytes read from the keyboard input and not yet handed out, taken out one line at a
+// time. Each byte is searched for a line end once and moved at most once before its line is
+// handed out, so that a line costs what its length does, however it arrives.
+class LineGatherer {
+public:
+    explicit LineGatherer(LineEndSearch findLineEnd);
+
+    // Adds the bytes just read.
+    void add(std::string_view bytes);
+    // The first line whose end has been read; nothing while none has.
+    std::optional<GatheredLine> takeLine();
+    // Everything left (a last line without its end), once the input has ended; nothing
+    // when no byte is left.
+    std::optional<std::string> takeRest();
+
+private:
+    LineEndSearch findLineEnd_;
+    std::string bytes_;
+    std::size_t first_ = 0;     // where the unread bytes begin in bytes_
+    std::size_t searched_ = 0;  // from first_ up to here there is no line end
+};
+
+// What the keyboard (or a file in its place) sent, in the pieces a read brings, taken one
+// line at a time: a line ends at a line feed, a carriage return before it belongs to the
+// line end, and a last line without one still counts once the input has ended. A line
+// costs what its length does, however many pieces bring it.
+class TypedInput {
+public:
+    // One line taken.
+    struct Line {
+        std::string text;   // without its line end
+        bool ended = true;  // it had a line end of its own
+    };
+
+    TypedInput();
+
+    // Takes a piece that was read.
+    void add(std::string_view bytes) { unread_.add(bytes); }
+    // No more will come.
+    void end() { ended_ = true; }
+    // Whether a line can be taken, or the input has ended: no more need be read.
+    bool ready();
+    // The next line; nothing once the input has ended and every line was taken.
+    std::optional<Line> take();
+
+private:
+    LineGatherer unread_;
+    std::optional<GatheredLine> next_;  // a whole line found by ready, not yet taken
+    bool ended_ = false;
+};
+
+// The ECMA-48 sequences of a console that is a terminal (Linux, a terminal in a page).
+
+// Cursor home, then erase the whole display.
+inline constexpr std::string_view eraseDisplay = "\x1b[H\x1b[2J";
+
+// The SGR sequence for a foreground and background of the PC text palette.
+std::string colourSequence(ScreenColours colours);
+
+// The area painted with blanks at most: more than a desk screen shows at a readable font.
+inline constexpr int paintedRowsAtMost = 150;
+inline constexpr int paintedColumnsAtMost = 400;
+
+// Blanks written over the cells of a terminal of the given size, then the cursor home: some
+// terminals erase in their default colours rather than the current background. Only the top
+// left paintedRowsAtMost by paintedColumnsAtMost cells are painted, so that a window of any
+// size costs at most that much; a terminal that erases in the background has painted the
+// rest already.
+std::string paintedBlanks(int rows, int columns);
+
+// The console of the system the program runs on (posix/console.cpp, windows/console.cpp),
+// on the process's keyboard input and screen. On POSIX: ECMA-48 sequences (or plain text,
+// with line feeds) on an output descriptor, lines read from an input descriptor with the
+// terminal's own line editing. On Windows: text written through the console's own output,
+// the PC colours as the console's character attributes, a clear that fills every cell of
+// the screen buffer in the current colours, lines read with the console's own line editing,
+// and Ctrl-Z ending the input; when the output is no console (a file or a pipe), plain text
+// with CR LF line ends. From its start on, a terminating signal (on Windows a console event)
+// hands the terminal back as the console's end does.
+class SystemConsole : public GatheringConsole {
+public:
+    // Reads from `input` and writes to `output` in the given way; neither is closed.
+    SystemConsole(platform::Input input, platform::Output output, platform::ScreenOutput style);
+    // Writes out what is still gathered, then hands the terminal back: what was painted
+    // stays, but the shell that follows gets its own colours (on POSIX with Full output the
+    // default attributes, on Windows the console's attributes of the start).
+    ~SystemConsole() override;
+
+    ConsoleForm form() const override;
+    void clear() override;
+    void setColours(ScreenColours colours) override;
+    std::optional<TypedLine> readLine() override;
+
+private:
+    void send(std::string_view bytes) override;
+    // Reads more of the input into typed_, or ends it there.
+    void readMore();
+
+    platform::Input input_;
+    platform::Output output_;
+    platform::ScreenOutput style_;
+    bool terminalInput_;  // the input is the terminal (or console), which shows what is typed
+    TypedInput typed_;
+#ifdef _WIN32
+    platform::HandBack handBack_;  // the console's attributes of the start
+#else
+    bool coloured_ = false;  // colours were set: a clear paints every cell besides erasing
+#endif
 };
 
 }  // namespace quiz

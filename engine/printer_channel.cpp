@@ -2,12 +2,20 @@
 
 #include <optional>
 #include <utility>
-#include <vector>
 
-#include "file_problem_text.h"
-#include "visible_text.h"
+#include "question_lines.h"
 
 namespace quiz {
+
+std::optional<FileProblem> PrinterPlatform::save(const std::string& file, const std::string& job) {
+    return platform::appendWhole(file, job, {.header = "", .newFileMode = 0644, .lockPatience = copyFilePatience});
+}
+
+std::string PrinterPlatform::pathIn(const std::string& folder, const std::string& name) const {
+    return platform::pathIn(folder, name);
+}
+
+std::string PrinterPlatform::fullPath(const std::string& file) const { return platform::fullPath(file); }
 
 PrinterChannel::PrinterChannel(PrinterPlatform& platform, std::string programName, std::string copyFolder)
     : platform_(platform), programName_(std::move(programName)), copyFolder_(std::move(copyFolder)) {}
@@ -45,6 +53,60 @@ PrintOutcome PrinterChannel::finishJob() {
     outcome.kind = PrintOutcome::Kind::Lost;
     outcome.errorLine = programName_ + ": the copy could be neither printed nor saved to " + tried + "\n";
     return outcome;
+}
+
+namespace {
+
+// The texts of the notice after a copy that the printer did not take.
+constexpr std::string_view notPrintedText = "The printer did not take this copy: ";
+constexpr std::string_view savedText = "It was saved in the file";
+constexpr std::string_view notSavedText = "Nor could it be saved in the file";
+constexpr std::string_view reasonText = "Reason: ";
+constexpr std::string_view noCopyText = "There is no copy of this test.";
+constexpr std::string_view goOnText = "Press Enter to go on";
+
+}  // namespace
+
+void showPrintNotice(TextScreen& screen, const PrintOutcome& outcome) {
+    // Paths and the system's reasons come from outside: they reach the screen only in their
+    // visible form, as the name does.
+    if (screen.column() != 1) screen.endLine();
+    screen.printLine("");
+    screen.printLine(std::string(notPrintedText) + visibleText(outcome.printerProblem) + ".");
+    for (const CopyFileTry& file : outcome.files) {
+        screen.printLine(file.problem.empty() ? savedText : notSavedText);
+        screen.printLine(visibleText(file.file));
+        if (!file.problem.empty()) screen.printLine(std::string(reasonText) + visibleText(file.problem) + ".");
+    }
+    if (outcome.kind == PrintOutcome::Kind::Lost) screen.printLine(noCopyText);
+    screen.print(goOnText);
+    screen.readLine();
+}
+
+PrintOutcome printCopy(TextScreen& screen, PrinterChannel& printer, const SectionBank& bank, const ScoreTally& tally,
+               std::string_view studentName) {
+    auto screenBlanks = [&screen](int count) {
+        for (int i = 0; i < count; ++i) screen.endLine();
+    };
+
+    if (tally.wrong() > 0) printer.printLine(bank.missedHeading);
+    screenBlanks(bank.screenBlanksBeforeMissedList);
+    for (int n = bank.firstNumber; n <= bank.lastNumber; ++n)
+        if (tally.missed(n)) printer.printNumberLine(n);
+    screenBlanks(bank.screenBlanksAfterMissedList);
+    // The name and the "got" text share one printed line, the text from the next zone on.
+    printer.print(studentName);
+    printer.advanceZone();
+    printer.printLine(bank.copyGotText);
+    printer.printNumberLine(tally.right());
+    printer.printLine(bank.copyCorrectText);
+    printer.printNumberLine(tally.wrong());
+    printer.printLine(bank.copyWrongText);
+    for (const QuestionItem& question : bank.questions) {
+        printQuestion(printer, question);
+        showDuringCopy(screen, question);
+    }
+    return printer.finishJob();
 }
 
 }  // namespace quiz

@@ -1,12 +1,11 @@
 #include "quiz_runner.h"
 
+#include <cstdlib>
 #include <optional>
+#include <utility>
 
-#include "print_notice.h"
-#include "printed_copy.h"
 #include "question_lines.h"
-#include "result_screen.h"
-#include "visible_text.h"
+#include "system_output.h"
 
 namespace quiz {
 
@@ -131,9 +130,35 @@ int runWithLab(const SectionBank& bank, ConsolePlatform& console, PrinterPlatfor
     return QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);
 }
 
-std::string aboutSectionProgram(std::string_view programName) {
-    return "A self-study test of twenty questions in this terminal. At the start screen,\n"
-           "Enter begins the test and X leaves. See " + std::string(programName) + "(1).\n";
+namespace {
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+LabSettings labSettings() { return {variable("NURSING_EXAMS_COPY_DIR"), variable("NURSING_EXAMS_RESULTS")}; }
+
+ErrorLines::ErrorLines()
+    : ErrorLines([](std::string_view line) { platform::writeAll(platform::standardError(), line); },
+                 platform::isTerminal(platform::standardError())) {}
+
+ErrorLines::ErrorLines(Writer write, bool holdUntilEnd) : write_(std::move(write)), holdUntilEnd_(holdUntilEnd) {}
+
+ErrorLines::~ErrorLines() { writeHeld(); }
+
+void ErrorLines::say(std::string_view line) {
+    if (holdUntilEnd_)
+        held_.emplace_back(line);
+    else
+        write_(line);
+}
+
+void ErrorLines::writeHeld() {
+    for (const std::string& line : held_) write_(line);
+    held_.clear();
 }
 
 }  // namespace quiz

@@ -1,19 +1,65 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console.h"
-#include "error_lines.h"
-#include "lab_settings.h"
 #include "printer_channel.h"
-#include "printer_platform.h"
 #include "results_log.h"
 #include "score_tally.h"
 #include "section_bank.h"
 #include "text_screen.h"
 
 namespace quiz {
+
+// The entry of every section program: answers the command line (help, the version, or the
+// refusal of an unknown option or argument), or else runs the bank on the system's console
+// and printer (console_main.cpp; in a browser, the web layer's); returns the program's exit
+// status. Escape sequences and colours go out by the rule of platform::screenOutput; with
+// colours, the terminal gets its default attributes back on leaving and on a terminating
+// signal.
+int runOnConsole(const SectionBank& bank, const char* programName, int argc, char** argv);
+
+// What a school lab's administrator may set in the environment of the section programs.
+struct LabSettings {
+    std::string copyFolder;  // NURSING_EXAMS_COPY_DIR: where copies the spooler does not take go first
+    std::string resultsLog;  // NURSING_EXAMS_RESULTS: the results log; empty: none is written
+};
+
+// The settings from this process's environment; a variable that is unset or empty sets nothing.
+LabSettings labSettings();
+
+// The program's own lines on standard error: a copy that was neither printed nor saved, a
+// results log that could not be written. While standard error is the terminal (or console)
+// that shows the screen, a line there would stand in the middle of a screen, in its
+// colours, and be cleared with it: such lines are held until the program ends and the
+// terminal has its own attributes back. Elsewhere (a file, a pipe) each goes out at once.
+class ErrorLines {
+public:
+    // What writes one line, with its line end, on standard error.
+    using Writer = std::function<void(std::string_view)>;
+
+    // Lines on this process's standard error, held while it is a terminal (or console).
+    ErrorLines();
+    ErrorLines(Writer write, bool holdUntilEnd);
+    // Writes out whatever is still held.
+    ~ErrorLines();
+    ErrorLines(const ErrorLines&) = delete;
+    ErrorLines& operator=(const ErrorLines&) = delete;
+
+    // Says the line (with its line end), at once or when the program ends.
+    void say(std::string_view line);
+    // Writes out the held lines, in the order they were said; for the program's end, once
+    // the terminal has been handed back.
+    void writeHeld();
+
+private:
+    Writer write_;
+    bool holdUntilEnd_;
+    std::vector<std::string> held_;
+};
 
 // The main loop of every section program: passes of start screen, greeting, introduction,
 // twenty questions, result screen and copy, until the student leaves with "X".
@@ -54,9 +100,6 @@ private:
     ScoreTally tally_;
     std::string studentName_;
 };
-
-// What a section program's help says it does, after its usage line.
-std::string aboutSectionProgram(std::string_view programName);
 
 // Runs the bank's passes on the platform's console and printer with the lab's settings:
 // copies that the spooler does not take go to the copy folder first, each pass that reaches

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "file_problem_text.h"
-#include "visible_text.h"
+#include "text_width.h"
 #include "whole_append.h"
 
 namespace quiz {

@@ -22,4 +22,28 @@ void ScoreTally::recordWrong(int number) {
 
 bool ScoreTally::missed(int number) const { return missed_.at(static_cast<std::size_t>(number)); }
 
+CopyChoice copyChoiceFor(std::string_view entry) { return entry == "N" ? CopyChoice::Restart : CopyChoice::Copy; }
+
+CopyChoice showResultScreen(TextScreen& screen, const SectionBank& bank, const ScoreTally& tally,
+                            std::string_view studentName) {
+    auto blanks = [&screen](int count) {
+        for (int i = 0; i < count; ++i) screen.endLine();
+    };
+    screen.clear();
+    screen.print(studentName);
+    screen.advanceZone();
+    screen.printLine(bank.gotText);
+    screen.printNumberLine(tally.right());
+    screen.printLine(bank.rightText);
+    screen.printNumberLine(tally.wrong());
+    screen.printLine(bank.wrongText);
+    blanks(1);
+    screen.printLine(bank.printerReminder);
+    blanks(bank.blanksBeforeVerdict);
+    screen.printLine(tally.failed() ? bank.failText : bank.passText);
+    blanks(bank.blanksAfterVerdict);
+    for (std::string_view line : bank.copyQuestionLines) screen.printLine(line);
+    return copyChoiceFor(screen.readLine());
+}
+
 }  // namespace quiz

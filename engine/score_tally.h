@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+
+#include "section_bank.h"
+#include "text_screen.h"
 
 namespace quiz {
 
@@ -34,5 +38,18 @@ private:
     int wrong_ = 0;
     std::array<bool, maxNumber + 1> missed_{};
 };
+
+// What the student chose at the copy question.
+enum class CopyChoice {
+    Copy,     // print the copy, then start over
+    Restart,  // start over at once
+};
+
+// The choice an entry at the copy question makes: only "N" skips the copy.
+CopyChoice copyChoiceFor(std::string_view entry);
+
+// Shows the counts, the verdict and the copy question, and reads the choice.
+CopyChoice showResultScreen(TextScreen& screen, const SectionBank& bank, const ScoreTally& tally,
+                            std::string_view studentName);
 
 }  // namespace quiz

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "visible_text.h"
+#include "text_width.h"
 
 namespace quiz {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console.h"
-#include "line_column.h"
 #include "output_step.h"
+#include "text_width.h"
 
 namespace quiz {
 

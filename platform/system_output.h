@@ -12,12 +12,15 @@ using Output = void*;
 #else
 using Output = int;
 #endif
+// Where a process reads: the same.
+using Input = Output;
 
-// The process's standard output and standard error.
+// The process's standard input, output and error.
+Input standardInput();
 Output standardOutput();
 Output standardError();
 
-// Whether the output is a terminal (on Windows a console).
+// Whether the input or output is a terminal (on Windows a console).
 bool isTerminal(Output output);
 
 // What ends a line of plain text in a file or pipe: a line feed on POSIX, carriage return

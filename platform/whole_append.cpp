@@ -15,4 +15,19 @@ std::string appendedBytes(FileEnd end, std::string_view header, std::string_view
     return bytes;
 }
 
+std::string fileProblemText(const AppendProblem& problem) {
+    switch (problem.kind) {
+    case AppendProblem::Kind::SymbolicLink:
+        return "it is a symbolic link";
+    case AppendProblem::Kind::NotRegularFile:
+        return "it is not a regular file";
+    case AppendProblem::Kind::Locked:
+        return "another program kept it locked";
+    case AppendProblem::Kind::System:
+        break;
+    }
+    if (problem.partLeft) return problem.systemText + "; part of it stays at the end of the file";
+    return problem.systemText;
+}
+
 }  // namespace platform

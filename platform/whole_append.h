@@ -29,6 +29,10 @@ struct AppendProblem {
     bool partLeft = false;     // System: a part of the record stays in the file, which could not be cut back
 };
 
+// Why the file did not take the record, as the student's notice and the lines on standard
+// error say it: the system's own words, or ours.
+std::string fileProblemText(const AppendProblem& problem);
+
 // Appends the record at the end of the file, on a line of its own, in one write under an
 // exclusive lock on the file (flock on POSIX, LockFileEx on Windows), so that records of
 // many processes appending at once are neither torn nor interleaved. A new file is made;

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+Input standardInput() { return STDIN_FILENO; }
+
 Output standardOutput() { return STDOUT_FILENO; }
 
 Output standardError() { return STDERR_FILENO; }

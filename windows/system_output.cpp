@@ -22,6 +22,8 @@ bool writeEvery(std::basic_string_view<Character> rest, Write write) {
 
 }  // namespace
 
+Input standardInput() { return GetStdHandle(STD_INPUT_HANDLE); }
+
 Output standardOutput() { return GetStdHandle(STD_OUTPUT_HANDLE); }
 
 Output standardError() { return GetStdHandle(STD_ERROR_HANDLE); }

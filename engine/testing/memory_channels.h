@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "console.h"
-#include "error_lines.h"
 #include "printer_channel.h"
-#include "printer_platform.h"
+#include "quiz_runner.h"
 #include "text_screen.h"
 
 namespace quiz::testing {

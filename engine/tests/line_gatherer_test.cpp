@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "line_gatherer.h"
+#include "console.h"
 
 using quiz::LineGatherer;
 

@@ -15,13 +15,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "linux_printer.h"
 #include "memory_channels.h"
 #include "printer_channel.h"
 
 namespace fs = std::filesystem;
 using quiz::PrintOutcome;
-using quiz::LinuxPrinter;
+using quiz::SystemPrinter;
 using quiz::PrinterChannel;
 using quiz::testing::described;
 
@@ -29,10 +28,10 @@ namespace {
 
 // The printer channel on the Linux printer, as the programs print.
 struct LinuxCopies {
-    LinuxPrinter platform;
+    SystemPrinter platform;
     PrinterChannel printer;
     explicit LinuxCopies(const std::string& program,
-                         std::chrono::milliseconds patience = LinuxPrinter::spoolerPatience)
+                         std::chrono::milliseconds patience = SystemPrinter::spoolerPatience)
         : platform(patience), printer(platform, program) {}
 };
 
@@ -303,7 +302,7 @@ TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOw
 }
 
 TEST_F(SpoolFixture, TheCopyFilesFullPathIsWrittenAsTheUserWouldTypeItFromTheRootToo) {
-    LinuxPrinter platform;
+    SystemPrinter platform;
     EXPECT_EQ(platform.fullPath("wardexam1.prn"), work("wardexam1.prn").string());
     fs::current_path("/");
     EXPECT_EQ(platform.fullPath("wardexam1.prn"), "/wardexam1.prn");
@@ -399,7 +398,7 @@ TEST_F(SpoolFixture, ACopyFolderTheUserMayNotWriteToLeavesTheCopyToTheCurrentFol
     fs::permissions(copies, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     const std::string outcome = inChild([&] {
         if (setgid(group) != 0 || setuid(user) != 0) return std::string("could not become the user");
-        LinuxPrinter platform;
+        SystemPrinter platform;
         PrinterChannel printer(platform, "aidexam3", copies.string() + "/");
         return described(printCopy(printer, "Maria"));
     });

@@ -9,19 +9,18 @@
 #include <unistd.h>
 
 #include "bank_text.h"
-#include "terminal_console.h"
-#include "print_notice.h"
-#include "terminal_sequences.h"
+#include "console.h"
+#include "printer_channel.h"
 #include "text_screen.h"
 
 using platform::ScreenOutput;
-using quiz::TerminalConsole;
+using quiz::SystemConsole;
 
 namespace {
 
 // The one screen on the Linux console: what the programs run.
 struct Terminal {
-    TerminalConsole console;
+    SystemConsole console;
     quiz::TextScreen screen{console};
     Terminal(int input, int output, ScreenOutput style) : console(input, output, style) {}
 };

@@ -1,7 +1,7 @@
 #include "web_console.h"
 
+#include "console.h"
 #include "page_calls.h"
-#include "terminal_sequences.h"
 
 namespace quiz {
 

@@ -1,7 +1,6 @@
-#include "console_main.h"
+#include "quiz_runner.h"
 #include "page_calls.h"
 #include "printer_channel.h"
-#include "quiz_runner.h"
 #include "text_screen.h"
 #include "web_console.h"
 #include "web_printer.h"

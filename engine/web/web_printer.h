@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "printer_platform.h"
+#include "printer_channel.h"
 #include "web_console.h"
 
 namespace quiz {

@@ -1,4 +1,4 @@
-#include "windows_printer.h"
+#include "printer_channel.h"
 
 #include <windows.h>
 
@@ -94,6 +94,17 @@ bool sendPlainText(const Spooler& spooler, HANDLE printer, std::string title, co
     return spooler.endDocPrinter(printer) != FALSE;
 }
 
+// The lines of a job, each without its carriage return and line feed.
+std::vector<std::string> jobLines(std::string_view job) {
+    std::vector<std::string> lines;
+    while (!job.empty()) {
+        const std::size_t end = job.find("\r\n");
+        lines.emplace_back(job.substr(0, end));
+        job.remove_prefix(end == std::string_view::npos ? job.size() : end + 2);
+    }
+    return lines;
+}
+
 // Draws the lines top-down in a fixed-pitch font whose 80 characters fill the printable
 // width, as many lines to a page as its printable height holds.
 bool drawPages(const std::string& printerName, const std::string& title, const std::string& job) {
@@ -144,17 +155,7 @@ bool drawPages(const std::string& printerName, const std::string& title, const s
 
 }  // namespace
 
-std::vector<std::string> jobLines(std::string_view job) {
-    std::vector<std::string> lines;
-    while (!job.empty()) {
-        const std::size_t end = job.find("\r\n");
-        lines.emplace_back(job.substr(0, end));
-        job.remove_prefix(end == std::string_view::npos ? job.size() : end + 2);
-    }
-    return lines;
-}
-
-std::optional<std::string> WindowsPrinter::spool(const std::string& title, const std::string& job) {
+std::optional<std::string> SystemPrinter::spool(const std::string& title, const std::string& job) {
     const Spooler spooler;
     if (!spooler.present()) return std::string(noSpoolerText);
     std::string name = defaultPrinter(spooler);

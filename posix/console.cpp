@@ -1,33 +1,32 @@
-#include "terminal_console.h"
+#include "console.h"
 
 #include <cerrno>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "system_output.h"
-#include "terminal.h"
-#include "terminal_sequences.h"
-
 namespace quiz {
 
-TerminalConsole::TerminalConsole(int input, int output, platform::ScreenOutput style)
-    : input_(input), output_(output), style_(style), terminalInput_(::isatty(input) == 1) {}
+SystemConsole::SystemConsole(platform::Input input, platform::Output output, platform::ScreenOutput style)
+    : input_(input), output_(output), style_(style), terminalInput_(platform::isTerminal(input)) {
+    if (style_ == platform::ScreenOutput::Full)
+        platform::handBackOnSignals({output_, platform::defaultAttributes, {}});
+}
 
-TerminalConsole::~TerminalConsole() {
+SystemConsole::~SystemConsole() {
     if (style_ == platform::ScreenOutput::Full) write(platform::defaultAttributes);
     flush();
 }
 
-void TerminalConsole::send(std::string_view bytes) { platform::writeAll(output_, bytes); }
+void SystemConsole::send(std::string_view bytes) { platform::writeAll(output_, bytes); }
 
-ConsoleForm TerminalConsole::form() const {
+ConsoleForm SystemConsole::form() const {
     // Plain text goes to files and pipes, where a bare line feed is the line end.
     if (style_ == platform::ScreenOutput::PlainText) return {"\n", false, false};
     return {"\r\n", true, style_ == platform::ScreenOutput::Full};
 }
 
-void TerminalConsole::clear() {
+void SystemConsole::clear() {
     write(eraseDisplay);
     if (!coloured_) return;
     winsize size{};
@@ -39,7 +38,7 @@ void TerminalConsole::clear() {
     write(paintedBlanks(rows, columns));
 }
 
-void TerminalConsole::setColours(ScreenColours colours) {
+void SystemConsole::setColours(ScreenColours colours) {
     const std::string sequence = colourSequence(colours);
     write(sequence);
     coloured_ = true;
@@ -47,9 +46,8 @@ void TerminalConsole::setColours(ScreenColours colours) {
     if (style_ == platform::ScreenOutput::Full) platform::setResumeSequence(sequence);
 }
 
-std::optional<TypedLine> TerminalConsole::readLine() {
-    flush();
-    while (!typed_.ready()) {
+void SystemConsole::readMore() {
+    for (;;) {
         char buffer[4096];
         const ssize_t n = ::read(input_, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
@@ -64,7 +62,13 @@ std::optional<TypedLine> TerminalConsole::readLine() {
             typed_.end();
         else
             typed_.add(std::string_view(buffer, static_cast<std::size_t>(n)));
+        return;
     }
+}
+
+std::optional<TypedLine> SystemConsole::readLine() {
+    flush();
+    while (!typed_.ready()) readMore();
     std::optional<TypedInput::Line> taken = typed_.take();
     if (!taken) return std::nullopt;
     TypedLine line{std::move(taken->text), Echo::None};

@@ -1,7 +1,8 @@
-#include "windows_console.h"
+#include "console.h"
 
-#include "line_column.h"
-#include "system_output.h"
+#include <windows.h>
+
+#include "text_width.h"
 #include "wide_text.h"
 
 namespace quiz {
@@ -25,24 +26,25 @@ bool readConsoleText(HANDLE input, std::string& text) {
     return true;
 }
 
-}  // namespace
-
+// The console attribute of a foreground and background of the PC text palette: the
+// console numbers its 16 colours as the PC palette does, background in the high four bits.
 WORD consoleAttribute(ScreenColours colours) {
     const int foreground = static_cast<int>(colours.foreground);
     const int background = static_cast<int>(colours.background);
     return static_cast<WORD>((foreground & 15) | ((background & 15) << 4));
 }
 
-WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, platform::ScreenOutput style)
-    : input_(input), output_(output), colours_(style == platform::ScreenOutput::Full) {
+}  // namespace
+
+SystemConsole::SystemConsole(platform::Input input, platform::Output output, platform::ScreenOutput style)
+    : input_(input), output_(output), style_(style), terminalInput_(platform::isTerminal(input)) {
     DWORD mode = 0;
-    consoleInput_ = GetConsoleMode(input_, &mode) != FALSE;
-    if (consoleInput_) {
+    if (terminalInput_) {
+        GetConsoleMode(input_, &mode);
         // The console's own line editing and echo; Ctrl-C stays the console's.
         SetConsoleMode(input_, mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
     }
-    consoleOutput_ = style != platform::ScreenOutput::PlainText;
-    if (consoleOutput_) {
+    if (style_ != platform::ScreenOutput::PlainText) {
         GetConsoleMode(output_, &mode);
         // A row filled to its last column must not move the cursor on by itself: the
         // engine ends every line, and a wrap there as well would leave an empty row.
@@ -59,23 +61,25 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, platform::ScreenOutp
     }
 }
 
-WindowsConsole::~WindowsConsole() {
+SystemConsole::~SystemConsole() {
     flush();
     // What was painted stays; later text, the shell's, gets the console's own colours.
-    if (consoleOutput_) platform::handBack(handBack_);
+    if (style_ != platform::ScreenOutput::PlainText) platform::handBack(handBack_);
 }
 
-void WindowsConsole::send(std::string_view bytes) { platform::writeAll(output_, bytes); }
+void SystemConsole::send(std::string_view bytes) { platform::writeAll(output_, bytes); }
 
-ConsoleForm WindowsConsole::form() const { return {"\r\n", consoleOutput_, colours_}; }
+ConsoleForm SystemConsole::form() const {
+    return {"\r\n", style_ != platform::ScreenOutput::PlainText, style_ == platform::ScreenOutput::Full};
+}
 
-void WindowsConsole::setColours(ScreenColours colours) {
+void SystemConsole::setColours(ScreenColours colours) {
     // Text gathered so far keeps the colours it was written in.
     flush();
     SetConsoleTextAttribute(output_, consoleAttribute(colours));
 }
 
-void WindowsConsole::clear() {
+void SystemConsole::clear() {
     flush();
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(output_, &info)) return;
@@ -87,9 +91,9 @@ void WindowsConsole::clear() {
     SetConsoleCursorPosition(output_, home);
 }
 
-void WindowsConsole::readMore() {
+void SystemConsole::readMore() {
     std::string read;
-    if (consoleInput_) {
+    if (terminalInput_) {
         for (;;) {
             SetLastError(ERROR_SUCCESS);
             if (readConsoleText(input_, read)) break;
@@ -120,13 +124,13 @@ void WindowsConsole::readMore() {
     if (mark != std::string_view::npos) typed_.end();
 }
 
-std::optional<TypedLine> WindowsConsole::readLine() {
+std::optional<TypedLine> SystemConsole::readLine() {
     flush();
     while (!typed_.ready()) readMore();
     std::optional<TypedInput::Line> taken = typed_.take();
     if (!taken) return std::nullopt;
     // The console echoes what is typed, Enter included.
-    return TypedLine{std::move(taken->text), consoleInput_ ? Echo::TextAndLine : Echo::None};
+    return TypedLine{std::move(taken->text), terminalInput_ ? Echo::TextAndLine : Echo::None};
 }
 
 }  // namespace quiz

@@ -1,4 +1,4 @@
-#include "linux_printer.h"
+#include "printer_channel.h"
 
 #include <cerrno>
 #include <csignal>
@@ -25,9 +25,7 @@ constexpr const char* spoolerStoppedText = "lp did not read all of it";
 
 }  // namespace
 
-LinuxPrinter::LinuxPrinter(std::chrono::milliseconds patience) : patience_(patience) {}
-
-std::optional<std::string> LinuxPrinter::spool(const std::string& title, const std::string& job) {
+std::optional<std::string> SystemPrinter::spool(const std::string& title, const std::string& job) {
     // A parent may have left SIGCHLD ignored; then the system reaps lp by itself and its
     // status can never be read. A spooler that quits early must not end the program.
     const platform::SignalAction childSignal(SIGCHLD, SIG_DFL);
