@@ -95,13 +95,7 @@ PrintOutcome printCopy(TextScreen& screen, PrinterChannel& printer, const Sectio
         if (tally.missed(n)) printer.printNumberLine(n);
     screenBlanks(bank.screenBlanksAfterMissedList);
     // The name and the "got" text share one printed line, the text from the next zone on.
-    printer.print(studentName);
-    printer.advanceZone();
-    printer.printLine(bank.copyGotText);
-    printer.printNumberLine(tally.right());
-    printer.printLine(bank.copyCorrectText);
-    printer.printNumberLine(tally.wrong());
-    printer.printLine(bank.copyWrongText);
+    printCounts(printer, studentName, tally, bank.copyGotText, bank.copyCorrectText, bank.copyWrongText);
     for (const QuestionItem& question : bank.questions) {
         printQuestion(printer, question);
         showDuringCopy(screen, question);

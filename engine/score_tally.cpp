@@ -22,6 +22,17 @@ void ScoreTally::recordWrong(int number) {
 
 bool ScoreTally::missed(int number) const { return missed_.at(static_cast<std::size_t>(number)); }
 
+void printCounts(LineColumn& channel, std::string_view name, const ScoreTally& tally, std::string_view got,
+                 std::string_view right, std::string_view wrong) {
+    channel.print(name);
+    channel.advanceZone();
+    channel.printLine(got);
+    channel.printNumberLine(tally.right());
+    channel.printLine(right);
+    channel.printNumberLine(tally.wrong());
+    channel.printLine(wrong);
+}
+
 CopyChoice copyChoiceFor(std::string_view entry) { return entry == "N" ? CopyChoice::Restart : CopyChoice::Copy; }
 
 CopyChoice showResultScreen(TextScreen& screen, const SectionBank& bank, const ScoreTally& tally,
@@ -30,13 +41,7 @@ CopyChoice showResultScreen(TextScreen& screen, const SectionBank& bank, const S
         for (int i = 0; i < count; ++i) screen.endLine();
     };
     screen.clear();
-    screen.print(studentName);
-    screen.advanceZone();
-    screen.printLine(bank.gotText);
-    screen.printNumberLine(tally.right());
-    screen.printLine(bank.rightText);
-    screen.printNumberLine(tally.wrong());
-    screen.printLine(bank.wrongText);
+    printCounts(screen, studentName, tally, bank.gotText, bank.rightText, bank.wrongText);
     blanks(1);
     screen.printLine(bank.printerReminder);
     blanks(bank.blanksBeforeVerdict);

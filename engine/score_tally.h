@@ -39,6 +39,12 @@ private:
     std::array<bool, maxNumber + 1> missed_{};
 };
 
+// Prints the name, then from the next zone on `got`, then the right count and `right`, the
+// wrong count and `wrong`, each on a line of its own: the counts of the result screen and
+// of the copy.
+void printCounts(LineColumn& channel, std::string_view name, const ScoreTally& tally, std::string_view got,
+                 std::string_view right, std::string_view wrong);
+
 // What the student chose at the copy question.
 enum class CopyChoice {
     Copy,     // print the copy, then start over
