@@ -114,10 +114,10 @@ void QuizRunner::askQuestions(const SectionBank& bank) {
         showQuestion(screen_, question);
         const std::string answer = screen_.readLine();
         showAfterAnswer(screen_, question);
-        if (answer == question.key())
-            tally_.recordRight(question.number());
+        if (answer == question.key)
+            tally_.recordRight(question.number);
         else
-            tally_.recordWrong(question.number());
+            tally_.recordWrong(question.number);
     }
 }
 

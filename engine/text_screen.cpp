@@ -9,12 +9,12 @@ namespace quiz {
 TextScreen::TextScreen(ConsolePlatform& console) : console_(console), form_(console.form()) {}
 
 void TextScreen::perform(const OutputStep& step) {
-    switch (step.kind()) {
+    switch (step.kind) {
     case StepKind::Clear:
         clear();
         break;
     case StepKind::Line:
-        printLine(step.text());
+        printLine(step.text);
         break;
     case StepKind::DateLine:
         printLine(dateText(console_.now()));
@@ -23,7 +23,7 @@ void TextScreen::perform(const OutputStep& step) {
         printLine(timeText(console_.now()));
         break;
     case StepKind::Colours:
-        if (form_.colours) console_.setColours(step.colours());
+        if (form_.colours) console_.setColours(step.colours);
         break;
     }
 }
