@@ -29,9 +29,10 @@ PrintOutcome PrinterChannel::finishJob() {
     job_.clear();
     PrintOutcome outcome;
     if (job.empty()) return outcome;
-    const std::optional<std::string> printerProblem = platform_.spool(programName_, job);
+    const std::optional<SpoolProblem> printerProblem = platform_.spool(programName_, job);
     if (!printerProblem) return outcome;
-    outcome.printerProblem = *printerProblem;
+    outcome.printerProblem = printerProblem->reason;
+    outcome.spoolerMessage = printerProblem->message;
 
     const std::string name = programName_ + ".prn";
     std::vector<std::string> files;
@@ -61,26 +62,38 @@ namespace {
 constexpr std::string_view notPrintedText = "The printer did not take this copy: ";
 constexpr std::string_view savedText = "It was saved in the file";
 constexpr std::string_view notSavedText = "Nor could it be saved in the file";
-constexpr std::string_view reasonText = "Reason: ";
 constexpr std::string_view noCopyText = "There is no copy of this test.";
-constexpr std::string_view goOnText = "Press Enter to go on";
+
+// What the spooler said, as one row: its first line that says anything, in the visible
+// form, without the blanks at its end, cut to the width of the row.
+std::string spoolerRow(std::string_view message) {
+    while (message.starts_with('\n') || message.starts_with('\r')) message.remove_prefix(1);
+    message = message.substr(0, message.find('\n'));
+    while (!message.empty() && (message.back() == '\r' || message.back() == ' ')) message.remove_suffix(1);
+    const std::string visible = visibleText(message);
+    std::size_t bytes = 0;
+    for (int columns = 0; bytes < visible.size();) {
+        const TextCharacter next = firstCharacter(std::string_view(visible).substr(bytes));
+        if (columns + next.columns > lineWidth) break;
+        bytes += next.bytes;
+        columns += next.columns;
+    }
+    return visible.substr(0, bytes);
+}
 
 }  // namespace
 
 void showPrintNotice(TextScreen& screen, const PrintOutcome& outcome) {
-    // Paths and the system's reasons come from outside: they reach the screen only in their
-    // visible form, as the name does.
-    if (screen.column() != 1) screen.endLine();
-    screen.printLine("");
+    beginNotice(screen);
     screen.printLine(std::string(notPrintedText) + visibleText(outcome.printerProblem) + ".");
+    if (const std::string said = spoolerRow(outcome.spoolerMessage); !said.empty()) screen.printLine(said);
     for (const CopyFileTry& file : outcome.files) {
         screen.printLine(file.problem.empty() ? savedText : notSavedText);
         screen.printLine(visibleText(file.file));
-        if (!file.problem.empty()) screen.printLine(std::string(reasonText) + visibleText(file.problem) + ".");
+        if (!file.problem.empty()) printReason(screen, file.problem);
     }
     if (outcome.kind == PrintOutcome::Kind::Lost) screen.printLine(noCopyText);
-    screen.print(goOnText);
-    screen.readLine();
+    endNotice(screen);
 }
 
 PrintOutcome printCopy(TextScreen& screen, PrinterChannel& printer, const SectionBank& bank, const ScoreTally& tally,

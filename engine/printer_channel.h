@@ -17,6 +17,13 @@ namespace quiz {
 // Why a copy file did not take a copy.
 using FileProblem = platform::AppendProblem;
 
+// Why the system's spooler did not take a job.
+struct SpoolProblem {
+    std::string reason;   // as the student's notice says it
+    std::string message;  // the spooler's own words (lp's error output, the Windows spooler's
+                          // error text); empty when it said nothing
+};
+
 // What a platform's printer does beneath PrinterChannel: it hands a job to the system's
 // spooler and appends it to a copy file. Gathering the job, the fallback to the copy files
 // and every text the student reads are the channel's.
@@ -27,9 +34,9 @@ public:
 
     virtual ~PrinterPlatform() = default;
 
-    // Hands the job to the system's spooler under the title; why it did not take it (as the
-    // student's notice says it), nothing when it did.
-    virtual std::optional<std::string> spool(const std::string& title, const std::string& job) = 0;
+    // Hands the job to the system's spooler under the title; why it did not take it,
+    // nothing when it did.
+    virtual std::optional<SpoolProblem> spool(const std::string& title, const std::string& job) = 0;
     // Appends the job whole to the file (a path as pathIn gives it), on a line of its own,
     // under the file's lock; writes only to a regular file, never through a symbolic link
     // and never blocking. What stood in the way, nothing when every byte was written.
@@ -42,7 +49,8 @@ public:
 
 // The system's printer beneath PrinterChannel (posix/printer.cpp, windows/printer.cpp): each
 // copy is one job for the system's print spooler. On POSIX, `lp -s -t TITLE` found on PATH
-// and fed the job on its standard input, its messages going nowhere; an `lp` that overruns
+// and fed the job on its standard input, its output going nowhere and its error output kept
+// for the notice; an `lp` that overruns
 // the patience is ended with everything it started. On Windows, the default printer through
 // the Windows print spooler, which takes a job at once: a printer whose driver takes plain
 // text (the generic text-only driver) is sent the copy's bytes as they are, any other gets
@@ -56,8 +64,9 @@ public:
 
     explicit SystemPrinter(std::chrono::milliseconds patience = spoolerPatience) : patience_(patience) {}
 
-    // Hands the copy to the spooler; why it did not take it, nothing when it did.
-    std::optional<std::string> spool(const std::string& title, const std::string& job) override;
+    // Hands the copy to the spooler; why it did not take it, with what the spooler said
+    // (lp's error output, the Windows spooler's error text), nothing when it did.
+    std::optional<SpoolProblem> spool(const std::string& title, const std::string& job) override;
 
 private:
     std::chrono::milliseconds patience_;
@@ -82,6 +91,7 @@ struct PrintOutcome {
     std::string printerProblem;     // why the printer did not take it (Saved and Lost)
     std::vector<CopyFileTry> files;  // the copy files offered it, in order; when Saved the last took it
     std::string errorLine;          // Lost: the line for standard error, with its line end
+    std::string spoolerMessage;     // what the spooler itself said of it, when it said anything
 };
 
 // The line printer: 80-column lines ended by carriage return and line feed, no page
@@ -113,9 +123,10 @@ private:
     std::string job_;
 };
 
-// Shows on the screen, under what is there, why the printer did not take the copy and
-// each copy file it was offered to: the file's full path and, when that file did not take
-// it, why; then waits for Enter. Throws InputEnded when the input has ended.
+// Shows on the screen, under what is there, why the printer did not take the copy (and the
+// first line of what the spooler itself said, cut to the row) and each copy file it was
+// offered to: the file's full path and, when that file did not take it, why; then waits for
+// Enter. Throws InputEnded when the input has ended.
 void showPrintNotice(TextScreen& screen, const PrintOutcome& outcome);
 
 // Prints the record of the pass as one print job: the missed numbers, the name with both

@@ -79,4 +79,18 @@ std::string timeText(const std::tm& time) {
     return text;
 }
 
+void beginNotice(TextScreen& screen) {
+    if (screen.column() != 1) screen.endLine();
+    screen.printLine("");
+}
+
+void printReason(TextScreen& screen, std::string_view reason) {
+    screen.printLine("Reason: " + visibleText(reason) + ".");
+}
+
+void endNotice(TextScreen& screen) {
+    screen.print("Press Enter to go on");
+    screen.readLine();
+}
+
 }  // namespace quiz

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "output_step.h"
@@ -43,5 +44,17 @@ private:
 std::string dateText(const std::tm& time);
 // The time line's text: HH:MM:SS, 24-hour.
 std::string timeText(const std::tm& time);
+
+// The pieces of a notice under what the screen shows, for a copy the printer did not take
+// and a result the results log did not take. Paths and the system's reasons come from
+// outside: they reach the screen only in their visible form, as the name does.
+
+// Begins the notice on a row of its own, after a blank line.
+void beginNotice(TextScreen& screen);
+// The line that says why: "Reason: ", the reason in its visible form and a full stop.
+void printReason(TextScreen& screen, std::string_view reason);
+// Ends the notice with "Press Enter to go on" and waits for Enter. Throws InputEnded when
+// the input has ended.
+void endNotice(TextScreen& screen);
 
 }  // namespace quiz

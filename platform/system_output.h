@@ -23,6 +23,10 @@ Output standardError();
 // Whether the input or output is a terminal (on Windows a console).
 bool isTerminal(Output output);
 
+// True when the output is a terminal that takes escape sequences (a POSIX terminal). A
+// Windows console gets console text, never escape sequences.
+bool takesEscapes(Output output);
+
 // What ends a line of plain text in a file or pipe: a line feed on POSIX, carriage return
 // and line feed on Windows.
 extern const std::string_view textLineEnd;

@@ -15,6 +15,13 @@ std::string appendedBytes(FileEnd end, std::string_view header, std::string_view
     return bytes;
 }
 
+std::string_view recordForStart(std::optional<std::string_view> start, bool empty, std::string_view record,
+                                const EarlierForm& earlier) {
+    if (empty || earlier.header.empty()) return record;
+    if (!start || *start == earlier.header) return earlier.record;
+    return record;
+}
+
 std::string fileProblemText(const AppendProblem& problem) {
     switch (problem.kind) {
     case AppendProblem::Kind::SymbolicLink:

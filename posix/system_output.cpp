@@ -15,6 +15,8 @@ Output standardError() { return STDERR_FILENO; }
 
 bool isTerminal(Output output) { return ::isatty(output) == 1; }
 
+bool takesEscapes(Output output) { return isTerminal(output); }
+
 const std::string_view textLineEnd = "\n";
 
 bool writeAll(Output output, std::string_view bytes,

@@ -33,6 +33,8 @@ bool isTerminal(Output output) {
     return GetConsoleMode(output, &mode) != FALSE;
 }
 
+bool takesEscapes(Output) { return false; }
+
 const std::string_view textLineEnd = "\r\n";
 
 bool writeAll(Output output, std::string_view bytes, std::optional<std::chrono::steady_clock::time_point>) {

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <termios.h>
 #include <chrono>
+#include <fstream>
 #include <thread>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -102,6 +104,18 @@ TEST(TerminalConsole, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineF
     close(devNull);
 }
 
+// Waits until the thread of this process sleeps, as a reader does once it waits for input,
+// or a deadline passes.
+void waitUntilAsleep(pid_t thread) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+        std::string pid, command, state;
+        if (stat >> pid >> command >> state && state == "S") return;
+        poll(nullptr, 0, 1);
+    }
+}
+
 // An input that an earlier program left non-blocking: a read that would have to wait says
 // "try again", which is no end of the input.
 TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
@@ -120,8 +134,10 @@ TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
         const int devNull = open("/dev/null", O_WRONLY);
         {
             Terminal terminal(input, devNull, ScreenOutput::Full);
+            // The keys come only once the reader waits for them.
+            const pid_t reader = gettid();
             std::thread typist([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                waitUntilAsleep(reader);
                 EXPECT_EQ(write(keys, "late\n", 5), 5);
             });
             std::string line = "(the input ended)";
@@ -320,12 +336,12 @@ struct NoticeCase {
 TEST(TerminalConsole, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
     const NoticeCase cases[] = {
         {"saved",
-         {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/home/ann/aidexam2.prn", ""}}, ""},
+         {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/home/ann/aidexam2.prn", ""}}, "", ""},
          "\r\nThe printer did not take this copy: lp refused it.\r\n"
          "It was saved in the file\r\n/home/ann/aidexam2.prn\r\n"
          "Press Enter to go on? \r\n"},
         {"lost",
-         {quiz::PrintOutcome::Kind::Lost, "there is no lp program", {{"/lab/aidexam2.prn", "it is a symbolic link"}}, ""},
+         {quiz::PrintOutcome::Kind::Lost, "there is no lp program", {{"/lab/aidexam2.prn", "it is a symbolic link"}}, "", ""},
          "\r\nThe printer did not take this copy: there is no lp program.\r\n"
          "Nor could it be saved in the file\r\n/lab/aidexam2.prn\r\nReason: it is a symbolic link.\r\n"
          "There is no copy of this test.\r\n"
@@ -350,7 +366,7 @@ TEST(TerminalConsole, ANoticeStartsOnARowOfItsOwnAndEndsWithTheInput) {
     quiz::TextScreen& screen = terminal.screen;
     screen.print("half a row");
     p.endInput();
-    EXPECT_THROW(quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/w/x.prn", ""}}, ""}),
+    EXPECT_THROW(quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/w/x.prn", ""}}, "", ""}),
                  quiz::InputEnded);
     terminal.console.flush();
     EXPECT_EQ(p.written(), "half a row\n\nThe printer did not take this copy: lp refused it.\n"

@@ -14,35 +14,35 @@ using namespace aide_series;
 constexpr std::string_view selectLine = "   PLEASE SELECT .";
 
 // Question 4: its options stand one column further left in the copy.
-constexpr std::string_view fireA = "a. Leave the resident and pull the fire alarm at the nearest station";
-constexpr std::string_view fireB = "b. Take the extinguisher from its place by the door and use it to put out";
-constexpr std::string_view fireB2 = "the flames in the wastebasket";
-constexpr std::string_view fireC = "c. Close the doors of the other residents' rooms along the hall so that";
-constexpr std::string_view fireC2 = "the smoke cannot reach them";
-constexpr std::string_view fireD = "d. Move the resident out of the room, away from the fire, to a safe place";
-constexpr std::string_view fireD2 = "down the hall";
+constexpr std::string_view fireA = "a. Pull the fire alarm in the hall, then come back for the resident";
+constexpr std::string_view fireB = "b. Stand between the resident and the fire, and put out the flames with";
+constexpr std::string_view fireB2 = "the extinguisher by the door";
+constexpr std::string_view fireC = "c. Call out for help from the doorway, and keep the resident safe beside";
+constexpr std::string_view fireC2 = "you until more staff come";
+constexpr std::string_view fireD = "d. Take the resident out of the room, away from the fire, into the hall";
+constexpr std::string_view fireD2 = "and past the fire doors";
 
 // Questions 10 and 14: the copy prints the question line without its leading blank.
 constexpr std::string_view brakesQuestion =
     "10.When helping a resident move from the bed into a wheelchair, the aide:";
 constexpr std::string_view abuseQuestion = "14.An aide sees a coworker slap a resident. Choose what is true.";
 
-// True: married residents of the same home have the right to share a room when both wish to; the home may not keep them apart.
+// True: an aide takes no tips or gifts of money from a resident, however small and kindly meant; it can be exploitation and breaks the home's rules.
 constexpr auto question1 = question(1, "T", {
     shown("                   TRUE OR FALSE?"),
-    both(" 1. A married couple who both live in the home as residents may choose to share"),
-    both("    one room."),
+    both(" 1. An aide may not accept a cash tip from a resident, even a small one offered"),
+    both("    as thanks."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseSpacedDashKey),
     screenBlankInCopy(),
     screenBlankInCopy(),
 });
 
-// Giving medication is outside the nurse aide's scope, even a pill the nurse poured and asks the aide to give.
+// Giving medication is outside the nurse aide's scope (a certified medication aide is another role), even a pill the nurse poured and asks the aide to give.
 constexpr auto question2 = question(2, "F", {
     shown("                TRUE OR FALSE?"),
-    both(" 2. The aide may give a resident a pill that the nurse has poured, if the nurse"),
-    both("    asks the aide to do so."),
+    both(" 2. A nurse aide may give a resident a pill that the nurse has poured, if the"),
+    both("    nurse asks the aide to do so."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseSpacedDashKey),
 });
@@ -56,10 +56,10 @@ constexpr auto question3 = question(3, "F", {
     keyLine(trueOrFalseSpacedDashKey),
 });
 
-// With the resident beside the fire and unable to walk away, rescue comes first (rescue, alarm, confine, extinguish); alarm, doors and extinguisher follow.
+// With the resident beside the fire, rescue comes first (rescue, alarm, confine, extinguish): out of the room and beyond the fire doors; going for the alarm leaves him in danger, fighting the fire or keeping him beside her keeps him beside it.
 constexpr auto question4 = question(4, "D", {
     shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
-    both(" 4.A wastebasket catches fire beside a resident who cannot walk. What is first?"),
+    both(" 4.A wastebasket catches fire beside a resident's bed. What is first?"),
     shown(indented(6, fireA)),
     printed(indented(5, fireA)),
     shown(indented(6, fireB)),
@@ -101,14 +101,14 @@ constexpr auto question6 = question(6, "B", {
     keyLine(chooseAToCDashBlankKey),
 });
 
-// Alcohol rub works as it dries on the skin, so the hands are rubbed until dry; rinsing or wiping takes it off, and gloves on damp hands trap it.
+// Alcohol rub works as it dries on the skin, so the hands are rubbed until dry; rinsing or drying with a towel takes it off before it works, and gloves on wet hands trap it.
 constexpr auto question7 = question(7, "D", {
     shown(answerAToDBlankDashHeading),
     both(" 7. The aide has spread alcohol gel over all of the hands. What comes next?"),
-    both("             a. Rinse the gel off the hands under running water"),
-    both("             b. Wipe the gel off the hands with a paper towel"),
-    both("             c. Put on gloves while the gel on the hands is damp"),
-    both("             d. Keep rubbing the gel in until the hands are dry"),
+    both("             a. Rinse the hands under running water to take off the sticky gel"),
+    both("             b. Dry the hands on a clean paper towel so no gel is left on them"),
+    both("             c. Put on gloves at once, while the gel is still wet, to seal it in"),
+    both("             d. Keep rubbing the hands together until the gel on them has dried"),
     shown(chooseAToDDashPrompt),
     blankAfterAnswer(),
     keyLine(chooseAToDDashKey),
@@ -127,11 +127,11 @@ constexpr auto question8 = question(8, "A", {
     keyLine(chooseAToDDashKey),
 });
 
-// Fowler's position, sitting up in bed, lets the chest expand; supine (flat on the back) and side-lying keep the resident lying down, and Trendelenburg's head-down tilt pushes the organs up against the lungs.
+// High-Fowler's position, sitting well up in bed, lets the chest expand; supine (flat on the back) and side-lying keep the resident lying down, and Trendelenburg's head-down tilt pushes the organs up against the lungs.
 constexpr auto question9 = question(9, "A", {
     shown(answerAToDBlankDashHeading),
     both(" 9. Which position eases breathing for a resident who is short of breath in bed?"),
-    both("                  a. Fowler's position"),
+    both("                  a. High-Fowler's position"),
     both("                  b. Supine position"),
     both("                  c. Side-lying position"),
     both("                  d. Trendelenburg position"),
@@ -139,29 +139,29 @@ constexpr auto question9 = question(9, "A", {
     keyLine(chooseAToDDashKey),
 });
 
-// Locked wheels keep the chair from rolling away as the resident sits; the bed stays low so the feet reach the floor (a), footrests left down trip the resident (b), and a hold around the neck injures the aide (c).
+// The wheels are locked and the footrests swung out of the way before she stands, so the chair cannot roll and nothing is in the way of her feet; lowered footrests (b) are a thing to trip on as she pivots, the bed stays low so the feet reach the floor (a), and a hold around the neck injures the aide (c).
 constexpr auto question10 = question(10, "D", {
     shown(answerAToDBlankDashHeading),
     shown(indented(1, brakesQuestion)),
     printed(brakesQuestion),
     both("                   a. Raises the bed to working height, to spare the aide's back"),
-    both("                   b. Puts the chair's footrests down, for the feet to rest on"),
+    both("                   b. Locks the wheels and lowers the footrests for her feet"),
     both("                   c. Has the resident hold the aide's neck, for a firm grip"),
-    both("                   d. Sets the chair's two wheel locks, so that it cannot roll"),
+    both("                   d. Locks the wheels and swings the footrests out of the way"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
 
-// Dementia: one small step named at a time can be followed; the whole request repeated, reasons given or a reminder of what was said all ask for memory and reasoning the disease has taken.
+// Dementia: one small step named at a time can be followed; the whole plan repeated, a written list of it or reasons given all ask for memory, reading and reasoning the disease has taken.
 constexpr auto question11 = question(11, "D", {
     shown(answerAToDBlankDashHeading),
-    both(" 11. A resident with dementia stands in the hallway looking lost after the aide"),
-    both("     says it is time to wash, dress and go to breakfast. How should the aide"),
-    both("     give directions to this resident?"),
-    both("                    a. Repeat the whole request slowly and in a calm voice"),
-    both("                    b. Explain the reason for each task so the resident agrees"),
-    both("                    c. Remind the resident that the plan was just explained"),
-    both("                    d. Name one small step, then the next once it is done"),
+    both(" 11. A resident with dementia is getting ready for the day with the aide's help."),
+    both("     She can do much of the care herself. How should the aide give directions to"),
+    both("     this resident?"),
+    both("                    a. Repeat the whole plan slowly, in a calm and gentle voice"),
+    both("                    b. Write the plan on a card that the resident can carry"),
+    both("                    c. Explain the reason for each task so the resident agrees"),
+    both("                    d. Name one small step, then the next once that step is done"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -178,25 +178,25 @@ constexpr auto question12 = question(12, "C", {
     keyLine(chooseAToCCommaDashKey),
 });
 
-// Sitting upright lets food go down the right way; half sitting at 45 degrees or side-lying invites choking.
+// Sitting upright, at about 90 degrees, lets food go down the right way; half sitting at 30 degrees or side-lying invites choking.
 constexpr auto question13 = question(13, "B", {
     shown(chooseAToCThenTypeHeading),
     both(" 13. How is a resident who eats in bed positioned for a meal?"),
-    both("           a. Half sitting, the head of the bed raised about 45 degrees"),
-    both("           b. Sitting upright, the back straight and supported"),
+    both("           a. Half sitting, with the head of the bed raised to about 30 degrees"),
+    both("           b. Sitting upright at about 90 degrees, with pillows at the back"),
     both("           c. Lying on one side, the head raised on two pillows"),
     shown(chooseAToCCommaDashPrompt),
     keyLine(chooseAToCCommaDashKey),
 });
 
-// Abuse is told to the nurse with or without a mark (A true) and whatever the resident asks (B true); hearing the coworker out first delays it (C false).
+// Abuse is reported whether or not the resident remembers it (A true) and to the nurse whatever the resident asks (B true); it goes first to the nurse, who informs the family, not to the family (C false).
 constexpr auto question14 = question(14, "3", {
     shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
     shown(indented(1, abuseQuestion)),
     printed(abuseQuestion),
-    both("           A. A slap that leaves no mark on the skin is reported to the nurse"),
-    both("           B. The aide tells the nurse even when the resident asks not to"),
-    both("           C. The aide hears the coworker's side first, then tells the nurse"),
+    both("           A. The aide reports it even if the resident soon forgets it happened"),
+    both("           B. The aide reports it to the nurse even if the resident says not to"),
+    both("           C. The aide reports it to the family first, who have a right to know"),
     both(selectLine),
     both("           1. A and C"),
     both("           2. B and C"),
@@ -243,14 +243,14 @@ constexpr auto question16 = question(16, "3", {
     both("            3. B and D"),
 });
 
-// The lowest bed shortens a fall, and a call light at the resident's hand can be used without getting up; working height (B, D) and a light on its wall hook, out of reach (C, D), fail one or both.
+// The lowest bed shortens a fall, and a call light at the resident's hand can be used without getting up; a raised bed with rails up (B, D) makes a fall over the rails longer, and a light on its wall hook (C, D) is out of reach.
 constexpr auto question17 = question(17, "A", {
     shown(answerAToDWideHeading),
     both(" 17.When the aide leaves a resident's room, the bed and call light are left:"),
-    both("            A. Bed all the way down, and the call light by the resident's hand"),
-    both("            B. Bed at working height, and the call light by the resident's hand"),
-    both("            C. Bed all the way down, and the call light up on its wall hook"),
-    both("            D. Bed at working height, and the call light up on its wall hook"),
+    both("            A. Bed at its lowest, and the call light by the resident's hand"),
+    both("            B. Bed raised, rails up, and the call light by the resident's hand"),
+    both("            C. Bed at its lowest, and the call light looped on its wall hook"),
+    both("            D. Bed raised, rails up, and the call light looped on its wall hook"),
     shown("  PLEASE choose A,B,C,D"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D-ANSWER="),
@@ -280,10 +280,10 @@ constexpr auto question19 = question(19, "F", {
     screenBlankInCopy(),
 });
 
-// Range-of-motion exercise stops at the point of pain and the pain is reported; going on, even slowly, can injure the joint.
+// Range-of-motion exercise stops at the point of pain and the pain is reported; holding the joint at that point stretches what hurts and can injure it.
 constexpr auto question20 = question(20, "F", {
     shown(trueOrFalseBlankQuestionMark),
-    both(" 20. If a joint hurts in range-of-motion exercise, the aide goes on more slowly."),
+    both(" 20. A joint that hurts in range of motion is held there until the pain eases."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFBlankDashKey),
     screenBlankInCopy(),

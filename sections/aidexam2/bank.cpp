@@ -15,16 +15,16 @@ constexpr std::string_view answerAToCTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
 
 // Lines whose copy is indented differently from the screen.
-constexpr std::string_view refusalEnd = "take the bath.";
-constexpr std::string_view thickenedA = "A. Give the plain water slowly by spoon, in small sips only";
-constexpr std::string_view thickenedB = "B. Give ice chips, which are thick until they melt in the mouth";
-constexpr std::string_view thickenedC = "C. Give water thickened to the same degree as the other drinks";
-constexpr std::string_view thickenedD = "D. Give plain water, and thicken the next glass if a cough starts";
+constexpr std::string_view refusalEnd = "asked the aide to give it.";
+constexpr std::string_view thickenedA = "A. Give plain water by spoon, since small sips need no thickener";
+constexpr std::string_view thickenedB = "B. Give ice chips, since they count as a solid and not a liquid";
+constexpr std::string_view thickenedC = "C. Give water with thickener stirred in, as for her other drinks";
+constexpr std::string_view thickenedD = "D. Give plain water through a straw, which slows each swallow";
 
-// True: a resident may refuse any care, a planned bath included; the aide does not make the resident take it, and tells the nurse.
+// True: a resident may refuse any care, a planned bath included, whoever asked for it; the aide does not make the resident take it, and tells the nurse.
 constexpr auto question21 = question(21, "T", {
     shown("                   TRUE OR FALSE?"),
-    both("21.A resident who refuses the bath that is planned for today is not made to"),
+    both("21.A resident may refuse the bath planned for today, even when the nurse has"),
     shown(indented(4, refusalEnd)),
     printed(indented(1, refusalEnd)),
     shown(trueOrFalsePrompt),
@@ -52,12 +52,12 @@ constexpr auto question23 = question(23, "F", {
     keyLine(trueOrFalseSpacedDashKey),
 });
 
-// The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so measuring once the resident is in (C) is too late, and letting it stand (B) guesses at the heat.
+// The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so the resident's own hand (B) is no safe first test, and measuring once the resident is in (C) is too late.
 constexpr auto question24 = question(24, "A", {
     shown(answerAToCTwoBlanksHeading),
     both("24.The tub is filled for a resident's bath. What should the aide do next?"),
     both("      A. Measure the water temperature with a bath thermometer"),
-    both("      B. Let the bath water stand a few minutes so it cools to a safe warmth"),
+    both("      B. Ask the resident to feel the water with a hand and say if it is right"),
     both("      C. Help the resident in, then measure the water with a bath thermometer"),
     shown(),
     shown(),
@@ -66,25 +66,25 @@ constexpr auto question24 = question(24, "A", {
     printed(),
 });
 
-// Resident information goes only to the staff caring for the resident now, where no one else hears; a former caregiver has no need to know (A, B), and an elevator is never private (A).
+// Resident information goes only to the staff caring for the resident now, where no one else hears (C); a hallway is never private, however quietly (A), and her daughter's questions go to the nurse (B).
 constexpr auto question25 = question(25, "C", {
     shown(answerAToCTwoBlanksHeading),
     both("25.Where may the aide talk about a resident's condition?"),
-    both("           A. In the elevator, quietly, with a former caregiver of the resident"),
-    both("           B. In a private room, with a former caregiver of the resident"),
-    both("           C. In a private room, with today's care team for the resident"),
+    both("           A. In the hallway, quietly, with the staff caring for her today"),
+    both("           B. In her room, quietly, with her daughter when she visits"),
+    both("           C. In an office, door shut, with the staff caring for her today"),
     shown(),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashBlankKey),
 });
 
-// The drawer holds the resident's own things, so the resident's permission comes first; the charge nurse cannot give it (A), and telling the nurse (C) is not asking the resident.
+// The drawer holds an alert resident's own things, so her permission comes first; her daughter cannot give it (A), and letting her watch (C) is not asking her.
 constexpr auto question26 = question(26, "B", {
     shown(answerAToCBlankDashHeading),
-    both("26.The aide wants to tidy a resident's bedside drawer. What comes first?"),
-    both("      A. Ask the charge nurse whether the drawer may be tidied"),
-    both("      B. Ask the resident whether the drawer may be tidied"),
-    both("      C. Tell the charge nurse, then tidy the drawer while the resident naps"),
+    both("26.The aide wants to tidy an alert resident's bedside drawer. What comes first?"),
+    both("      A. Ask the resident's daughter whether the drawer may be tidied"),
+    both("      B. Ask the resident herself whether the drawer may be tidied today"),
+    both("      C. Tidy it with the resident watching, so she sees that nothing is taken"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashBlankKey),
 });
@@ -93,9 +93,9 @@ constexpr auto question26 = question(26, "B", {
 constexpr auto question27 = question(27, "B", {
     shown(answerAToCBlankDashHeading),
     both("27. A resident who takes a blood thinner needs a shave. What should the aide do?"),
-    both("   A. Shave with a new safety razor, in slow, short strokes over plenty of cream"),
-    both("   B. Use an electric razor, moved gently over clean, dry skin, so no bare blade"),
-    both("      nicks it"),
+    both("   A. Shave with a new safety razor and plenty of cream, in slow, short strokes"),
+    both("   B. Use an electric razor over clean, dry skin, with slow, gentle strokes on"),
+    both("      each side"),
     both("   C. Leave the shave to the nurse, since a blood thinner makes it nurse's work"),
     shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
     blankAfterAnswer(),
@@ -140,7 +140,7 @@ constexpr auto question30 = question(30, "D", {
     keyLine(chooseAToDDashKey),
 });
 
-// Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened like the resident's other drinks; waiting for a cough (D) is too late.
+// Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened like her other drinks; ice chips melt to thin water (B), and a straw speeds thin water to the throat rather than slowing it (D).
 constexpr auto question31 = question(31, "C", {
     shown(answerAToDBlankDashHeading),
     both(" 31. A resident who has trouble swallowing is on thickened liquids and asks for"),
@@ -182,12 +182,12 @@ constexpr auto question33 = question(33, "C", {
     keyLine(chooseAToCDashKey),
 });
 
-// C only: a sentence put in other words gives new sounds and lip shapes to catch (C); high tones are the first lost with age, so a higher pitch is harder to hear (A), and big, wide lip movements distort the shapes a lip reader knows (B).
+// C only: a sentence put in other words gives new sounds and lip shapes to catch (C); high tones are the first lost with age, so a higher pitch is harder to hear (A), and a window behind the aide puts her face in shadow, hiding the lips and face the resident reads (B).
 constexpr auto question34 = question(34, "2", {
     shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
     both(" 34.What helps a resident who is hard of hearing understand the aide?"),
     both("           A. Raise the pitch of the voice a little so the words carry better."),
-    both("           B. Shape every word with big, wide lip movements so it can be read."),
+    both("           B. Stand with a window behind the aide so light is on the resident."),
     both("           C. Say a sentence in other words if the resident did not understand."),
     both("   PLEASE SELECT ."),
     both("           1. A and B"),
@@ -198,13 +198,13 @@ constexpr auto question34 = question(34, "2", {
     keyLine(" PLEASE choose 1,or 2 -ANSWER="),
 });
 
-// The eyes are washed with plain water, since soap irritates them, from the inner corner outward, so that matter is wiped away from the tear duct.
+// The eyes are washed with plain water from the inner corner outward, so that matter is wiped away from the tear duct; outer to inner (A) carries it into the duct, and back and forth (B) rubs it over the eye again.
 constexpr auto question35 = question(35, "C", {
     shown("  Multiple choice question choose  A,B,C,D"),
     shown("    which includes the correct answer's."),
     both(" 35.During a bed bath, how does the aide wash the resident's eyes?"),
-    both("   A. With soap and water, wiping from the outer corner inward"),
-    both("   B. With soap and water, wiping from the inner corner outward"),
+    both("   A. With plain water, wiping from the outer corner inward"),
+    both("   B. With plain water, wiping back and forth across the closed lid"),
     both("   C. With plain water, wiping from the inner corner outward"),
     shown(),
     shown("   PLEASE SELECT A,B,C  -HIT THE <ENTER KEY>"),
@@ -229,14 +229,14 @@ constexpr auto question36 = question(36, "C", {
     keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// Private mail is the resident's right: it is handed to the resident sealed and promptly, and opened or read only when the resident asks; the family does not receive it in the resident's place.
+// Private mail is the resident's right: it is handed to her sealed and the same day, and opened only when she asks (B, D); holding it for the week's mail (A, D) delays it.
 constexpr auto question37 = question(37, "C", {
     shown(answerAToDWideHeading),
-    both(" 37.A letter arrives for a resident. What should the aide do with it?"),
-    both("            A. Open it at the desk, then hand it to the resident to read"),
-    both("            B. Keep it sealed, and hand it to the family at their visit"),
-    both("            C. Keep it sealed, and hand it to the resident the same day"),
-    both("            D. Open it at the desk, then read it to the family at their visit"),
+    both(" 37.A letter comes for Mrs. Lee, who is alert. What should the aide do with it?"),
+    both("            A. Keep it sealed, and give it to her with the week's mail on Friday"),
+    both("            B. Open it for her, as her hands shake, then hand it to her that day"),
+    both("            C. Keep it sealed, and give it to her on the day that it arrives"),
+    both("            D. Open it for her, as her hands shake, and give it to her Friday"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D-ANSWER="),

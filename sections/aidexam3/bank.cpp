@@ -14,10 +14,10 @@ using namespace aide_series;
 constexpr std::string_view chooseAToCDashPrompt =
     " PLEASE choose A,B,C-TYPE THE LETTER then HIT the <enter> key.";
 
-// True: oil-based products such as petroleum jelly burn readily in oxygen-rich air, so dry lips and nostrils get a water-based moisturizer.
+// True: oil-based products such as petroleum jelly burn readily in oxygen-rich air, so dry lips get a water-based balm instead.
 constexpr auto question41 = question(41, "T", {
     shown("                   TRUE OR FALSE?"),
-    both("41.Petroleum jelly is kept off the lips and nose of a resident who uses oxygen."),
+    both("41.Dry lips of a resident on oxygen get a water-based balm, not petroleum jelly."),
     both(""),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
@@ -34,11 +34,11 @@ constexpr auto question42 = question(42, "T", {
     keyLine(trueOrFalseBlankDashKey),
 });
 
-// True: neglect is failing to give the care a resident needs, so turning given once where the plan calls for it every two hours is neglect.
+// True: neglect is failing to give the care a resident needs, so leaving a resident unturned for a shift when the plan calls for turning every two hours is a form of neglect.
 constexpr auto question43 = question(43, "T", {
     shown("                   TRUE OR FALSE"),
-    both("43. A resident on a two-hour turning plan who is turned once in an eight-hour"),
-    both("    shift has been neglected."),
+    both("43. Leaving a resident on a two-hour turning plan unturned for a whole shift"),
+    both("    is a form of neglect."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
 });
@@ -57,13 +57,13 @@ constexpr auto question44 = question(44, "A", {
     printed(),
 });
 
-// B: an arm below the heart, on a pillow in the lap (A) or hanging at the side (C), reads falsely high; supported at heart level gives the true reading.
+// B: supported with the upper arm at heart level gives the true reading; an arm below the heart (A) reads falsely high and one raised above it (C) falsely low.
 constexpr auto question45 = question(45, "B", {
     shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
     both("45.Where should the resident's arm be while the aide measures blood pressure?"),
-    both("       A. Resting on a pillow on the resident's lap, palm facing up"),
-    both("       B. Supported on a table at the level of the resident's heart"),
-    both("       C. Hanging down at the resident's side, loose and relaxed"),
+    both("       A. Resting on a pillow in the lap, a little below the level of the heart"),
+    both("       B. Resting on a table, palm up, the upper arm at the level of the heart"),
+    both("       C. Raised on two pillows, palm up, a little above the level of the heart"),
     both(""),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
@@ -112,7 +112,7 @@ constexpr auto question49 = question(49, "C", {
     both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
     both("     A. Catch the first urine in a clean bedpan, pour some in the cup, then wash"),
     both("     B. Clean the area, catch all urine in a bedpan, then pour some in the cup"),
-    both("     C. Clean the area, start the stream into the toilet, then catch some urine"),
+    both("     C. Clean the area, let the first urine go into the toilet, then catch some"),
     both("        in the cup"),
     shown(chooseAToCDashPrompt),
     keyLine(chooseAToCDashKey),
@@ -144,14 +144,14 @@ constexpr auto question51 = question(51, "C", {
     keyLine(chooseAToDDashKey),
 });
 
-// C: a drooping face and slurred speech are stroke signs, and treatment depends on the time they began, so the nurse is called now and the time written down; rest (A) or vital signs first (B) loses time.
+// C: a drooping face and slurred speech are stroke signs, and treatment depends on the time they began, so the call light goes on at once and the time is written down; lying her down first (A) or vital signs first (B) lose time before the nurse comes.
 constexpr auto question52 = question(52, "C", {
     shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
     both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
-    both("          A. Let the resident lie down and rest, then tell the nurse if it lasts"),
-    both("          B. Take the pulse and blood pressure, then use the call light for help"),
-    both("          C. Get the nurse now by the call light, and write down when the signs"),
-    both("             first showed"),
+    both("          A. Help her lie down to rest, note the time, then use the call light"),
+    both("          B. Take the pulse and blood pressure at once, then use the call light"),
+    both("          C. Use the call light at once, and write down the time that the signs"),
+    both("             began"),
     both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
     keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
 });
@@ -183,15 +183,15 @@ constexpr auto question54 = question(54, "A", {
     printed(),
 });
 
-// B: the aide can set this right at once with a tray that follows the diet; only telling the nurse leaves the wrong tray, and scraping the pork off leaves food it touched.
+// B: the aide can set this right at once with a tray that follows the diet; offering the pork (A) disrespects her faith, scraping it off (C) leaves food it touched, and only telling the nurse (D) leaves the wrong tray.
 constexpr auto question55 = question(55, "B", {
     shown("  Multiple choice question choose  A,B,C,D"),
     shown(),
     both(" 55.A resident whose faith forbids pork is served pork. What should the aide do?"),
-    both("   A. Leave the tray and tell the nurse about the mistake"),
-    both("   B. Return the tray and get one that fits the diet"),
-    both("   C. Scrape the pork off the plate and serve the rest"),
-    both("   D. Record on the intake sheet that the meal was refused"),
+    both("   A. Ask her whether she would like to eat the pork just this once"),
+    both("   B. Return the tray and get her one from the kitchen that fits her diet"),
+    both("   C. Scrape the pork off the plate and serve her the rest of the meal"),
+    both("   D. Leave the tray with her and tell the nurse about the mistake right away"),
     shown("   PLEASE SELECT A,B,C,D -HIT THE <ENTER KEY>"),
     shown(),
     keyLine("   PLEASE SELECT A,B,C,D-ANSWER="),
@@ -199,14 +199,14 @@ constexpr auto question55 = question(55, "B", {
     screenBlankInCopy(),
 });
 
-// C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of now; a week of records first (A) delays it, leaving her alone (B) ignores it, and the family (D) hears it from the nurse, not the aide.
+// C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of now, as the aide saw it; a week of records first (A) delays it, and meals brought to her room (B) or homesickness (D) report the aide's guess at the cause in place of the change.
 constexpr auto question56 = question(56, "C", {
     shown(answerAToDWideHeading),
     both(" 56. A once-social resident now keeps to her room and eats little. The aide:"),
     both("            A. Records her meals for a week, then tells the nurse if still low"),
-    both("            B. Respects her right to privacy and leaves her alone in her room"),
-    both("            C. Lets the nurse know that her mood and appetite have changed"),
-    both("            D. Tells her family at once, so that they can visit and cheer her up"),
+    both("            B. Brings her meals to her room, and tells the nurse she prefers it"),
+    both("            C. Tells the nurse that both her mood and her appetite have changed"),
+    both("            D. Tells the nurse she is homesick and needs a visit from her family"),
     shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
     shown(),
     shown(),
@@ -214,14 +214,14 @@ constexpr auto question56 = question(56, "C", {
     keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
 });
 
-// C: fiber adds bulk and fluids keep it soft, so both together prevent constipation; fiber with too little fluid hardens the stool, and soft low-fiber food gives too little bulk.
+// C: fiber (bran, beans, fruit) adds bulk and fluids keep it soft, so both together prevent constipation; fiber with too little fluid hardens the stool, and cheese, white rice and bananas give too little bulk.
 constexpr auto question57 = question(57, "C", {
     shown(answerAToDWideHeading),
     both(" 57.Which diet plan helps prevent constipation in a resident?"),
-    both("   A. High-fiber foods, with drinks kept to mealtimes"),
-    both("   B. Soft, low-fiber foods, with plenty of fluids each day"),
-    both("   C. High-fiber foods, with plenty of fluids each day"),
-    both("   D. Soft, low-fiber foods, with drinks kept to mealtimes"),
+    both("   A. Bran cereal, beans and fruit, with drinks kept to mealtimes"),
+    both("   B. Cheese, white rice and bananas, with plenty of fluids each day"),
+    both("   C. Bran cereal, beans and fruit, with plenty of fluids each day"),
+    both("   D. Cheese, white rice and bananas, with drinks kept to mealtimes"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D - ANSWER="),
@@ -240,10 +240,10 @@ constexpr auto question58 = question(58, "F", {
     screenBlankInCopy(),
 });
 
-// False: shaking soiled linen throws its germs into the air; it is rolled up, soiled side in, and held away from the uniform.
+// False: soiled linen is rolled up, soiled side in, and bagged where it is used; rinsing it in the resident's sink splashes germs over the sink where hands are washed.
 constexpr auto question59 = question(59, "F", {
     both(trueOrFalseBlankQuestionMark),
-    both(" 59. Soiled linen is shaken out over the hamper to check that nothing is in it."),
+    both(" 59. Linen soiled with stool is first rinsed out in the resident's hand sink."),
     both(""),
     shown(typeTOrFPrompt),
     keyLine("  PLEASE CHOOSE  T OR F-ANSWER="),

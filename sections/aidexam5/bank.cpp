@@ -10,12 +10,12 @@ namespace {
 using namespace quiz::bank;
 using namespace aide_series;
 
-// False: under standard precautions all blood is treated as infectious whether or not an infection is known, so it is touched only with gloves, however whole the skin of the hands.
+// False: hepatitis B virus stays able to infect in dried blood for up to a week, which is why dried blood too is treated as infectious and cleaned up with gloves.
 constexpr auto question81 = question(81, "F", {
     shown("                   TRUE OR FALSE?"),
-    both("81.Blood from a resident who has no known infection may be wiped up with bare"),
-    shown("    hands that have no cuts."),
-    printed("    hands without any cuts on them."),
+    both("81.Hepatitis B virus in blood that has dried on a bed rail stops being able to"),
+    shown("    infect anyone within a few hours."),
+    printed("    infect a person within a few hours."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
     screenBlankInCopy(),
@@ -53,42 +53,42 @@ constexpr auto question84 = question(84, "C", {
     keyLine(" PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// D: an alert resident chooses her own clothes, however long it takes, so the aide gives her time; her daughter (A), last week's favorite (B) or the aide's own pick for the weather (C) decides for her.
+// D: an alert resident chooses her own clothes, however long it takes, so the aide gives her time; an offer withdrawn when she is unsure (A), last week's favorite (B) or her daughter's pick (C) decides for her.
 constexpr auto question85 = question(85, "D", {
     shown(" Multiple choice question,choose answer A,B,C,D-  TYPE THE LETTER"),
     shown("85.An alert resident is slow to decide what to put on. What should the aide do?"),
     printed("85.An alert resident is slow to decide what to wear each day. The aide should:"),
-    shown("    A. Ask her daughter to pick her outfits for the week at the next visit"),
-    printed("    A. Have her daughter choose her outfits for the week at the next visit"),
+    shown("    A. Ask her what she wants to wear, and choose for her if she stays unsure"),
+    printed("    A. Ask what she would like to wear, and pick for her if she is still unsure"),
     both("    B. Lay out the outfit she said she liked best, to save her the effort"),
-    shown("    C. Pick a warm outfit for her, since the day room is often cool"),
-    printed("    C. Choose a warm outfit for her, as the day room is often cool"),
-    both("    D. Give her the time she needs, and let her pick what she wants"),
+    shown("    C. Ask her daughter by phone to choose her outfit, since she knows her taste"),
+    printed("    C. Phone her daughter to pick her outfit, as the daughter knows her taste"),
+    both("    D. Give her the time she needs, and let her pick whatever she wants to wear"),
     shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
     keyLine(chooseAToDDashKey),
 });
 
-// C: the aide gives the two walks the plan sets and tells the nurse what she has seen, and the nurse decides; a third walk (A) or longer walks (B) change the plan, even if the nurse hears of it after.
+// C: the aide gives the two walks the plan sets and tells the nurse what she has seen, and the nurse decides; a third walk (A, B) changes the plan even if the nurse hears of it after, and the aide does not write changes into the care plan (B).
 constexpr auto question86 = question(86, "C", {
     shown(answerAToCBlankDashHeading),
     shown("86.Care plan: two walks a day. The resident seems able to do more. The aide:"),
     printed("86.A care plan lists two walks a day. The resident seems fit for more. The aide:"),
     both("      A. Adds a third walk to today's two, then tells the nurse how he did"),
-    both("      B. Sticks to the care plan's two walks, but makes each of them longer"),
+    both("      B. Adds a third walk, and writes in the care plan what she has seen"),
     both("      C. Takes him on the two walks, and tells the nurse what she has seen"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
 });
 
-// D: chest pain with shortness of breath can be a heart attack; the aide summons the nurse with the call light at once and stays. A pulse first (A, B) loses time; going for the nurse (B, C) leaves him alone.
+// D: chest pain with shortness of breath can be a heart attack; the aide keeps him at rest, summons the nurse with the call light and stays. A walk to bed (A, B) strains the heart, a pulse first (B) loses time, and going for the nurse (C) leaves him alone.
 constexpr auto question87 = question(87, "D", {
     shown(answerAToDBlankDashHeading),
     shown("87.A resident says he has chest pain and is short of breath. The aide should:"),
     printed("87.A resident reports chest pain and trouble breathing. The aide should:"),
-    both("    A. Count his pulse first, then use the call light and stay with him"),
-    both("    B. Count his pulse first, then go to the station for the nurse"),
-    both("    C. Go and bring the nurse at once, then stay with him"),
-    both("    D. Use the call light at once, then stay with him"),
+    both("    A. Walk him to his bed, use the call light, and stay with him there"),
+    both("    B. Walk him to his bed, count his pulse, then use the call light"),
+    both("    C. Keep him at rest where he is, and go to bring the nurse to him"),
+    both("    D. Keep him at rest where he is, use the call light, and stay with him"),
     shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
     blankAfterAnswer(),
     keyLine(chooseAToDBlankDashKey),
@@ -109,73 +109,73 @@ constexpr auto question88 = question(88, "A", {
     keyLine(chooseAToCBlankDashKey),
 });
 
-// D: urine left on the skin or the sheet breaks the skin down, so the skin is cleaned and dried and the wet linen changed; powder (A, C) leaves the urine on the skin, a pad over the wet spot (B, C) leaves the wet sheet.
+// D: urine left on the skin or the sheet breaks the skin down, so the skin is gently cleaned and dried and the wet linen changed; scrubbing with hot, soapy water (A, C) dries and tears fragile skin, and a pad over the wet spot (B, C) leaves the wet sheet.
 constexpr auto question89 = question(89, "D", {
     shown(answerAToDBlankDashHeading),
     both("89.A resident has been incontinent of urine. What should the aide do?"),
-    both("    A. Dust the skin with powder and change the wet linen"),
+    both("    A. Scrub the skin with hot, soapy water and change the wet linen"),
     both("    B. Clean and dry the skin and lay a pad over the wet spot"),
-    both("    C. Dust the skin with powder and lay a pad over the wet spot"),
-    both("    D. Clean and dry the skin and change the wet linen"),
+    both("    C. Scrub the skin with hot, soapy water and lay a pad over the wet spot"),
+    both("    D. Clean and dry the skin, and change the wet sheet and gown"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
 
-// B: too little fluid makes the urine dark and the blood pressure drop on standing, so the resident feels dizzy; puffy ankles and a sudden weight gain point to too much fluid, so each pair that holds one of them (A, C, D) is wrong.
+// B: in an older resident too little fluid often shows first as new confusion and a fast pulse, as the blood volume falls; the blood pressure drops rather than rises and the temperature tends to rise, so each pair that holds a rise in pressure or a low temperature (A, C, D) is wrong.
 constexpr auto question90 = question(90, "B", {
     shown(answerAToDBlankDashHeading),
-    shown(" 90.Which two findings are both signs that a resident is dehydrated?"),
-    printed(" 90.Which two findings together point to dehydration in a resident?"),
-    both("     A. Dizziness on standing and puffy ankles"),
-    both("     B. Dark urine and dizziness on standing"),
-    both("     C. Dark urine and a sudden gain in weight"),
-    both("     D. Puffy ankles and a sudden gain in weight"),
+    shown(" 90.Which two findings are both signs that an older resident is dehydrated?"),
+    printed(" 90.Which two findings together point to dehydration in an older resident?"),
+    both("     A. New confusion and a rise in blood pressure"),
+    both("     B. New confusion and a pulse faster than usual"),
+    both("     C. A pulse faster than usual and a low body temperature"),
+    both("     D. A rise in blood pressure and a low body temperature"),
     shown(" PLEASE choose A,B,C,D -THEN HIT THE <ENTER> KEY"),
     keyLine(chooseAToDDashKey),
 });
 
-// A: moving each joint through its range keeps it from stiffening; massage does not move the joints, and knees propped bent or toes pressed down by a tight sheet stiffen in that position.
+// A: moving each joint through its range, as far as is comfortable and never forced, keeps it from stiffening; massage (B) does not move the joints, squeezing a ball (C) moves only the hands, and toes pressed down by a snug sheet (D) stiffen in that position.
 constexpr auto question91 = question(91, "A", {
     shown(answerAToDBlankDashHeading),
     both(" 91.A resident who stays in bed most of the day is at risk of contractures."),
     both("     Which measure helps prevent them?"),
     both(""),
-    both("   A. Moving each joint through its full range each day"),
-    both("   B. Massaging the arms and legs with lotion each day"),
-    both("   C. Propping the knees up on pillows for most of the day"),
-    both("   D. Tucking the top sheet tightly over the toes each night"),
+    both("   A. Moving each joint as far as is comfortable, without forcing, each day"),
+    both("   B. Massaging the arms and legs with lotion, gently, without pressing, daily"),
+    both("   C. Squeezing a soft rubber ball in each hand for a few minutes twice a day"),
+    both("   D. Tucking the top sheet snugly over the toes each night, to keep them warm"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
 
-// B: yes-or-no questions let a resident with aphasia answer without having to find words; finishing her sentences takes the chance to speak away, and aphasia is no hearing loss.
+// B: yes-or-no questions let a resident with aphasia answer without having to find words; finishing her sentences (A) takes the chance to speak away, and open questions (C) ask for the very words she cannot find, which frustrates her.
 constexpr auto question92 = question(92, "B", {
     shown(chooseAToCThenTypeHeading),
     both(" 92. A resident with aphasia has trouble finding words. The aide should:"),
     both("    A. Finish her sentences for her so that she is spared the effort"),
     both("    B. Ask yes-or-no questions so that she can answer with a nod"),
-    both("    C. Speak more loudly so that she can follow the words"),
+    both("    C. Ask open questions so that she gets practice in finding words"),
     shown(chooseAToCCommaDashPrompt),
     blankAfterAnswer(),
     keyLine(chooseAToCCommaDashKey),
 });
 
-// True: the germs of active tuberculosis float in the air and pass around a surgical mask, so staff wear a fitted respirator such as an N95.
+// True: a resident with active tuberculosis who must leave the room wears a surgical mask, which catches the germs he breathes out; the N95 respirator is for staff, and it is not fitted to or worn by the resident.
 constexpr auto question93 = question(93, "T", {
     shown(" TRUE OR FALSE ?"),
-    both(" 93.Staff caring for a"),
-    both("    resident who has active"),
-    both("    tuberculosis wear an N95"),
-    both("    respirator in the room."),
+    both(" 93.A resident with active"),
+    both("    tuberculosis who must leave"),
+    both("    the room wears a surgical"),
+    both("    mask, not an N95 respirator."),
     shown(" TRUE OR FALSE"),
     keyLine(" TRUE OR FALSE-ANSWER="),
 });
 
-// True: how long a seizure lasts guides the nurse's care, so the aide notes when it begins and when it ends.
+// True: a seizure that lasts 5 minutes or more is an emergency whatever the resident's history, frequent seizures too, which is why the aide times every seizure from its start.
 constexpr auto question94 = question(94, "T", {
     shown("               TRUE OR FALSE ?"),
-    both(" 94.When a resident has a seizure, the aide notes the time it begins and the"),
-    both("    time it ends."),
+    both(" 94.A seizure that lasts 5 minutes or more is an emergency for a resident with"),
+    both("    epilepsy who has seizures every week."),
     shown(),
     shown(),
     shown(),
@@ -202,11 +202,11 @@ constexpr auto question95 = question(95, "B", {
     screenBlankInCopy(),
 });
 
-// True: a pillow under the calves lets the heels hang free, so they bear no pressure.
+// True: a pressure-relieving mattress spreads the load but does not move the resident, so residents on it are turned on a schedule as well.
 constexpr auto question96 = question(96, "T", {
     shown(),
     both(" 96. TRUE OR FALSE ?"),
-    both("    A pillow placed under the calves keeps a resident's heels off the mattress."),
+    both("    Residents on pressure-relieving mattresses are turned on a schedule."),
     both(""),
     shown(),
     shown("  PLEASE TYPE T OR F     - THEN HIT THE <ENTER> KEY"),
@@ -215,15 +215,15 @@ constexpr auto question96 = question(96, "T", {
     keyLine(typeTOrFBlankDashKey),
 });
 
-// C: the body is washed and covered to the shoulders with the face showing while the family views it; a pillow under the head keeps blood from pooling in the face (A), valuables are listed and go through the nurse (B), and the cause of death stays private (D).
+// C: the body is washed and covered to the shoulders with the face showing while the family views it; a pillow under the head keeps blood from pooling in the face (A), valuables are listed and go through the nurse (B), and the face is not covered for the viewing (D).
 constexpr auto question97 = question(97, "C", {
     shown(answerAToDWideHeading),
     shown(" 97.A resident has died, and her family is on the way. Which action is right?"),
     printed("97.A resident has died and her family is coming. Which step is correct?"),
-    both("     A. Removing her pillow so that her body lies flat for the family"),
+    both("     A. Removing her pillow so that she lies flat and at rest for the family"),
     both("     B. Putting her rings in her drawer for the family to collect"),
     both("     C. Washing her and covering her to the shoulders for the family"),
-    both("     D. Telling her upset roommate the cause of death to ease her mind"),
+    both("     D. Covering her whole body, face too, to spare the family the sight"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D - ANSWER="),
@@ -231,12 +231,12 @@ constexpr auto question97 = question(97, "C", {
     screenBlankInCopy(),
 });
 
-// True: comfort care stops treatment aimed at cure, not care: a dying resident is still turned and given mouth care, which ease pressure and a dry mouth.
+// True: a dying resident often breathes through the mouth and takes little fluid, so the mouth dries and cracks fast; mouth care is given far more often than the usual morning and evening care.
 constexpr auto question98 = question(98, "T", {
     shown("            TRUE OR FALSE ?"),
     both(" 98.TRUE OR FALSE ?"),
-    shown("    In hospice care, a dying resident is still turned and given mouth care."),
-    printed("    In hospice care, the aide still turns a dying resident and gives mouth care."),
+    shown("    A dying resident needs mouth care more often than most residents do."),
+    printed("    The aide gives a dying resident mouth care more often than most residents."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFBlankDashKey),
     screenBlankInCopy(),

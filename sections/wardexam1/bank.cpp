@@ -59,14 +59,14 @@ constexpr auto question3 = question(3, "A", {
     screenBlankInCopy(),
 });
 
-// Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity, a level above its range; a low level (B) only fails to control the heart, a low potassium (D) makes toxicity likelier but gives no halos itself, and sugar or a high potassium gives none either.
+// Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity; ringing ears point to aspirin (A), bleeding to warfarin (B), shakes and hunger to low blood sugar (D) and cramps with weakness to low potassium (E).
 constexpr auto question4 = question(4, "C", {
-    both("4. A client who takes digoxin (Lanoxin) has nausea, a poor appetite and sees"),
-    both("   yellow halos around lights. What should the nurse suspect?"),
+    both("4. A client takes digoxin (Lanoxin) each day. Which findings should make the"),
+    both("   nurse suspect digoxin toxicity?"),
     shown(),
-    both(sideBySide("    A. A blood sugar level below its range", "D. A potassium level below its range")),
-    both(sideBySide("    B. A digoxin level below its range", "E. A potassium level above its range")),
-    both("    C. A digoxin level above its range"),
+    both(sideBySide("    A. Ringing ears, poor hearing, sweats", "D. Shaky hands, sweating, hunger")),
+    both(sideBySide("    B. Gum bleeding, bruising, dark stools", "E. Cramps, weak legs, constipation")),
+    both("    C. Nausea, poor appetite, yellow halos"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEBlankDashIndented),
@@ -136,15 +136,15 @@ constexpr auto question8 = question(8, "C", {
     screenBlankInCopy(),
 });
 
-// Women, like men, most often have chest discomfort, but they are more likely to have unusual fatigue, nausea and back or jaw pain; A is the classic picture in both, B points to the pleura, D to a torn aorta, E to the pericardium.
+// Women are more likely than men to have tiredness, nausea, shortness of breath and back or jaw aching; A is the classic picture in both (crushing pressure and arm pain are not likelier in women), B points to the pleura, D to a torn aorta, E to the pericardium.
 constexpr auto question9 = question(9, "C", {
     both("9. Which heart attack signs are women more likely than men to have?"),
     shown(),
-    both("    A. Crushing mid-chest pressure, pain down the left arm, cold sweats, pallor"),
+    both("    A. Crushing mid-chest pressure, pain down the left arm, cold sweats, nausea"),
     both("    B. Sharp chest pain, worse on each deep breath, with fever, chills, a cough"),
-    both("    C. Chest discomfort along with unusual fatigue, nausea, and aching in the"),
-    both("       back or jaw"),
-    both("    D. Tearing pain from the chest through to the back, weak arm pulse, fainting"),
+    both("    C. Tiredness, nausea and shortness of breath, with an ache in the back or"),
+    both("       the jaw"),
+    both("    D. Sudden tearing chest pain, a weak pulse in one arm, fainting and pallor"),
     both("    E. Chest pain that eases on leaning forward, a low fever and aching muscles"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
@@ -213,14 +213,14 @@ constexpr auto question13 = question(13, "D", {
     screenBlankInCopy(),
 });
 
-// Sitting on the bed's edge a minute or two gives the blood pressure time to adjust before the body is upright; a slow rise straight to walking (C) gives it none, legs raised in bed (B) do not prepare for rising, sleeping flat (D) worsens the morning drop, and cutting fluids (E) deepens it.
+// Sitting on the bed's edge a minute or two gives the blood pressure time to adjust before the body is upright; a hot shower (B) widens the vessels and drops it further, a slow rise straight into walking (C) gives it no pause, a flat bed at night (D) worsens the morning drop, and cutting fluids (E) deepens it.
 constexpr auto question14 = question(14, "A", {
     both("14. How can a client who gets dizzy on standing up keep from falling?"),
     shown(),
     both("    A. Sit on the edge of the bed for a minute or two before getting up"),
-    both("    B. Lie with the legs raised on pillows for ten minutes, then get up"),
-    both("    C. Stand up slowly in one smooth move, then start walking straight away"),
-    both("    D. Sleep flat all night, without a pillow, so more blood stays in the head"),
+    both("    B. Take a hot shower first thing each morning to get the blood moving"),
+    both("    C. Stand up slowly in one smooth move, then walk on at a steady pace"),
+    both("    D. Keep the head of the bed flat at night so that blood reaches the brain"),
     both("    E. Drink less fluid in the evening to cut down on night trips to the toilet"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
@@ -310,15 +310,15 @@ constexpr auto question19 = question(19, "E", {
     screenBlankInCopy(),
 });
 
-// Germs reach a client with too few neutrophils on the hands of whoever comes in, so staff and visitors clean their hands on coming into the room; cleaning on the way out (A) protects others, gloves (B) do not replace clean hands, a person with a cold stays away even masked (C), and a rectal thermometer (E) can tear the mucosa.
+// Germs reach a client with too few neutrophils on the hands of whoever comes in, so hand hygiene by staff and visitors on coming into the room does most; on the way out (A, E) it protects others, staff alone (C) leave the visitors' hands unclean, and gowns and gloves (B) are for clients who carry germs.
 constexpr auto question20 = question(20, "D", {
-    both("20. Which precaution protects a client with severe neutropenia from infection?"),
+    both("20. Which precaution does most to protect a client with severe neutropenia?"),
     shown(),
-    both("    A. Hand hygiene by staff on the way out, so that the germs stay in the room"),
-    both("    B. Gloves put on by staff at the door, which stand in for hand hygiene"),
-    both("    C. A mask for staff and visitors with a cold, who then come in as usual"),
-    both("    D. Clean hands for staff and visitors each time they come into the room"),
-    both("    E. A rectal temperature every 4 hours, so that any fever is found early"),
+    both("    A. Hand hygiene by staff and visitors each time they leave the room"),
+    both("    B. A gown and gloves for everyone who comes in, as in contact precautions"),
+    both("    C. Hand hygiene by staff each time they come into the room, before any task"),
+    both("    D. Hand hygiene by staff and visitors each time they come into the room"),
+    both("    E. Hand hygiene by staff each time they leave the room, after the last task"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),

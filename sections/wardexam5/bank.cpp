@@ -53,15 +53,15 @@ constexpr auto question83 = question(83, "D", {
     screenBlankInCopy(),
 });
 
-// Thick, cloudy drainage and spreading redness mean infection; clear drainage early, a yellowish crust of dried drainage, tenderness on cleaning and a narrow pink-red ring at the pin are expected.
+// Drainage that turns thick and cloudy with spreading redness means infection; thin yellowish (serous) drainage that wets the dressing early, a crust of dried drainage, soreness in the first days and a narrow pink, slightly swollen ring on day one are expected.
 constexpr auto question84 = question(84, "B", {
     both("84. Which finding at a skeletal traction pin site suggests an infection?"),
     shown(),
-    both("    A. Clear, watery drainage on the dressing in the first two days"),
-    both("    B. Thick, cloudy drainage with redness that spreads by the fourth day"),
-    both(acrossRows("    C. A yellowish crust of dried drainage around the pin between cleanings",
-                     "    D. Tenderness at the site while the crust is gently cleaned away")),
-    both("    E. A ring of pinkish-red skin a few millimeters wide right around the pin"),
+    both("    A. Yellowish, watery drainage that wets the dressing in the first two days"),
+    both("    B. Drainage turning thick and cloudy, with redness spreading, on day four"),
+    both(acrossRows("    C. A hard, yellow-brown crust of dried drainage built up around the pin",
+                     "    D. Soreness at the site for the first few days after the pins were placed")),
+    both("    E. A narrow ring of pink, slightly swollen skin around each pin on day one"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEBlankDashIndented),
@@ -240,16 +240,16 @@ constexpr auto question95 = question(95, "D", {
     keyLine(correctAnswerIndented),
 });
 
-// Water flushes out uric acid and organ meats and beer raise it; each other option pairs one of these with fruit juice (fructose), cutting dairy (which lowers uric acid) or sardines (purines).
+// Water flushes out uric acid and organ meats and beer raise it; each other option pairs one of these with fruit juice (fructose), fasting to lose weight fast (which raises uric acid) or sardines and mussels (purines).
 constexpr auto question96 = question(96, "D", {
     both(acrossRows("96. A client with gout asks how to lower the chance of another attack. Which",
                      "    advice should the nurse reinforce?")),
     shown(),
-    both(acrossRows("    A. Get most fluids from fruit juice, and cut down on milk and yogurt",
-                     "    B. Drink plenty of water every day, and choose sardines as the main protein",
+    both(acrossRows("    A. Get most fluids from fruit juice, and fast for a day to lose weight",
+                     "    B. Drink plenty of water every day, and eat sardines and mussels for protein",
                      "    C. Get most fluids from fruit juice, and limit organ meats and beer")),
     both("    D. Drink plenty of water every day, and limit organ meats and beer"),
-    both("    E. Cut down on milk and yogurt, and choose sardines as the main protein"),
+    both("    E. Fast for a day to lose weight, and eat sardines and mussels for protein"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),
@@ -274,15 +274,15 @@ constexpr auto question97 = question(97, "E", {
     screenBlankInCopy(),
 });
 
-// Phantom limb pain is real pain and is treated now with the client's ordered pain medicine; it is not a mere feeling to wait out (A, D), pain medicine does help it (B), and the provider's next visit (E) leaves it untreated meanwhile.
+// Phantom limb pain is real pain and is treated now with the client's ordered pain medicine; it is not a mere feeling that passes (A), distraction alone (B) leaves it untreated, ordered pain medicine does help it (D), and the provider's next visit (E) leaves it untreated meanwhile.
 constexpr auto question98 = question(98, "C", {
     both(acrossRows("98. A client whose left leg was amputated says the missing foot is burning and",
                      "    aching. What is the best reply by the nurse?")),
     shown(),
     both("    A. \"That is a common feeling after amputation, and it will pass with time.\""),
-    both("    B. \"I believe you, but pain medicine does not work for a foot that is gone.\""),
-    both("    C. \"I believe you. Let me get your pain medicine now to help ease that.\""),
-    both("    D. \"That pain is real. I will wait a day to see if it fades on its own.\""),
+    both("    B. \"I believe you. Let me help you think of something else until it passes.\""),
+    both("    C. \"I believe you. Let me check your ordered pain medicine for that now.\""),
+    both("    D. \"That pain is real, but ordered pain medicine cannot reach a lost foot.\""),
     both("    E. \"That pain is real. I will ask for medicine at the next provider visit.\""),
     shown(),
     shown(chooseAToEThenEnterPrompt),
@@ -291,13 +291,13 @@ constexpr auto question98 = question(98, "C", {
     screenBlankInCopy(),
 });
 
-// Log-rolling turns the body as one unit and keeps the spine straight; turning in two parts twists it, and a raised head, a trapeze pull or knees to the chest bend it.
+// Log-rolling with a pillow between the knees turns the body as one unit and keeps the spine and hips straight; turning in two parts (B) twists it, and a raised bed head (C), a trapeze pull (D) or knees pulled to the chest (E) bend it, even when the roll itself is a log-roll.
 constexpr auto question99 = question(99, "A", {
     both("99. How should the nurse turn a client in bed after spinal fusion surgery?"),
     shown(),
-    both(sideBySide("    A. Log-roll the client as one unit", "D. Have the client pull on a trapeze")),
-    both(sideBySide("    B. Turn the shoulders, then the hips", "E. Roll with the knees to the chest")),
-    both("    C. Raise the head of the bed, then turn"),
+    both(sideBySide("    A. Log-roll, pillow between the knees", "D. Have the client pull on a trapeze")),
+    both(sideBySide("    B. Turn the shoulders, then the hips", "E. Log-roll, knees pulled to chest")),
+    both("    C. Raise the bed head, then log-roll the client"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEWideIndented),

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
@@ -111,6 +112,14 @@ std::string PtySession::read(int timeoutMilliseconds) {
 }
 
 void PtySession::sendSignal(int signal) { ::kill(child_, signal); }
+
+bool PtySession::waitsForKeys() const {
+    if (closed_ || status_) return false;
+    // The system call the program waits in and its arguments: read (0) of descriptor 0.
+    std::ifstream syscall("/proc/" + std::to_string(child_) + "/syscall");
+    std::string number, descriptor;
+    return static_cast<bool>(syscall >> number >> descriptor) && number == "0" && descriptor == "0x0";
+}
 
 std::optional<int> PtySession::exitStatus() {
     if (status_ || child_ < 0) return status_;

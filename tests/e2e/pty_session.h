@@ -44,6 +44,10 @@ public:
     bool closed() const { return closed_; }
     // The exit status once the program has ended (128 + signal when killed by one).
     std::optional<int> exitStatus();
+    // True while the program waits in a read of its terminal (its standard input), as the
+    // system shows it; false when it does not or cannot be seen to (a program under wine
+    // reads its keys through its console host).
+    bool waitsForKeys() const;
     // Sends the signal to the program.
     void sendSignal(int signal);
 

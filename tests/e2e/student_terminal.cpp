@@ -13,8 +13,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Output that has paused this long is taken as finished: each screen is written in one
-// piece before the program reads, so a pause means the program is waiting for a key.
+// piece before the program reads, so a pause means the program is waiting for a key. Once
+// the program is seen to wait in a read of its terminal, all it wrote is on its way, and a
+// short pause is enough for the system to bring the last of it; where that cannot be seen
+// (a program under wine), the pause is longer.
 constexpr int quietMilliseconds = 40;
+constexpr int settleMilliseconds = 5;
 
 }  // namespace
 
@@ -46,6 +50,8 @@ void StudentTerminal::press(std::string_view keys) {
     session_.type(keys);
 }
 
+int StudentTerminal::pause() const { return session_.waitsForKeys() ? settleMilliseconds : quietMilliseconds; }
+
 bool StudentTerminal::pump(int timeoutMilliseconds) {
     const std::string bytes = session_.read(timeoutMilliseconds);
     if (bytes.empty()) return false;
@@ -66,7 +72,7 @@ void StudentTerminal::waitUntil(const std::function<bool(const EmulatedScreen&)>
     const auto end = Clock::now() + deadline;
     for (;;) {
         if (Clock::now() >= end) timedOut(what, deadline);
-        if (pump(quietMilliseconds)) continue;
+        if (pump(pause())) continue;
         if (holds(screen_)) return;
         if (session_.closed())
             throw std::runtime_error("the program ended (" + howItEnded() + ") while waiting for " + what +
@@ -78,7 +84,7 @@ bool StudentTerminal::waitForFirstOutput(std::chrono::milliseconds deadline) {
     deadline += extraWait_;
     const auto end = Clock::now() + deadline;
     while (Clock::now() < end) {
-        if (pump(quietMilliseconds)) continue;
+        if (pump(pause())) continue;
         if (!isEmpty(screen_)) return true;
         if (session_.closed()) return false;
     }

@@ -58,6 +58,8 @@ private:
     // Reads what the program printed within the timeout onto the screen; true when
     // anything came.
     bool pump(int timeoutMilliseconds);
+    // How long the output must pause to be taken as finished, in milliseconds.
+    int pause() const;
     [[noreturn]] void timedOut(const std::string& what, std::chrono::milliseconds deadline) const;
 
     PtySession session_;

@@ -1,7 +1,10 @@
-// The Windows programs run under wine. ./dev test gives the whole run one private prefix
-// (WINEPREFIX); run on its own, this test program makes one for itself with tools/wine-prefix
-// and removes it at the end. The user's own prefix is never used. Without wine or
-// the Windows build the tests are skipped with the reason, or fail when CI is "true".
+// The Windows programs run under wine, in a private prefix that this test program makes for
+// itself with tools/wine-prefix and removes at the end: ctest runs each test as a program of
+// its own, so each test has its own prefix, and with it its own wine server and printers,
+// and the tests run side by side. ./dev test makes one template for the run
+// (WINE_PREFIX_TEMPLATE), which tools/wine-prefix copies in a fraction of a second. The
+// user's own prefix is never used. Without wine or the Windows build the tests are skipped
+// with the reason, or fail when CI is "true".
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -31,7 +34,6 @@ public:
             }
             GTEST_SKIP() << missing;
         }
-        if (std::getenv("WINEPREFIX") != nullptr) return;
         own_ = madePrefix();
         if (own_.empty()) {
             std::fprintf(stderr, "%s make gave no prefix\n", E2E_WINE_PREFIX);
@@ -60,7 +62,7 @@ private:
         return path;
     }
 
-    std::string own_;  // the prefix this test program made, if it made one
+    std::string own_;  // the prefix this test program made
 };
 
 [[maybe_unused]] ::testing::Environment* const winePrefix = ::testing::AddGlobalTestEnvironment(new WinePrefix);
