@@ -45,6 +45,20 @@ TEST(LineGatherer, TellsWhichByteEndedTheLine) {
     EXPECT_FALSE(gatherer.takeRest());
 }
 
+// The long first line keeps its bytes and a short one after it is copied out, so that the
+// bytes left over move to the front before the next piece: whatever the size of the pieces,
+// the search for the next line end goes on where it stopped.
+TEST(LineGatherer, LinesAfterALongFirstLineComeWholeInPiecesOfAnySize) {
+    const std::string first(40, 'q');
+    const std::string text = first + "\nsecond\nthe third line\nlast";
+    for (std::size_t size = 1; size <= text.size(); ++size) {
+        SCOPED_TRACE("pieces of " + std::to_string(size));
+        std::vector<std::string> pieces;
+        for (std::size_t at = 0; at < text.size(); at += size) pieces.push_back(text.substr(at, size));
+        EXPECT_EQ(linesOf(pieces), (std::vector<std::string>{first, "second", "the third line", "rest:last"}));
+    }
+}
+
 struct Arrival {
     const char* what;
     std::vector<std::string> pieces;
