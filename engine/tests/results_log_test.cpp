@@ -14,6 +14,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -143,7 +144,7 @@ TEST(ResultsLog, TheRunnerRecordsEachPassThatReachesItsResultScreen) {
 // The students of a lab share one log: a new one lets the group write to it, within what
 // the umask allows, and nobody else read the names in it.
 TEST(ResultsLog, ANewLogIsMadeForTheOwnerAndTheGroupLessTheUmask) {
-    const fs::path folder = fs::temp_directory_path() / "results-log-mode-test";
+    const fs::path folder = fs::temp_directory_path() / ("results-log-mode-test-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     quiz::ScoreTally tally;
