@@ -137,6 +137,27 @@ TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
     }
 }
 
+// Ctrl-D after typed letters gives the line without its Enter: the terminal showed the
+// letters but left the cursor on their row, so the screen ends that row itself, and what
+// follows (the next screen, or the shell's prompt) starts on a row of its own.
+TEST(TerminalConsole, ALineEndedByCtrlDOnATerminalEndsItsRow) {
+    int keys = -1, input = -1;
+    ASSERT_EQ(openpty(&keys, &input, nullptr, nullptr, nullptr), 0);
+    Pipes p;
+    {
+        Terminal terminal(input, p.out[1], ConsoleOutput::PlainText);
+        quiz::TextScreen& screen = terminal.screen;
+        ASSERT_EQ(write(keys, "Ann\x04\x04", 5), 5);
+        screen.print("NAME");
+        EXPECT_EQ(screen.readLine(), "Ann");
+        EXPECT_EQ(screen.column(), 1);
+        screen.printLine("next");
+        EXPECT_THROW(screen.readLine(), quiz::InputEnded);
+    }
+    EXPECT_EQ(p.written(), "NAME? \nnext\n? ") << "the terminal itself showed \"Ann\"";
+    for (const int fd : {keys, input}) close(fd);
+}
+
 TEST(TerminalConsole, ColoursMapThePcPaletteToEcma48) {
     EXPECT_EQ(quiz::colourSequence({quiz::PcColour(4), quiz::PcColour(3)}), "\x1b[31;46m");  // red on cyan
     EXPECT_EQ(quiz::colourSequence({quiz::PcColour(7), quiz::PcColour(0)}), "\x1b[37;40m");
