@@ -274,7 +274,7 @@ SignalOutcome outcomeOf(int signal, bool ignoredAtStart) {
     if (WIFSIGNALED(status)) outcome.endedBy = WTERMSIG(status);
     if (child.empty()) return outcome;
     const pid_t sleeper = std::stoi(child);
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    const auto deadline = Clock::now() + std::chrono::seconds(3);
     while (running(sleeper) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     outcome.childLeft = running(sleeper);
     if (outcome.childLeft) ::kill(sleeper, SIGKILL);
@@ -285,9 +285,14 @@ SignalOutcome outcomeOf(int signal, bool ignoredAtStart) {
 // group ended, the terminal handed back, and then the end by that signal. A signal that was
 // ignored at the start (a program started under nohup) stays ignored.
 TEST(HandBack, EverySignalThatEndsTheProgramHandsBackFirstAndOneIgnoredAtTheStartStaysIgnored) {
-    const int endingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+    // The signals of signal(7) whose default action is to end the program (with or without a
+    // core dump), and the real-time signals.
+    std::vector<int> endingSignals{SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                                   SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT,
+                                   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) endingSignals.push_back(signal);
     for (const int signal : endingSignals) {
-        SCOPED_TRACE(::strsignal(signal));
+        SCOPED_TRACE(std::to_string(signal) + " " + ::strsignal(signal));
         const SignalOutcome ended = outcomeOf(signal, false);
         EXPECT_FALSE(ended.stopped);
         EXPECT_EQ(ended.written, "back");

@@ -47,6 +47,7 @@ PtySession::PtySession(const Launch& launch) {
             ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
         }
         if (::chdir(launch.workingFolder.c_str()) != 0) ::_exit(126);
+        for (const int signal : launch.ignoredSignals) ::signal(signal, SIG_IGN);
         if (launch.fileSizeLimit > 0) {
             // A write past the limit fails part-way instead of ending the program.
             ::signal(SIGXFSZ, SIG_IGN);

@@ -24,8 +24,9 @@ class TerminalHandbackTest : public ProgramTest {
 protected:
     // Starts the program in a terminal window with exactly these variables beside PATH,
     // HOME and LANG.
-    StudentTerminal& startWith(const std::vector<std::string>& variables) {
+    StudentTerminal& startWith(const std::vector<std::string>& variables, const std::vector<int>& ignoredSignals = {}) {
         Launch launch;
+        launch.ignoredSignals = ignoredSignals;
         launch.program = GetParam()->path;
         launch.workingFolder = work().path();
         launch.environment = {"PATH=" + tools().path(), "HOME=" + work().path(), "LANG=C"};
@@ -55,6 +56,10 @@ TEST_P(TerminalHandbackTest, EveryWayOutLeavesThePaintedScreenAndEndsWithTheDefa
         {"Ctrl-C", [](StudentTerminal& t) { t.press("\x03"); }, 128 + SIGINT},
         {"SIGTERM", [](StudentTerminal& t) { t.sendSignal(SIGTERM); }, 128 + SIGTERM},
         {"SIGHUP", [](StudentTerminal& t) { t.sendSignal(SIGHUP); }, 128 + SIGHUP},
+        {"SIGUSR1", [](StudentTerminal& t) { t.sendSignal(SIGUSR1); }, 128 + SIGUSR1},
+        {"SIGALRM", [](StudentTerminal& t) { t.sendSignal(SIGALRM); }, 128 + SIGALRM},
+        {"SIGPIPE", [](StudentTerminal& t) { t.sendSignal(SIGPIPE); }, 128 + SIGPIPE},
+        {"SIGXFSZ", [](StudentTerminal& t) { t.sendSignal(SIGXFSZ); }, 128 + SIGXFSZ},
     };
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.what);
@@ -69,6 +74,17 @@ TEST_P(TerminalHandbackTest, EveryWayOutLeavesThePaintedScreenAndEndsWithTheDefa
         EXPECT_EQ(terminal.screen().cell(terminal.screen().rows(), 1).background, paintedBackground())
             << "what the program painted stays on the screen";
     }
+}
+
+// Started under nohup, a program keeps running when its terminal hangs up; so with any
+// other signal that was ignored when it started.
+TEST_P(TerminalHandbackTest, ASignalIgnoredAtTheStartLeavesTheProgramRunning) {
+    StudentTerminal& terminal = startWith({"TERM=xterm-256color"}, {SIGHUP, SIGUSR1});
+    terminal.waitForEntry();
+    terminal.sendSignal(SIGHUP);
+    terminal.sendSignal(SIGUSR1);
+    terminal.enter("X");
+    EXPECT_EQ(terminal.waitForExit(), 0) << "the program ended by a signal it was started to ignore";
 }
 
 TEST_P(TerminalHandbackTest, ADumbOrUnnamedTerminalGetsNoEscapeSequences) {
