@@ -339,11 +339,11 @@ std::string longCopy(PrinterChannel& printer) {
 }
 
 TEST_F(SpoolFixture, ACopyThatDoesNotFitLeavesTheFileAsItWasAndTheNoticeSaysThereIsNone) {
-    // A file size limit makes a write fail part-way, as a full disk does.
+    // A file size limit makes a write fail part-way, as a full disk does; its signal, at its
+    // default action, must not end the program in the middle of the copy.
     const std::string before = "old copy\r\n";
     std::ofstream(work("wardexam1.prn")) << before;
     const std::string outcome = inChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{before.size() + 4000, before.size() + 4000};
         setrlimit(RLIMIT_FSIZE, &limit);
         LinuxCopies copies("wardexam1");

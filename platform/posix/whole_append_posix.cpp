@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,8 +69,18 @@ std::optional<AppendProblem> appendLocked(int fd, std::string_view record, const
     struct stat status {};
     if (::fstat(fd, &status) != 0) return systemProblem(errno);
     const std::string bytes = appendedBytes(endOf(fd, status.st_size, readable), rules.header, record);
-    if (platform::writeAll(fd, bytes)) return std::nullopt;
-    AppendProblem problem = systemProblem(errno);
+    // A write past a file size limit (limits.conf, a quota) also sends SIGXFSZ, whose default
+    // action ends the program in the middle of the record; ignored meanwhile, the write
+    // fails with EFBIG as on a full disk, and the record is cut off again.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &before);
+    const bool written = platform::writeAll(fd, bytes);
+    const int error = errno;
+    ::sigaction(SIGXFSZ, &before, nullptr);
+    if (written) return std::nullopt;
+    AppendProblem problem = systemProblem(error);
     problem.partLeft = ::ftruncate(fd, status.st_size) != 0;
     return problem;
 }

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "hand_back.h"
 #include "whole_append.h"
 
 #ifndef _WIN32
@@ -242,19 +243,29 @@ std::string inChild(Body body) {
     return text;
 }
 
+// A file size limit (as limits.conf or a quota sets) makes the write fail part-way, as a full
+// disk does; the system then also sends SIGXFSZ, whose default action, like the hand-back's
+// handler, would end the program in the middle of the record.
 TEST_F(AppendFixture, ARecordThatCannotBeWrittenWholeLeavesTheFileAtTheLengthItHad) {
     const fs::path file = at("results.csv");
-    writeFile(file, header);
     const std::string big(10000, 'x');
-    const std::string outcome = inChild([&] {
-        // A file size limit makes the write fail part-way, as a full disk does.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{header.size() + 4000, header.size() + 4000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        return described(platform::appendWhole(file.string(), big, logRules));
-    });
-    EXPECT_EQ(outcome, "File too large");
-    EXPECT_EQ(slurp(file), header);
+    for (const bool handingBack : {false, true}) {
+        SCOPED_TRACE(handingBack ? "handing the terminal back on signals" : "SIGXFSZ at its default");
+        writeFile(file, header);
+        const std::string outcome = inChild([&] {
+            if (handingBack) platform::handBackOnSignals({STDERR_FILENO, "", {}});
+            const rlimit limit{header.size() + 4000, header.size() + 4000};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::string said = described(platform::appendWhole(file.string(), big, logRules));
+            // Afterwards the limit's signal ends the program as before.
+            struct sigaction now {};
+            ::sigaction(SIGXFSZ, nullptr, &now);
+            if (now.sa_handler == SIG_IGN) said += " (SIGXFSZ left ignored)";
+            return said;
+        });
+        EXPECT_EQ(outcome, "File too large");
+        EXPECT_EQ(slurp(file), header);
+    }
 }
 
 TEST_F(AppendFixture, PermissionsDecideForAnUnprivilegedUser) {

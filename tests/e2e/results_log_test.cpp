@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ protected:
     // Starts the program with its entries read from `input`, its output going nowhere and
     // its standard error into `errors`; returns its process.
     pid_t startPiped(const std::string& input, const std::string& errors,
-                     const std::vector<std::string>& environment) const {
+                     const std::vector<std::string>& environment, long fileSizeLimit = 0) const {
         const Launch launch = launchFor({}, environment, {});
         std::vector<std::string> argvStrings{launch.program};
         argvStrings.insert(argvStrings.end(), launch.arguments.begin(), launch.arguments.end());
@@ -45,6 +46,10 @@ protected:
             ::dup2(in, 0);
             ::dup2(out, 1);
             ::dup2(err, 2);
+            if (fileSizeLimit > 0) {
+                const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
             ::execve(launch.program.c_str(), argv.data(), envp.data());
             ::_exit(127);
         }
@@ -57,11 +62,12 @@ protected:
     }
     // Runs the program on the entries, one per line; returns its exit status and leaves what
     // it wrote on standard error in errorsFile().
-    int runPiped(const std::vector<std::string>& entries, const std::vector<std::string>& environment) const {
+    int runPiped(const std::vector<std::string>& entries, const std::vector<std::string>& environment,
+                 long fileSizeLimit = 0) const {
         std::string text;
         for (const std::string& entry : entries) text += entry + "\n";
         writeFile(work() / "entries", text);
-        return waitFor(startPiped(work() / "entries", errorsFile(), environment));
+        return waitFor(startPiped(work() / "entries", errorsFile(), environment, fileSizeLimit));
     }
     std::string errorsFile() const { return tools() / "errors"; }
 
@@ -212,6 +218,26 @@ TEST_P(ResultsLogTest, ALogThatCannotBeWrittenNeverStopsTheStudentAndOneLineSays
     if (!windowsProgram()) {
         EXPECT_FALSE(exists(work() / "elsewhere.csv")) << "the link was followed";
     }
+}
+
+// A limit on the size of files (limits.conf, a quota) that a line would pass: the log stays
+// as it was, so that the next student's line does not join half a line, and the pass goes
+// on with the result screen.
+TEST_P(ResultsLogTest, ALineThatWouldPassAFileSizeLimitLeavesTheLogAsItWasAndOneLineSaysWhy) {
+    if (windowsProgram()) GTEST_SKIP() << "Windows has no limit on the size of a process's files";
+    const std::string log = work() / "results.csv";
+    // Longer than the two lines on standard error, a file that the limit holds too.
+    std::string earlier = header;
+    for (int i = 0; i < 10; ++i) earlier += "2026-03-07T14:05:09+01:00," + table().name + ",\"Bo\",20,0,PASSED,\r\n";
+    writeFile(log, earlier);
+    std::vector<std::string> entries = pass("Maria Lopez", {}, "N");
+    for (const std::string& entry : pass("Ann Lee", {}, "N")) entries.push_back(entry);
+    entries.push_back("X");
+    EXPECT_EQ(runPiped(entries, {"NURSING_EXAMS_RESULTS=" + log}, static_cast<long>(earlier.size() + 20)), 0)
+        << "both passes ran to the end";
+    EXPECT_TRUE(fileContent(log) == earlier) << fileContent(log);
+    const std::string line = table().name + ": the result was not written to the results log " + log + ": File too large\n";
+    EXPECT_EQ(fileContent(errorsFile()), line + line);
 }
 
 TEST_P(ResultsLogTest, WithoutTheVariableNothingIsWritten) {
