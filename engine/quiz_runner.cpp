@@ -126,7 +126,7 @@ int runWithLab(const SectionBank& bank, ConsolePlatform& console, PrinterPlatfor
                const char* programName, const LabSettings& lab, ErrorLines& errors) {
     std::optional<ResultsLog> log;
     if (!lab.resultsLog.empty()) log.emplace(lab.resultsLog, programName);
-    TextScreen screen(console);
+    TextScreen screen(console, &errors, programName);
     PrinterChannel printer(printerPlatform, programName, lab.copyFolder);
     return QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);
 }

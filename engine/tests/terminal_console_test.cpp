@@ -6,6 +6,9 @@
 #include <thread>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "bank_text.h"
@@ -101,6 +104,50 @@ TEST(TerminalConsole, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineF
     EXPECT_THROW(screen.readLine(), quiz::InputEnded);
     typist.join();
     close(devNull);
+}
+
+// An endless line (/dev/zero, a file of one line of gigabytes) must not take all memory: a
+// line keeps its first 64 MiB, the rest of it is read and dropped, and the next line comes
+// whole. A line of 1 GiB is read here with room for 512 MiB.
+TEST(TerminalConsole, ALineLongerThan64MiBKeepsItsFirst64MiBInBoundedMemoryAndTheNextLineComesWhole) {
+    const std::size_t bound = 64 * 1024 * 1024;
+    int typed[2], result[2];
+    ASSERT_EQ(pipe(typed), 0);
+    ASSERT_EQ(pipe(result), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(typed[1]);
+        close(result[0]);
+        const rlimit room{8 * bound, 8 * bound};
+        setrlimit(RLIMIT_AS, &room);
+        const int devNull = open("/dev/null", O_WRONLY);
+        Terminal terminal(typed[0], devNull, ConsoleOutput::PlainText);
+        const std::string first = terminal.screen.readLine();
+        const std::string next = terminal.screen.readLine();
+        const std::string report = std::to_string(first.size()) + (first.find_first_not_of('q') == std::string::npos ? " q " : " ? ") + next;
+        _exit(write(result[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    close(typed[0]);
+    close(result[1]);
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &before);
+    const std::string piece(1 << 20, 'q');
+    bool taken = true;
+    for (std::size_t sent = 0; taken && sent < 16 * bound; sent += piece.size())
+        taken = write(typed[1], piece.data(), piece.size()) == static_cast<ssize_t>(piece.size());
+    taken = taken && write(typed[1], "\nnext\n", 6) == 6;
+    close(typed[1]);
+    sigaction(SIGPIPE, &before, nullptr);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    close(result[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(taken) << "the reader ended before the line did";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(report, std::to_string(bound) + " q next");
 }
 
 // An input that an earlier program left non-blocking: a read that would have to wait says
