@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "console_main.h"
 #include "error_lines.h"
@@ -24,14 +25,22 @@ int runOnConsole(const SectionBank& bank, const char* programName, int argc, cha
     const char* noColour = std::getenv("NO_COLOR");
     const LabSettings lab = labSettings();
     DWORD mode = 0;
-    ErrorLines errors([](std::string_view line) { platform::writeAll(platform::standardError(), line); },
-                      GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != FALSE);
+    std::optional<WindowsConsole> console;
+    // A line said at once follows what the screen has shown so far: in a transcript of both
+    // outputs (2>&1) it stands on a row of its own, not on the row of the last question.
+    ErrorLines errors(
+        [&console](std::string_view line) {
+            if (console) console->flush();
+            platform::writeAll(platform::standardError(), line);
+        },
+        GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != FALSE);
     int status = 0;
     {
-        WindowsConsole console(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
-                               noColour == nullptr || *noColour == '\0');
+        console.emplace(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
+                        noColour == nullptr || *noColour == '\0');
         WindowsPrinter printerPlatform;
-        status = runWithLab(bank, console, printerPlatform, programName, lab, errors);
+        status = runWithLab(bank, *console, printerPlatform, programName, lab, errors);
+        console.reset();
     }
     // The console has written its last output and has its attributes of the start back.
     errors.writeHeld();
