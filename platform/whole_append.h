@@ -60,4 +60,8 @@ std::string pathIn(const std::string& folder, const std::string& name);
 // no separator doubled.
 std::string fullPath(const std::string& path);
 
+// Whether both paths name one existing file or folder, however each is spelled (".",
+// "../here", a symbolic link): the same file on the same device (on Windows, volume).
+bool sameFile(const std::string& first, const std::string& second);
+
 }  // namespace platform

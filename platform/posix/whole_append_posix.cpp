@@ -120,4 +120,10 @@ std::string fullPath(const std::string& path) {
     return collapsed(full);
 }
 
+bool sameFile(const std::string& first, const std::string& second) {
+    struct stat one {}, other {};
+    return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
+}
+
 }  // namespace platform

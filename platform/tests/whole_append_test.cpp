@@ -195,6 +195,24 @@ TEST(CopyPaths, AreWrittenAsTheUserWouldTypeThem) {
     fs::current_path(here);
 }
 
+TEST_F(AppendFixture, OneFolderIsKnownWhateverItsSpelling) {
+    fs::create_directories(at("copies") / "inner");
+    fs::create_directory(at("other"));
+    const std::string copies = at("copies").string();
+    const std::string separator(1, fs::path::preferred_separator);
+    EXPECT_TRUE(platform::sameFile(copies, copies));
+    EXPECT_TRUE(platform::sameFile(copies, copies + separator + "."));
+    EXPECT_TRUE(platform::sameFile(copies, copies + separator + "inner" + separator + ".."));
+    EXPECT_FALSE(platform::sameFile(copies, at("other").string()));
+    EXPECT_FALSE(platform::sameFile(copies, (at("copies") / "inner").string()));
+    EXPECT_FALSE(platform::sameFile(at("missing").string(), at("missing").string())) << "a folder that is not there";
+    const fs::path here = fs::current_path();
+    fs::current_path(at("copies"));
+    EXPECT_TRUE(platform::sameFile(".", copies));
+    EXPECT_TRUE(platform::sameFile(".." + separator + "copies", "."));
+    fs::current_path(here);
+}
+
 TEST_F(AppendFixture, ANewFileGetsTheRulesModeLessTheUmaskAndNothingIsWrittenThroughALinkOrIntoAFifo) {
     const mode_t previous = ::umask(027);
     EXPECT_EQ(described(platform::appendWhole(at("new.csv").string(), record, logRules)), "appended");

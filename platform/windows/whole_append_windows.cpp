@@ -23,6 +23,17 @@ std::string errorText(DWORD error) {
 
 AppendProblem systemProblem(DWORD error) { return {AppendProblem::Kind::System, errorText(error)}; }
 
+// A path as Windows' wide-character functions take it: the program's paths are UTF-8, so
+// that a folder named beyond the ANSI code page ("José", "学生") keeps its letters.
+std::wstring widePath(const std::string& path) {
+    if (path.empty()) return {};
+    const int size = static_cast<int>(path.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, path.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, path.data(), size, wide.data(), length);
+    return wide;
+}
+
 // Other writers may open the file at the same time: each waits for the lock instead.
 HANDLE openShared(const std::string& file, DWORD access) {
     return CreateFileA(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -138,6 +149,21 @@ std::string fullPath(const std::string& path) {
     char full[MAX_PATH];
     const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
     return collapsed(length > 0 && length < MAX_PATH ? std::string(full, length) : path);
+}
+
+bool sameFile(const std::string& first, const std::string& second) {
+    // The file's identity: its volume and its index there, which a folder has too.
+    const auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& information) {
+        const HANDLE handle = CreateFileW(widePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        const bool known = GetFileInformationByHandle(handle, &information) != FALSE;
+        CloseHandle(handle);
+        return known;
+    };
+    BY_HANDLE_FILE_INFORMATION one{}, other{};
+    return identity(first, one) && identity(second, other) && one.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
+           one.nFileIndexHigh == other.nFileIndexHigh && one.nFileIndexLow == other.nFileIndexLow;
 }
 
 }  // namespace platform

@@ -282,6 +282,22 @@ TEST_P(FallbackCopyTest, AFolderAtTheCopyFilesNameIsSaidToBeOneAndTheLineOnStand
     for (int r = lineRow + 1; r <= screen.rows(); ++r) EXPECT_EQ(screen.row(r), "") << "after the last screen";
 }
 
+// NURSING_EXAMS_COPY_DIR=. (or another spelling of the current folder) names the one file
+// once: the notice shows it once, and a locked file is waited for once.
+TEST_P(FallbackCopyTest, ACopyFolderThatIsTheCurrentFolderIsTriedOnce) {
+    std::filesystem::create_directory(copyFile());
+    StudentTerminal& terminal = start({}, {"NURSING_EXAMS_COPY_DIR=."});
+    takeTest(terminal, keys());
+    terminal.enter("Y");
+    terminal.waitForEntry();
+    const EmulatedScreen& screen = terminal.screen();
+    const int row = screen.cursor().row;
+    EXPECT_EQ(screen.row(row - 1), "There is no copy of this test.") << screen.dump();
+    EXPECT_EQ(screen.row(row - 2), "Reason: it is not a regular file.") << screen.dump();
+    EXPECT_EQ(screen.row(row - 4), "Nor could it be saved in the file") << screen.dump();
+    EXPECT_TRUE(screen.row(row - 5).starts_with("The printer did not take this copy")) << screen.dump();
+}
+
 struct EarlierFileCase {
     const char* what;     // how the copy file ends before the copy
     const char* earlier;  // what it holds
