@@ -29,6 +29,8 @@ struct AppendProblem {
     bool partLeft = false;     // System: a part of the record stays in the file, which could not be cut back
 };
 
+// Paths are UTF-8 (on Windows, opened and named through the wide-character functions).
+
 // Appends the record at the end of the file, on a line of its own, in one write under an
 // exclusive lock on the file (flock on POSIX, LockFileEx on Windows), so that records of
 // many processes appending at once are neither torn nor interleaved. A new file is made;

@@ -164,6 +164,40 @@ TEST_F(AppendFixture, AWriterWaitsForAnotherWritersLockAtMostTheRulesWhile) {
     platform::waitForChild(*holder);
 }
 
+// The paths are UTF-8 on every platform: a folder named beyond ASCII (on Windows, beyond the
+// ANSI code page) takes its records, and its full path keeps its letters.
+TEST_F(AppendFixture, AFileInAFolderNamedBeyondAsciiTakesTheRecordAndKeepsItsName) {
+    for (const std::u8string name : {u8"Jos\u00e9", u8"\u5b66\u751f"}) {
+        const fs::path folder = folder_ / fs::path(name);
+        fs::create_directory(folder);
+        const std::u8string spelled = (folder / "results.csv").u8string();
+        const std::string file(spelled.begin(), spelled.end());
+        SCOPED_TRACE(file);
+        EXPECT_EQ(described(platform::appendWhole(file, record, logRules)), "appended");
+        EXPECT_EQ(slurp(folder / "results.csv"), header + record);
+        EXPECT_EQ(platform::fullPath(file), file);
+        EXPECT_TRUE(platform::sameFile(file, file));
+    }
+}
+
+TEST_F(AppendFixture, OneFolderIsKnownWhateverItsSpelling) {
+    fs::create_directories(at("copies") / "inner");
+    fs::create_directory(at("other"));
+    const std::string copies = at("copies").string();
+    const std::string separator(1, fs::path::preferred_separator);
+    EXPECT_TRUE(platform::sameFile(copies, copies));
+    EXPECT_TRUE(platform::sameFile(copies, copies + separator + "."));
+    EXPECT_TRUE(platform::sameFile(copies, copies + separator + "inner" + separator + ".."));
+    EXPECT_FALSE(platform::sameFile(copies, at("other").string()));
+    EXPECT_FALSE(platform::sameFile(copies, (at("copies") / "inner").string()));
+    EXPECT_FALSE(platform::sameFile(at("missing").string(), at("missing").string())) << "a folder that is not there";
+    const fs::path here = fs::current_path();
+    fs::current_path(at("copies"));
+    EXPECT_TRUE(platform::sameFile(".", copies));
+    EXPECT_TRUE(platform::sameFile(".." + separator + "copies", "."));
+    fs::current_path(here);
+}
+
 #ifdef _WIN32
 
 TEST(CopyPaths, AreWrittenAsTheUserWouldTypeThem) {
@@ -192,24 +226,6 @@ TEST(CopyPaths, AreWrittenAsTheUserWouldTypeThem) {
     fs::current_path("/");
     EXPECT_EQ(platform::fullPath("wardexam1.prn"), "/wardexam1.prn");
     EXPECT_EQ(platform::fullPath("copies/wardexam1.prn"), "/copies/wardexam1.prn");
-    fs::current_path(here);
-}
-
-TEST_F(AppendFixture, OneFolderIsKnownWhateverItsSpelling) {
-    fs::create_directories(at("copies") / "inner");
-    fs::create_directory(at("other"));
-    const std::string copies = at("copies").string();
-    const std::string separator(1, fs::path::preferred_separator);
-    EXPECT_TRUE(platform::sameFile(copies, copies));
-    EXPECT_TRUE(platform::sameFile(copies, copies + separator + "."));
-    EXPECT_TRUE(platform::sameFile(copies, copies + separator + "inner" + separator + ".."));
-    EXPECT_FALSE(platform::sameFile(copies, at("other").string()));
-    EXPECT_FALSE(platform::sameFile(copies, (at("copies") / "inner").string()));
-    EXPECT_FALSE(platform::sameFile(at("missing").string(), at("missing").string())) << "a folder that is not there";
-    const fs::path here = fs::current_path();
-    fs::current_path(at("copies"));
-    EXPECT_TRUE(platform::sameFile(".", copies));
-    EXPECT_TRUE(platform::sameFile(".." + separator + "copies", "."));
     fs::current_path(here);
 }
 

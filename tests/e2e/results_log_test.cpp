@@ -240,6 +240,22 @@ TEST_P(ResultsLogTest, ALineThatWouldPassAFileSizeLimitLeavesTheLogAsItWasAndOne
     EXPECT_EQ(fileContent(errorsFile()), line + line);
 }
 
+// A log in a folder named beyond ASCII (on Windows, beyond the ANSI code page) is written
+// like any other.
+TEST_P(ResultsLogTest, ALogInAFolderNamedBeyondAsciiIsWritten) {
+    for (const std::string folder : {"R\u00e9sultats", "\u5b66\u751f"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directory(work() / folder);
+        const std::string log = work() / (folder + "/results.csv");
+        // Wine reads the variables and names the files in the locale's character set.
+        EXPECT_EQ(runPiped(pass("Maria Lopez", {}, "N"), {"NURSING_EXAMS_RESULTS=" + log, "LC_ALL=C.UTF-8"}), 0);
+        EXPECT_EQ(fileContent(errorsFile()), "");
+        const std::string content = fileContent(log);
+        ASSERT_TRUE(content.starts_with(header)) << content;
+        EXPECT_EQ(split(lines(content.substr(header.size())).at(0)).rest, table().name + ",\"Maria Lopez\",20,0,PASSED,");
+    }
+}
+
 TEST_P(ResultsLogTest, WithoutTheVariableNothingIsWritten) {
     EXPECT_EQ(runPiped(pass("Maria Lopez", {}, "N"), {}), 0);
     std::vector<std::string> names;
