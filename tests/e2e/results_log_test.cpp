@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -47,6 +48,9 @@ protected:
             ::dup2(out, 1);
             ::dup2(err, 2);
             if (fileSizeLimit > 0) {
+                // wine itself, not the program, would end by the limit's SIGXFSZ, which it does
+                // not handle; Windows has no such limit, and it stands in for a full disk there.
+                if (windowsProgram()) ::signal(SIGXFSZ, SIG_IGN);
                 const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
@@ -224,7 +228,6 @@ TEST_P(ResultsLogTest, ALogThatCannotBeWrittenNeverStopsTheStudentAndOneLineSays
 // as it was, so that the next student's line does not join half a line, and the pass goes
 // on with the result screen.
 TEST_P(ResultsLogTest, ALineThatWouldPassAFileSizeLimitLeavesTheLogAsItWasAndOneLineSaysWhy) {
-    if (windowsProgram()) GTEST_SKIP() << "Windows has no limit on the size of a process's files";
     const std::string log = work() / "results.csv";
     // Longer than the two lines on standard error, a file that the limit holds too.
     std::string earlier = header;
@@ -236,7 +239,9 @@ TEST_P(ResultsLogTest, ALineThatWouldPassAFileSizeLimitLeavesTheLogAsItWasAndOne
     EXPECT_EQ(runPiped(entries, {"NURSING_EXAMS_RESULTS=" + log}, static_cast<long>(earlier.size() + 20)), 0)
         << "both passes ran to the end";
     EXPECT_TRUE(fileContent(log) == earlier) << fileContent(log);
-    const std::string line = table().name + ": the result was not written to the results log " + log + ": File too large\n";
+    // wine reports the write past the limit as Windows' "General failure".
+    const std::string reason = windowsProgram() ? "General failure" : "File too large";
+    const std::string line = table().name + ": the result was not written to the results log " + log + ": " + reason + "\n";
     EXPECT_EQ(fileContent(errorsFile()), line + line);
 }
 
