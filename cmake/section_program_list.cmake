@@ -30,3 +30,43 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/section_programs.txt CONTENT "${sectio
 
 add_library(section_program_list INTERFACE)
 target_include_directories(section_program_list INTERFACE ${section_list_dir})
+
+# describe_section_program(NAME) words what NAME examines (NAME_examines in the top
+# CMakeLists.txt) for each use, in the caller's variables:
+# - PROGRAM_TITLE: "vocational-nurse test, section 1", a title for a manual page or menu;
+# - PROGRAM_SECTION: "vocational-nurse series, section 1 (questions 1 to 20): the
+#   cardiovascular system and hematology", or "nurse-aide series one (questions 1 to 20)";
+# - PROGRAM_SERIES and PROGRAM_PART, the cells of the site's index: "Vocational-nurse
+#   series" and "Section 1, questions 1-20: the cardiovascular system and hematology".
+function(describe_section_program name)
+  if(NOT DEFINED ${name}_examines)
+    message(FATAL_ERROR "The top CMakeLists.txt has no ${name}_examines for the section program ${name}")
+  endif()
+  list(GET ${name}_examines 0 series)
+  list(GET ${name}_examines 1 part)
+  list(GET ${name}_examines 2 first)
+  list(GET ${name}_examines 3 last)
+  list(GET ${name}_examines 4 topic)
+  # A section that is itself a series ("series one") reads as one name with its series.
+  if(part MATCHES "^series ")
+    set(named "${series} ${part}")
+  else()
+    set(named "${series} series, ${part}")
+  endif()
+  set(section "${named} (questions ${first} to ${last})")
+  set(index_part "${part}, questions ${first}-${last}")
+  if(NOT topic STREQUAL "")
+    string(APPEND section ": ${topic}")
+    string(APPEND index_part ": ${topic}")
+  endif()
+  set(PROGRAM_TITLE "${series} test, ${part}" PARENT_SCOPE)
+  set(PROGRAM_SECTION "${section}" PARENT_SCOPE)
+  string(SUBSTRING "${series}" 0 1 initial)
+  string(SUBSTRING "${series}" 1 -1 rest)
+  string(TOUPPER "${initial}" initial)
+  set(PROGRAM_SERIES "${initial}${rest} series" PARENT_SCOPE)
+  string(SUBSTRING "${index_part}" 0 1 initial)
+  string(SUBSTRING "${index_part}" 1 -1 rest)
+  string(TOUPPER "${initial}" initial)
+  set(PROGRAM_PART "${initial}${rest}" PARENT_SCOPE)
+endfunction()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "line_column.h"
@@ -23,29 +25,48 @@ constexpr OutputStep timeLine() { return {StepKind::TimeLine, {}, {}}; }
 // Later text and clears in these colours.
 constexpr OutputStep colours(ScreenColours set) { return {StepKind::Colours, {}, set}; }
 
+// Steps written together, exactly as many as there are. A bank keeps each of its fixed
+// screens as a constant of these, and its SectionBank takes them as StepLists.
+template <std::size_t count>
+using Steps = std::array<OutputStep, count>;
+
 // The given number of blank screen lines.
-constexpr StepList blanks(int count) {
-    StepList list;
-    for (int i = 0; i < count; ++i) list.push(blank());
+template <std::size_t count>
+constexpr Steps<count> blanks() {
+    Steps<count> list;
+    list.fill(blank());
     return list;
 }
 
-// Adds one step, or every step of a list, at the end of the list.
-constexpr void add(StepList& list, const OutputStep& step) { list.push(step); }
-constexpr void add(StepList& list, const StepList& more) { list.append(more); }
+// How many steps a part of a list brings: a step one, a list as many as it has.
+template <typename Part>
+inline constexpr std::size_t stepsIn = 1;
+template <std::size_t count>
+inline constexpr std::size_t stepsIn<Steps<count>> = count;
+
+// Puts one step, or every step of a list, into the list at the place, and moves the place on.
+template <std::size_t size>
+constexpr void put(Steps<size>& list, std::size_t& at, const OutputStep& step) {
+    list[at++] = step;
+}
+template <std::size_t size, std::size_t count>
+constexpr void put(Steps<size>& list, std::size_t& at, const Steps<count>& more) {
+    for (const OutputStep& step : more) list[at++] = step;
+}
 
 // The steps and step lists in order, as one list.
 template <typename... Parts>
-constexpr StepList steps(const Parts&... parts) {
-    StepList list;
-    (add(list, parts), ...);
+constexpr Steps<(stepsIn<Parts> + ... + 0)> steps(const Parts&... parts) {
+    Steps<(stepsIn<Parts> + ... + 0)> list;
+    std::size_t at = 0;
+    (put(list, at, parts), ...);
     return list;
 }
 
 // Screen lines with the texts, one under another.
 template <typename... Texts>
-constexpr StepList lines(const Texts&... texts) {
-    return steps(line(texts)...);
+constexpr Steps<sizeof...(Texts)> lines(const Texts&... texts) {
+    return {line(texts)...};
 }
 
 // The text after the given number of blanks: one piece from the column after them.
@@ -73,9 +94,24 @@ constexpr QuestionLine blankAfterAnswer() { return {Place::AfterAnswer, {}}; }
 // A blank screen line while the copy of the question prints.
 constexpr QuestionLine screenBlankInCopy() { return {Place::ScreenAfterCopy, {}}; }
 
+// A question as the bank writes it: its number, its key and its lines in order, exactly as
+// many as it has. The bank keeps it as a constant of its own, and its questions table takes
+// each as the engine's QuestionItem, whose lines are these.
+template <std::size_t count>
+struct WrittenQuestion {
+    int number;                             // the number the student sees
+    std::string_view key;                   // the one entry that counts as right
+    std::array<QuestionLine, count> lines;  // every line, in the order written
+
+    constexpr operator QuestionItem() const& { return {number, key, lines}; }
+    // A question that is about to go would leave the item without its lines.
+    operator QuestionItem() const&& = delete;
+};
+
 // A question with its number, its key and its lines in order.
-constexpr QuestionItem question(int number, std::string_view key, std::initializer_list<QuestionLine> lines) {
-    return {number, key, lines};
+template <std::size_t count>
+constexpr WrittenQuestion<count> question(int number, std::string_view key, const QuestionLine (&lines)[count]) {
+    return {number, key, std::to_array(lines)};
 }
 
 }  // namespace quiz::bank

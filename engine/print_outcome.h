@@ -24,6 +24,7 @@ struct PrintOutcome {
     std::string printerProblem;     // why the printer did not take it (Saved and Lost)
     std::vector<CopyFileTry> files;  // the copy files offered it, in order; when Saved the last took it
     std::string errorLine;          // Lost: the line for standard error, with its line end
+    std::string spoolerMessage;     // what the spooler itself said of it, when it said anything
 };
 
 }  // namespace quiz

@@ -21,9 +21,10 @@ PrintOutcome PrinterChannel::finishJob() {
     job_.clear();
     PrintOutcome outcome;
     if (job.empty()) return outcome;
-    const std::optional<std::string> printerProblem = platform_.spool(programName_, job);
+    const std::optional<SpoolProblem> printerProblem = platform_.spool(programName_, job);
     if (!printerProblem) return outcome;
-    outcome.printerProblem = *printerProblem;
+    outcome.printerProblem = printerProblem->reason;
+    outcome.spoolerMessage = printerProblem->message;
 
     const std::string name = programName_ + ".prn";
     std::vector<std::string> files;

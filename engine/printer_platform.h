@@ -11,6 +11,13 @@ namespace quiz {
 // Why a copy file did not take a copy.
 using FileProblem = platform::AppendProblem;
 
+// Why the system's spooler did not take a job.
+struct SpoolProblem {
+    std::string reason;   // as the student's notice says it
+    std::string message;  // the spooler's own words (lp's error output, the Windows spooler's
+                          // error text); empty when it said nothing
+};
+
 // What a platform's printer does beneath PrinterChannel: it hands a job to the system's
 // spooler and appends it to a copy file. Gathering the job, the fallback to the copy files
 // and every text the student reads are the channel's.
@@ -21,9 +28,9 @@ public:
 
     virtual ~PrinterPlatform() = default;
 
-    // Hands the job to the system's spooler under the title; why it did not take it (as the
-    // student's notice says it), nothing when it did.
-    virtual std::optional<std::string> spool(const std::string& title, const std::string& job) = 0;
+    // Hands the job to the system's spooler under the title; why it did not take it,
+    // nothing when it did.
+    virtual std::optional<SpoolProblem> spool(const std::string& title, const std::string& job) = 0;
     // Appends the job whole to the file (a path as pathIn gives it), on a line of its own,
     // under the file's lock; writes only to a regular file, never through a symbolic link
     // and never blocking. What stood in the way, nothing when every byte was written.

@@ -1,7 +1,10 @@
 #include "quiz_runner.h"
 
+#include <ctime>
 #include <optional>
 
+#include "account.h"
+#include "log_notice.h"
 #include "print_notice.h"
 #include "printed_copy.h"
 #include "question_lines.h"
@@ -41,6 +44,7 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
         return State::NameEntry;
     case State::NameEntry:
         studentName_ = visibleText(screen_.readLine());
+        started_ = isoTime(std::time(nullptr));
         screen_.print(bank.nameReply);
         screen_.print(studentName_);
         screen_.printLine(".");
@@ -54,12 +58,7 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
         askQuestions(bank);
         return State::Result;
     case State::Result:
-        if (log_ != nullptr) {
-            if (const auto problem = log_->record(studentName_, tally_, bank.firstNumber, bank.lastNumber))
-                say(*problem);
-        }
-        return showResultScreen(screen_, bank, tally_, studentName_) == CopyChoice::Copy ? State::Copying
-                                                                                          : State::PassStart;
+        return showResult(bank);
     case State::Copying:
         printCopyOf(bank);
         return State::PassStart;
@@ -75,9 +74,14 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
 QuizRunner::State QuizRunner::startScreen(const SectionBank& bank) {
     for (std::string_view line : bank.startLines) screen_.printLine(line);
     const std::string entry = screen_.readLine();
+    const State next = afterStartEntry(bank, entry);
+    if (!entry.empty() && next != State::Leaving) screen_.perform(bank.otherEntrySteps);
+    return next;
+}
+
+QuizRunner::State QuizRunner::afterStartEntry(const SectionBank& bank, std::string_view entry) {
     if (entry.empty()) return State::Greeting;
     if (entry == "X") return State::Leaving;
-    screen_.perform(bank.otherEntrySteps);
     switch (bank.otherEntryRule) {
     case OtherEntryRule::Greeting:
         return State::Greeting;
@@ -87,6 +91,18 @@ QuizRunner::State QuizRunner::startScreen(const SectionBank& bank) {
         break;
     }
     return State::StartScreen;
+}
+
+QuizRunner::State QuizRunner::showResult(const SectionBank& bank) {
+    std::optional<LogOutcome> logged;
+    if (log_ != nullptr) {
+        logged = log_->record({studentName_, tally_, bank.firstNumber, bank.lastNumber, started_, answers_});
+        say(logged->errorLine);
+    }
+    const CopyChoice choice = showResultScreen(screen_, bank, tally_, studentName_);
+    // Under the result screen, which stays as it is, before the copy or the next pass.
+    if (logged && !logged->written) showLogNotice(screen_, *logged);
+    return choice == CopyChoice::Copy ? State::Copying : State::PassStart;
 }
 
 void QuizRunner::printCopyOf(const SectionBank& bank) {
@@ -107,6 +123,7 @@ void QuizRunner::say(const std::string& errorLine) {
 }
 
 void QuizRunner::askQuestions(const SectionBank& bank) {
+    answers_.clear();
     bool first = true;
     for (const QuestionItem& question : bank.questions) {
         // The first question stands under the introduction; every later one has a screen of its own.
@@ -114,18 +131,20 @@ void QuizRunner::askQuestions(const SectionBank& bank) {
         first = false;
         showQuestion(screen_, question);
         const std::string answer = screen_.readLine();
+        answers_.push_back(visibleText(answer));
         showAfterAnswer(screen_, question);
-        if (answer == question.key())
-            tally_.recordRight(question.number());
+        if (answer == question.key)
+            tally_.recordRight(question.number);
         else
-            tally_.recordWrong(question.number());
+            tally_.recordWrong(question.number);
     }
 }
 
 int runWithLab(const SectionBank& bank, ConsolePlatform& console, PrinterPlatform& printerPlatform,
                const char* programName, const LabSettings& lab, ErrorLines& errors) {
     std::optional<ResultsLog> log;
-    if (!lab.resultsLog.empty()) log.emplace(lab.resultsLog, programName);
+    if (!lab.resultsLog.empty())
+        log.emplace(lab.resultsLog, programName, platform::stateFolder(), platform::accountName(), platform::hostName());
     TextScreen screen(console, &errors, programName);
     PrinterChannel printer(printerPlatform, programName, lab.copyFolder);
     return QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);

@@ -12,12 +12,12 @@ TextScreen::TextScreen(ConsolePlatform& console, ErrorLines* errors, std::string
     : console_(console), form_(console.form()), errors_(errors), programName_(std::move(programName)) {}
 
 void TextScreen::perform(const OutputStep& step) {
-    switch (step.kind()) {
+    switch (step.kind) {
     case StepKind::Clear:
         clear();
         break;
     case StepKind::Line:
-        printLine(step.text());
+        printLine(step.text);
         break;
     case StepKind::DateLine:
         printLine(dateText(console_.now()));
@@ -26,7 +26,7 @@ void TextScreen::perform(const OutputStep& step) {
         printLine(timeText(console_.now()));
         break;
     case StepKind::Colours:
-        if (form_.colours) console_.setColours(step.colours());
+        if (form_.colours) console_.setColours(step.colours);
         break;
     }
 }

@@ -15,4 +15,11 @@ std::string appendedBytes(FileEnd end, std::string_view header, std::string_view
     return bytes;
 }
 
+std::string_view recordForStart(std::optional<std::string_view> start, bool empty, std::string_view record,
+                                const EarlierForm& earlier) {
+    if (empty || earlier.header.empty()) return record;
+    if (!start || *start == earlier.header) return earlier.record;
+    return record;
+}
+
 }  // namespace platform

@@ -24,6 +24,7 @@ struct ChildProgram {
     void* input = nullptr;               // the child's standard input; null: this process's own
 #else
     int input = -1;                      // the child's standard input; -1: this process's own
+    int errorOutput = -1;                // quiet: the child's error output; -1: the null device
 #endif
     bool quiet = false;                  // the child's output and error output go to the null device
     bool ownGroup = false;               // a process group of its own, which endChild ends as a whole, and

@@ -17,6 +17,10 @@ using Output = int;
 Output standardOutput();
 Output standardError();
 
+// True when the output is a terminal that takes escape sequences (a POSIX terminal). A
+// Windows console gets console text, never escape sequences.
+bool takesEscapes(Output output);
+
 // Writes all the bytes, going on after interrupted and partial writes and, on an output
 // that does not block, waiting until it takes more; a console gets them as console text.
 // With a deadline it gives up once that has passed. False when not all bytes were written.

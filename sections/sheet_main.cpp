@@ -23,14 +23,14 @@ int main(int argc, char** argv) {
         quiz::testing::MemoryScreen screen, afterAnswer, duringCopy;
         quiz::testing::MemoryPrinter printer;
         quiz::showQuestion(screen, question);
-        std::printf("==== question %d %s\n", question.number(), std::string(64, '=').c_str());
+        std::printf("==== question %d %s\n", question.number, std::string(64, '=').c_str());
         for (const std::string& row : screen.rows()) std::printf("%s\n", row.c_str());
         if (!withKeys) continue;
         quiz::showAfterAnswer(afterAnswer, question);
         quiz::printQuestion(printer, question);
         quiz::showDuringCopy(duringCopy, question);
-        std::printf("---- key \"%.*s\", %d line(s) after the answer; copy:\n", static_cast<int>(question.key().size()),
-                    question.key().data(), rowsOf(afterAnswer));
+        std::printf("---- key \"%.*s\", %d line(s) after the answer; copy:\n", static_cast<int>(question.key.size()),
+                    question.key.data(), rowsOf(afterAnswer));
         for (const std::string& line : quiz::testing::MemoryPrinter::linesOf(printer.pending()))
             std::printf("|%s\n", line.c_str());
         std::printf("---- %d blank screen line(s) after the copy\n", rowsOf(duringCopy));

@@ -1,151 +1,195 @@
-// The page of one section program: the 80-by-25 terminal the program draws on, the line the
-// student types into it, the copy on offer, and the start of the program's WebAssembly.
-import { Terminal } from './xterm.js';
+// The page of one section program: the 80-by-25 screen the program draws (as rows of
+// text), the input the student types into at the cursor, the copy on offer, and the start
+// of the programs' WebAssembly module with this page's program.
+import './offline.js';
 
 const columns = 80;
 const rows = 25;
+// The screen's font: as large as the window allows up to the largest; below the smallest
+// 80 columns do not fit, and each row wraps within the window at the wrapped size.
 const largestFont = 20;
-
-// The sixteen colours of the PC text palette, in the order of the ECMA-48 colour numbers.
-const pcPalette = {
-  foreground: '#aaaaaa', background: '#000000', cursor: '#aaaaaa', cursorAccent: '#000000',
-  black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
-  blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
-  brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55', brightYellow: '#ffff55',
-  brightBlue: '#5555ff', brightMagenta: '#ff55ff', brightCyan: '#55ffff', brightWhite: '#ffffff',
-};
+const smallestFont = 12;
+const wrappedFont = 14;
+// Further lines of a wrapped row start at its indentation, but no further in than this.
+const deepestIndent = 20;
+// The input stands on the cursor's line when this many columns are left on it.
+const roomToType = 6;
 
 const body = document.body;
 const program = body.dataset.program;
-const status = document.getElementById('status');
 const screen = document.getElementById('screen');
+const holder = screen.parentElement;
 const entryLine = document.getElementById('entry-line');
 const entry = document.getElementById('entry');
+const loading = document.getElementById('loading');
+const said = document.getElementById('said');
 const copyOffer = document.getElementById('copy-offer');
 const copyFile = document.getElementById('copy-file');
 const copyLines = document.getElementById('copy-lines');
+const moreContrast = matchMedia('(prefers-contrast: more)');
+
+body.classList.add('started');
 
 function say(...parts) {
-  status.replaceChildren(...parts);
+  said.replaceChildren(...parts);
 }
 
-// The line the program reads: typed characters are echoed where the terminal's cursor
-// stands, Backspace takes back the last one, Enter ends the line. Keys typed while the
-// program is busy wait for its next read, as a terminal's type-ahead does.
-class LineEditor {
-  constructor(terminal) {
-    this.terminal = terminal;
-    this.pending = [];
-    this.finish = null;
-  }
-
-  // What the student typed, from the terminal or the answer line.
-  type(data) {
-    this.pending.push(...data);
-    this.work();
-  }
-
-  // The next line; the terminal's cursor stands where the echo begins.
-  read() {
-    const buffer = this.terminal.buffer.active;
-    this.cursor = { x: buffer.cursorX, y: buffer.cursorY };
-    this.typed = [];
-    return new Promise((resolve) => {
-      this.finish = resolve;
-      this.work();
-    });
-  }
-
-  work() {
-    while (this.finish && this.pending.length > 0) {
-      const character = this.pending.shift();
-      if (character === '\x1b') {
-        this.skipEscapeSequence();
-      } else if (character === '\r' || character === '\n') {
-        if (character === '\r' && this.pending[0] === '\n') this.pending.shift();
-        const finish = this.finish;
-        this.finish = null;
-        this.terminal.write('\r\n');
-        finish(this.typed.map((typed) => typed.character).join(''));
-      } else if (character === '\x7f' || character === '\b') {
-        this.takeBack();
-      } else if (character >= ' ') {
-        this.echo(character);
-      }
-    }
-  }
-
-  // Keys such as the arrows send escape sequences, which are no part of a line.
-  skipEscapeSequence() {
-    const next = this.pending.shift();
-    if (next === '[') {
-      while (this.pending.length > 0 && !/[@-~]/.test(this.pending.shift()));
-    } else if (next === 'O') {
-      this.pending.shift();
-    }
-  }
-
-  // The character at the cursor; the cursor moves on, to the next row after the last column
-  // and up with the screen when the bottom row scrolls.
-  echo(character) {
-    if (this.cursor.x >= columns) {
-      this.cursor = { x: 0, y: this.cursor.y + 1 };
-      if (this.cursor.y >= rows) {
-        this.cursor.y = rows - 1;
-        for (const typed of this.typed) typed.y -= 1;
-      }
-    }
-    this.typed.push({ character, x: this.cursor.x, y: this.cursor.y });
-    this.cursor = { x: this.cursor.x + 1, y: this.cursor.y };
-    this.terminal.write(character);
-  }
-
-  takeBack() {
-    const last = this.typed.pop();
-    if (!last || last.y < 0) return;
-    const at = `\x1b[${last.y + 1};${last.x + 1}H`;
-    this.terminal.write(`${at} ${at}`);
-    this.cursor = { x: last.x, y: last.y };
-  }
+// The screen's rows as the program last handed them: runs of text in one colour pair.
+const rowElements = [];
+const rowRuns = [];
+const rowsToDraw = new Set();
+for (let row = 0; row < rows; row += 1) {
+  const element = document.createElement('div');
+  element.className = 'row';
+  screen.append(element);
+  rowElements.push(element);
+  rowRuns.push([]);
 }
 
-const terminal = new Terminal({
-  cols: columns,
-  rows,
-  scrollback: 0,
-  theme: pcPalette,
-  fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-  fontSize: largestFont,
-  cursorBlink: true,
-  screenReaderMode: true,
+// The sixteen PC colours as the style sheet sets them, and with more contrast asked for,
+// each foreground in the shade of its hue nearest to it that stands out from the
+// background by at least 4.5 to 1: mixed towards black on a light background, towards
+// white on a dark one.
+const palette = Array.from({ length: 16 }, (_, n) => {
+  const hex = getComputedStyle(document.documentElement).getPropertyValue(`--pc-${n}`).trim();
+  return [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
 });
-const editor = new LineEditor(terminal);
-// The browser tests read the screen from the terminal's buffer.
-screen.terminal = terminal;
-let written = Promise.resolve();
-let linesRead = 0;
-let lineTaken = new Uint8Array(0);
-let copyAddress = null;
+const luminance = (colour) => {
+  const [r, g, b] = colour.map((value) => {
+    const c = value / 255;
+    return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const contrast = (a, b) => {
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+};
+const shades = new Map();
+function contrastingShade(foreground, background) {
+  const key = foreground * 16 + background;
+  if (!shades.has(key)) {
+    const back = palette[background];
+    const towards = luminance(back) > 0.18 ? 0 : 255;
+    let shade = palette[foreground];
+    for (let step = 1; step <= 50 && contrast(shade, back) < 4.5; step += 1) {
+      shade = palette[foreground].map((value) => Math.round(value + ((towards - value) * step) / 50));
+    }
+    shades.set(key, `rgb(${shade.join(', ')})`);
+  }
+  return shades.get(key);
+}
 
-// Tab moves on to the page's other controls rather than into a line.
-terminal.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
-terminal.onData((data) => editor.type(data));
+// Colours an element as a cell of the screen.
+function colour(element, { foreground, background }) {
+  element.classList.add(`fg-${foreground}`, `bg-${background}`);
+  element.style.color = moreContrast.matches ? contrastingShade(foreground, background) : '';
+}
+
+function drawRow(row) {
+  const runs = rowRuns[row];
+  const element = rowElements[row];
+  element.replaceChildren(...runs.map((run) => {
+    const span = document.createElement('span');
+    colour(span, run);
+    if (run.cursor) span.classList.add('cursor');
+    span.textContent = run.text;
+    return span;
+  }));
+  // What a wrapped row leaves of its lines shows the row's last background.
+  element.className = `row bg-${runs.at(-1)?.background ?? 0}`;
+  const text = runs.map((run) => run.text).join('');
+  const indent = Math.min(text.length - text.trimStart().length, deepestIndent);
+  element.style.setProperty('--indent', `${indent}ch`);
+}
+
+function drawChangedRows() {
+  for (const row of rowsToDraw) drawRow(row);
+  rowsToDraw.clear();
+  placeEntry();
+}
+
+moreContrast.addEventListener('change', () => {
+  for (let row = 0; row < rows; row += 1) drawRow(row);
+  placeEntry();
+});
+
+// The input over the cursor's cell, to the end of the row; on a wrapped row with too
+// little room left on the cursor's line, on the line below at the row's indentation.
+function placeEntry() {
+  const cursor = screen.querySelector('.cursor');
+  if (!cursor) return;
+  const origin = holder.getBoundingClientRect();
+  const cell = cursor.getBoundingClientRect();
+  const lineHeight = parseFloat(getComputedStyle(holder).lineHeight);
+  const cellWidth = cellWidthAt(parseFloat(getComputedStyle(holder).fontSize));
+  const right = screen.getBoundingClientRect().right;
+  let left = cell.left;
+  let top = cell.top - (lineHeight - cell.height) / 2;
+  if (right - left < roomToType * cellWidth) {
+    const row = cursor.parentElement;
+    left = row.getBoundingClientRect().left + parseFloat(getComputedStyle(row).paddingLeft);
+    top += lineHeight;
+  }
+  entryLine.style.left = `${left - origin.left}px`;
+  entryLine.style.top = `${top - origin.top}px`;
+  entryLine.style.width = `${right - left}px`;
+  entryLine.style.height = `${lineHeight}px`;
+  const run = rowRuns[rowElements.indexOf(cursor.parentElement)].find((candidate) => candidate.cursor);
+  entryLine.className = '';
+  colour(entryLine, run);
+}
+
+// The width of one column at a font size, measured in the screen's font.
+const probe = document.createElement('span');
+probe.className = 'probe';
+holder.append(probe);
+function cellWidthAt(size) {
+  probe.style.fontSize = `${size}px`;
+  return probe.getBoundingClientRect().width;
+}
+
+// The font as large as 80 columns fit the room the screen has (with the page's words
+// beside it, also 25 rows the window's height), or the rows wrapped where 80 columns do
+// not fit at the smallest size.
+function fitScreen() {
+  const page = getComputedStyle(body);
+  // The style sheet puts the page's words beside the screen in a grid of two columns.
+  const beside = page.gridTemplateColumns.trim().split(/\s+/).length > 1;
+  const side = beside ? parseFloat(page.getPropertyValue('--side-width')) * parseFloat(page.fontSize)
+    + parseFloat(page.getPropertyValue('--gap')) : 0;
+  const width = document.documentElement.clientWidth - parseFloat(page.paddingLeft) - parseFloat(page.paddingRight) - side;
+  const columnPerPixel = cellWidthAt(100) / 100;
+  let size = Math.min(largestFont, width / (columns * columnPerPixel));
+  const wraps = size < smallestFont;
+  if (wraps) {
+    size = wrappedFont;
+  } else if (beside) {
+    const lineHeight = parseFloat(getComputedStyle(holder).lineHeight) / parseFloat(getComputedStyle(holder).fontSize);
+    const height = window.innerHeight - parseFloat(page.paddingTop) - parseFloat(page.paddingBottom);
+    size = Math.min(size, height / (rows * lineHeight));
+  }
+  holder.style.fontSize = `${Math.floor(size * 4) / 4}px`;
+  screen.classList.toggle('wraps', wraps);
+  placeEntry();
+}
+
+// The lines the student entered, each waiting for the program's next read, as a terminal's
+// type-ahead does.
+const entered = [];
+let waitingForLine = null;
 entryLine.addEventListener('submit', (event) => {
   event.preventDefault();
-  editor.type(`${entry.value}\r`);
+  entered.push(entry.value);
   entry.value = '';
+  if (waitingForLine) {
+    const resolve = waitingForLine;
+    waitingForLine = null;
+    resolve(entered.shift());
+  }
 });
-
-// All 80 columns show whatever the window's width: the font shrinks until the screen fits.
-function fitScreen() {
-  const holder = screen.parentElement;
-  const drawn = () => screen.querySelector('.xterm-screen')?.getBoundingClientRect().width ?? 0;
-  let size = terminal.options.fontSize;
-  if (!drawn()) return;
-  const fitting = Math.min(largestFont, Math.floor((2 * size * holder.clientWidth) / drawn()) / 2);
-  if (fitting !== size) terminal.options.fontSize = size = Math.max(2, fitting);
-  while (drawn() > holder.clientWidth && size > 2) terminal.options.fontSize = size -= 0.5;
-}
+// A tap or click anywhere on the screen types into it, bringing up a phone's keyboard.
+holder.addEventListener('click', () => entry.focus());
 
 // The copy as the print view shows it: its lines, each broken after the 80th character.
 function printedLines(text) {
@@ -162,20 +206,37 @@ function printedLines(text) {
   return shown;
 }
 
-const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+// The print dialog, after which Enter goes to the program again.
+function printCopy() {
+  window.print();
+  entry.focus();
+}
 
-// What the program calls (engine/web/page_calls.cpp).
+const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+const decoder = new TextDecoder();
+let linesRead = 0;
+let lineTaken = new Uint8Array(0);
+let copyAddress = null;
+
+// What the program calls (web/web_main.cpp).
 const page = {
-  write(bytes) {
-    written = new Promise((resolve) => terminal.write(bytes, resolve));
+  showRun(row, first, foreground, background, cursor, bytes) {
+    if (first) rowRuns[row] = [];
+    rowRuns[row].push({ text: decoder.decode(bytes), foreground, background, cursor });
+    rowsToDraw.add(row);
   },
 
   async readLine() {
-    await written;
+    drawChangedRows();
     linesRead += 1;
     body.dataset.linesRead = String(linesRead);
-    if (linesRead === 1) performance.mark('start-screen');
-    const line = await editor.read();
+    if (linesRead === 1) {
+      loading.hidden = true;
+      performance.mark('start-screen');
+    }
+    const line = entered.length > 0 ? entered.shift() : await new Promise((resolve) => {
+      waitingForLine = resolve;
+    });
     lineTaken = new TextEncoder().encode(line);
     return lineTaken.length;
   },
@@ -185,15 +246,15 @@ const page = {
   },
 
   async offerCopy(bytes) {
-    await written;
+    drawChangedRows();
     if (copyAddress) URL.revokeObjectURL(copyAddress);
     copyAddress = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
     copyFile.href = copyAddress;
-    copyLines.textContent = printedLines(new TextDecoder().decode(bytes)).join('\n');
+    copyLines.textContent = printedLines(decoder.decode(bytes)).join('\n');
     copyOffer.hidden = false;
     body.classList.add('copy-on-offer');
     await nextFrame();
-    window.print();
+    printCopy();
   },
 
   withdrawCopy() {
@@ -206,8 +267,7 @@ const page = {
   },
 
   ended() {
-    terminal.options.disableStdin = true;
-    terminal.blur();
+    drawChangedRows();
     entryLine.hidden = true;
     body.dataset.ended = 'true';
     const back = document.createElement('a');
@@ -218,41 +278,38 @@ const page = {
   },
 };
 
-document.getElementById('copy-print').addEventListener('click', () => window.print());
+document.getElementById('copy-print').addEventListener('click', printCopy);
+// The download goes on once the click is over; the focus goes back to the input.
+copyFile.addEventListener('click', () => setTimeout(() => entry.focus()));
 
-function failed(text) {
+function failed(notStarted, text = '') {
   body.dataset.failed = 'true';
-  screen.parentElement.hidden = true;
-  entryLine.hidden = true;
+  holder.hidden = true;
+  loading.hidden = true;
+  body.classList.toggle('not-started', notStarted);
   say(text);
 }
 
-const notStarted = 'The test could not be started: its program file is missing or damaged. '
-  + 'Reload the page; if that does not help, tell your teacher.';
 const stopped = 'The test stopped because of an error. Reload the page to start it again.';
 
 async function start() {
-  terminal.open(screen);
   fitScreen();
   window.addEventListener('resize', fitScreen);
-  const { default: createSectionProgram } = await import(`./${program}.js`);
+  document.fonts?.ready.then(fitScreen);
+  const { default: startExams } = await import('./exams.js');
   entryLine.hidden = false;
-  say('');
-  terminal.focus();
-  let running = false;
-  await createSectionProgram({
+  entry.focus();
+  await startExams({
     page,
-    onRuntimeInitialized: () => {
-      running = true;
-    },
-    onAbort: () => failed(running ? stopped : notStarted),
+    arguments: [program],
+    onAbort: () => (linesRead > 0 ? failed(false, stopped) : failed(true)),
   });
 }
 
 if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-  failed('This browser cannot run the test: it has no WebAssembly. Please open this page in a current browser.');
+  failed(false, 'This browser cannot run the test: it has no WebAssembly. Please open this page in a current browser.');
 } else {
   start().catch(() => {
-    if (body.dataset.failed !== 'true') failed(notStarted);
+    if (body.dataset.failed !== 'true') failed(true);
   });
 }

@@ -18,9 +18,9 @@ public:
     // An `lp` (with everything it started) is ended once it overruns `patience`.
     explicit LinuxPrinter(std::chrono::milliseconds patience = spoolerPatience);
 
-    // Hands the bytes to `lp -s -t TITLE`, whose messages go nowhere; why it did not take
-    // them, nothing when it did.
-    std::optional<std::string> spool(const std::string& title, const std::string& job) override;
+    // Hands the bytes to `lp -s -t TITLE`, whose output goes nowhere; why it did not take
+    // them, with what lp wrote on its error output, nothing when it did.
+    std::optional<SpoolProblem> spool(const std::string& title, const std::string& job) override;
 
 private:
     std::chrono::milliseconds patience_;

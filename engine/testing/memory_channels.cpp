@@ -54,7 +54,7 @@ std::tm MemoryConsole::now() const {
     return fixed;
 }
 
-std::optional<std::string> MemorySpooler::spool(const std::string& title, const std::string& job) {
+std::optional<SpoolProblem> MemorySpooler::spool(const std::string& title, const std::string& job) {
     jobs_.push_back(job);
     titles_.push_back(title);
     return refusal_;
@@ -120,6 +120,7 @@ std::string described(const PrintOutcome& outcome) {
         field(outcome.files[i].file);
         field(outcome.files[i].problem);
     }
+    if (!outcome.spoolerMessage.empty()) text += " {" + outcome.spoolerMessage + "}";
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "bank_text.h"
 #include "memory_channels.h"
@@ -34,53 +35,42 @@ TEST(LinePieces, EachPieceAcrossRowsAfterTheFirstStartsAtColumn81) {
 }
 
 TEST(StepLists, StepsBlanksAndLinesJoinInOrder) {
-    constexpr quiz::StepList list = steps(clear(), lines("one", "two"), blanks(2), dateLine());
+    constexpr auto list = steps(clear(), lines("one", "two"), blanks<2>(), dateLine());
     ASSERT_EQ(list.size(), 6u);
-    EXPECT_EQ(list[0].kind(), quiz::StepKind::Clear);
-    EXPECT_EQ(list[1].text(), "one");
-    EXPECT_EQ(list[2].text(), "two");
-    EXPECT_EQ(list[3].kind(), quiz::StepKind::Line);
-    EXPECT_EQ(list[4].text(), "");
-    EXPECT_EQ(list[5].kind(), quiz::StepKind::DateLine);
-    EXPECT_TRUE(blanks(0).empty());
-}
-
-// A line and a step hold each text's size, and a line each column, in a byte: what does not
-// fit is refused (in a bank, the program does not compile).
-TEST(PackedTexts, ATextOrColumnPastAByteIsRefused) {
-    const std::string longest(255, 'x');
-    const std::string tooLong(256, 'x');
-    EXPECT_EQ(quiz::QuestionLine(Place::Screen, {{{255, longest}}}).piece(0).text.size(), 255u);
-    EXPECT_EQ(quiz::QuestionLine(Place::Screen, {{{255, longest}}}).piece(0).column, 255);
-    EXPECT_THROW(quiz::QuestionLine(Place::Screen, {{{1, "a"}, {1, tooLong}}}), std::length_error);
-    EXPECT_THROW(quiz::QuestionLine(Place::Screen, {{{256, "a"}}}), std::length_error);
-    EXPECT_THROW(quiz::QuestionLine(Place::Screen, {{{0, "a"}}}), std::length_error);
-    EXPECT_EQ(line(longest).text(), longest);
-    EXPECT_THROW(line(tooLong), std::length_error);
-}
-
-TEST(StepLists, AListPastItsCapacityIsRefused) {
-    EXPECT_THROW(blanks(static_cast<int>(quiz::StepList::capacity) + 1), std::length_error);
+    EXPECT_EQ(list[0].kind, quiz::StepKind::Clear);
+    EXPECT_EQ(list[1].text, "one");
+    EXPECT_EQ(list[2].text, "two");
+    EXPECT_EQ(list[3].kind, quiz::StepKind::Line);
+    EXPECT_EQ(list[4].text, "");
+    EXPECT_EQ(list[5].kind, quiz::StepKind::DateLine);
+    EXPECT_TRUE(blanks<0>().empty());
+    EXPECT_EQ(steps(blanks<3>(), blanks<4>()).size(), 7u);
 }
 
 TEST(Questions, KeepNumberKeyAndLinesInTheOrderWritten) {
-    constexpr quiz::QuestionItem q =
-        question(7, "C", {both(" 7. stem"), shown(), printed("copy only"), keyLine(" ANSWER="), blankAfterAnswer(),
-                          screenBlankInCopy()});
-    EXPECT_EQ(q.number(), 7);
-    EXPECT_EQ(q.key(), "C");
-    ASSERT_EQ(q.lines().size(), 6u);
+    static constexpr auto written = question(7, "C", {both(" 7. stem"), shown(), printed("copy only"),
+                                                      keyLine(" ANSWER="), blankAfterAnswer(), screenBlankInCopy()});
+    constexpr quiz::QuestionItem q = written;
+    EXPECT_EQ(q.number, 7);
+    EXPECT_EQ(q.key, "C");
+    ASSERT_EQ(q.lines.size(), 6u) << "as many lines as written, no more";
+    EXPECT_EQ(q.lines.data(), written.lines.data()) << "the item's lines are the written question's own";
     const Place places[] = {Place::ScreenAndCopy, Place::Screen,      Place::Copy,
                             Place::KeyLine,       Place::AfterAnswer, Place::ScreenAfterCopy};
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(q.lines()[i].place(), places[i]) << i;
-    EXPECT_EQ(q.lines()[0].pieces()[0].text, " 7. stem");
-    EXPECT_EQ(q.lines()[3].pieces()[0].text, " ANSWER=");
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(q.lines[i].place, places[i]) << i;
+    EXPECT_EQ(q.lines[0].pieces[0].text, " 7. stem");
+    EXPECT_EQ(q.lines[2].pieces[0].text, "copy only");
+    EXPECT_EQ(q.lines[3].pieces[0].text, " ANSWER=");
+    // Only a question that stays can be a bank's item: one about to go would leave it without
+    // its lines.
+    static_assert(std::is_convertible_v<const quiz::bank::WrittenQuestion<1>&, quiz::QuestionItem>);
+    static_assert(!std::is_convertible_v<quiz::bank::WrittenQuestion<1>, quiz::QuestionItem>);
 }
 
 // The pieces of a line stand at their columns on the screen and in the copy alike, the
 // blanks before them included.
 TEST(QuestionLines, PiecesStandAtTheirColumnsOnTheScreenAndInTheCopy) {
-    static constexpr quiz::QuestionItem q = question(
+    static constexpr auto q = question(
         5, "B",
         {both({{{1, "    A. left"}, {20, "D. right"}}}), both(indented(3, "B. indented")),
          both(acrossRows("    C. first row", "       second row", "third row")), keyLine(" ANSWER=")});

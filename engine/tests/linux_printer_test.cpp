@@ -154,13 +154,23 @@ TEST_F(SpoolFixture, WithoutASpoolerTheCopyIsAppendedToTheProgramsFile) {
     EXPECT_EQ(slurp(work("aidexam3.prn")), copyBytes + copyBytes);
 }
 
-TEST_F(SpoolFixture, ARefusedJobGoesToTheFileAsWell) {
+TEST_F(SpoolFixture, ARefusedJobGoesToTheFileAsWellWithWhatLpSaidOnItsErrorOutput) {
     standInLp(1);
     LinuxCopies copies("aidexam3");
     PrinterChannel& printer = copies.printer;
     EXPECT_EQ(described(printCopy(printer, "Maria")),
-              "Saved [" + work("aidexam3.prn").string() + "] [lp refused it] []");
+              "Saved [" + work("aidexam3.prn").string() + "] [lp refused it] [] {some warning\n}")
+        << "lp's error output, not its output";
     EXPECT_EQ(slurp(work("aidexam3.prn")), copyBytes);
+
+    // An lp that says more than a pipe holds before it fails is not stuck on it, and what
+    // it said first is kept.
+    standInLp("/bin/cat > /dev/null\necho 'lp: The printer or class does not exist.' >&2\n"
+              "/usr/bin/head -c 300000 /dev/zero | /usr/bin/tr '\\0' x >&2\nexit 1\n");
+    const PrintOutcome outcome = printCopy(printer, "Maria");
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Saved);
+    EXPECT_TRUE(outcome.spoolerMessage.starts_with("lp: The printer or class does not exist.\nxxx"))
+        << outcome.spoolerMessage.substr(0, 80);
 }
 
 TEST_F(SpoolFixture, ASpoolerThatStopsReadingDoesNotEndTheProgram) {
@@ -282,7 +292,8 @@ TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOw
     PrinterChannel& printer = copies.printer;
         const PrintOutcome outcome = printCopy(printer, "Maria");
         EXPECT_EQ(described(outcome), std::string(c.kind == PrintOutcome::Kind::Saved ? "Saved" : "Lost") + " [" +
-                                          file.string() + "] [lp refused it] [" + c.fileProblem + "]");
+                                          file.string() + "] [lp refused it] [" + c.fileProblem +
+                                          "] {some warning\n}");
         if (c.kind == PrintOutcome::Kind::Saved) {
             EXPECT_EQ(slurp(file), c.content);
             EXPECT_EQ(outcome.errorLine, "");

@@ -194,9 +194,11 @@ TEST(QuizRunner, AnEndedInputEndsTheProgramAtOnce) {
 }
 
 TEST(QuizRunner, AfterAnswerStepsComeUnderTheTypedAnswer) {
+    static constexpr auto withLineAfter =
+        ::quiz::bank::question(81, "B", {{quiz::Place::ScreenAndCopy, {{{1, " 81. question"}}}},
+                                         {quiz::Place::AfterAnswer, {{{1, "after"}}}}});
     std::vector<quiz::QuestionItem> questions = quiz::testing::testQuestions();
-    questions[0] = {81, quiz::testing::testKey(81), {{quiz::Place::ScreenAndCopy, {{{1, " 81. question"}}}},
-                                                     {quiz::Place::AfterAnswer, {{{1, "after"}}}}}};
+    questions[0] = withLineAfter;
     const SectionBank bank = testBank(questions);
     StudentRun run(bank, join({start, name, answersMissing({81}), {"N", "X"}}));
     const auto& screen81 = run.screen.screens()[2];
@@ -209,10 +211,12 @@ TEST(QuizRunner, AfterAnswerStepsComeUnderTheTypedAnswer) {
 
 TEST(QuizRunner, EachLineOfAQuestionGoesWhereItsPlaceSays) {
     using namespace ::quiz::bank;
+    static constexpr auto everyPlace =
+        question(81, "B",
+                 {both(" 81. stem"), shown("screen only"), printed("copy only"), keyLine("KEY="), blankAfterAnswer(),
+                  screenBlankInCopy(), both("last")});
     std::vector<quiz::QuestionItem> questions = quiz::testing::testQuestions();
-    questions[0] = question(81, "B",
-                            {both(" 81. stem"), shown("screen only"), printed("copy only"), keyLine("KEY="),
-                             blankAfterAnswer(), screenBlankInCopy(), both("last")});
+    questions[0] = everyPlace;
     const SectionBank bank = testBank(questions);
     StudentRun run(bank, join({start, name, answersMissing({}), {"Y", "X"}}));
 

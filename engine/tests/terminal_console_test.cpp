@@ -389,12 +389,12 @@ struct NoticeCase {
 TEST(TerminalConsole, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
     const NoticeCase cases[] = {
         {"saved",
-         {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/home/ann/aidexam2.prn", ""}}, ""},
+         {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/home/ann/aidexam2.prn", ""}}, "", ""},
          "\r\nThe printer did not take this copy: lp refused it.\r\n"
          "It was saved in the file\r\n/home/ann/aidexam2.prn\r\n"
          "Press Enter to go on? \r\n"},
         {"lost",
-         {quiz::PrintOutcome::Kind::Lost, "there is no lp program", {{"/lab/aidexam2.prn", "it is a symbolic link"}}, ""},
+         {quiz::PrintOutcome::Kind::Lost, "there is no lp program", {{"/lab/aidexam2.prn", "it is a symbolic link"}}, "", ""},
          "\r\nThe printer did not take this copy: there is no lp program.\r\n"
          "Nor could it be saved in the file\r\n/lab/aidexam2.prn\r\nReason: it is a symbolic link.\r\n"
          "There is no copy of this test.\r\n"
@@ -419,7 +419,7 @@ TEST(TerminalConsole, ANoticeStartsOnARowOfItsOwnAndEndsWithTheInput) {
     quiz::TextScreen& screen = terminal.screen;
     screen.print("half a row");
     p.endInput();
-    EXPECT_THROW(quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/w/x.prn", ""}}, ""}),
+    EXPECT_THROW(quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/w/x.prn", ""}}, "", ""}),
                  quiz::InputEnded);
     terminal.console.flush();
     EXPECT_EQ(p.written(), "half a row\n\nThe printer did not take this copy: lp refused it.\n"

@@ -26,15 +26,31 @@ const std::array<std::string, 20> keys = [] {
     return all;
 }();
 
+// Question n's lines: its text on the screen and in the copy, one line on each alone, the
+// key line and a blank screen line during the copy.
+const std::array<std::array<QuestionLine, 5>, 20> questionLines = [] {
+    std::array<std::array<QuestionLine, 5>, 20> all;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = {both(questionTexts[i]), shown("options on screen"), printed("options in copy"), keyLine("KEY="),
+                  screenBlankInCopy()};
+    return all;
+}();
+
+// The fixed screens, each a line that says which it is.
+constexpr auto openingSteps = steps(line("opening"));
+constexpr auto passSteps = steps(clear(), line("pass steps"));
+constexpr auto otherEntrySteps = steps(line("other entry"));
+constexpr auto greetingSteps = steps(clear(), line("greeting"));
+constexpr auto introSteps = lines("intro one", "intro two");
+constexpr auto exitSteps = steps(line("bye"));
+
 }  // namespace
 
 std::vector<QuestionItem> testQuestions() {
     std::vector<QuestionItem> questions;
     for (int n = 81; n <= 100; ++n) {
         const auto i = static_cast<std::size_t>(n - 81);
-        questions.push_back(question(n, keys[i],
-                                     {both(questionTexts[i]), shown("options on screen"), printed("options in copy"),
-                                      keyLine("KEY="), screenBlankInCopy()}));
+        questions.push_back({n, keys[i], questionLines[i]});
     }
     return questions;
 }
@@ -43,16 +59,16 @@ SectionBank testBank(std::span<const QuestionItem> questions, OtherEntryRule rul
     return {
         .firstNumber = 81,
         .lastNumber = 100,
-        .openingSteps = {line("opening")},
-        .passSteps = {clear(), line("pass steps")},
+        .openingSteps = openingSteps,
+        .passSteps = passSteps,
         .startLines = {"start one", "start two"},
         .otherEntryRule = rule,
-        .otherEntrySteps = {line("other entry")},
-        .greetingSteps = {clear(), line("greeting")},
+        .otherEntrySteps = otherEntrySteps,
+        .greetingSteps = greetingSteps,
         .nameQuestion = "name?",
         .nameReply = "hello ",
         .continueLine = "continue",
-        .introSteps = lines("intro one", "intro two"),
+        .introSteps = introSteps,
         .questions = questions,
         .gotText = "got",
         .rightText = "right",
@@ -69,7 +85,7 @@ SectionBank testBank(std::span<const QuestionItem> questions, OtherEntryRule rul
         .copyWrongText = "copy wrong",
         .screenBlanksBeforeMissedList = 1,
         .screenBlanksAfterMissedList = 2,
-        .exitSteps = {line("bye")},
+        .exitSteps = exitSteps,
     };
 }
 

@@ -20,6 +20,18 @@ constexpr const char* noDefaultPrinterText = "there is no default printer";
 constexpr const char* printerNotOpenedText = "the default printer could not be opened";
 constexpr const char* spoolerRefusedText = "the print spooler refused it";
 
+// The spooler's own words for an error, without the line end; empty for no error.
+std::string spoolerText(DWORD error) {
+    if (error == ERROR_SUCCESS) return "";
+    wchar_t text[512] = L"";
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                        text, 512, nullptr);
+    std::string message = utf8FromWide(std::wstring_view(text, length));
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
+        message.pop_back();
+    return message.empty() ? "error " + std::to_string(error) : message;
+}
+
 template <typename Function>
 Function lookUp(HMODULE module, const char* name) {
     // Through the one pointer type that converts to every function pointer without warning.
@@ -78,27 +90,31 @@ bool takesPlainText(const Spooler& spooler, HANDLE printer) {
     return info->pName != nullptr && textOnlyDriver == info->pName;
 }
 
-bool sendPlainText(const Spooler& spooler, HANDLE printer, std::string title, const std::string& job) {
+// The error that stopped the job, ERROR_SUCCESS when it was sent (as later ones).
+DWORD sendPlainText(const Spooler& spooler, HANDLE printer, std::string title, const std::string& job) {
     char datatype[] = "RAW";
     DOC_INFO_1A document{title.data(), nullptr, datatype};
-    if (spooler.startDocPrinter(printer, 1, reinterpret_cast<BYTE*>(&document)) == 0) return false;
+    if (spooler.startDocPrinter(printer, 1, reinterpret_cast<BYTE*>(&document)) == 0) return GetLastError();
     DWORD written = 0;
     const bool sent = spooler.startPagePrinter(printer) &&
                       spooler.writePrinter(printer, const_cast<char*>(job.data()),
                                            static_cast<DWORD>(job.size()), &written) &&
                       written == job.size() && spooler.endPagePrinter(printer);
     if (!sent) {
+        const DWORD error = GetLastError();
         spooler.abortPrinter(printer);
-        return false;
+        return error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT;
     }
-    return spooler.endDocPrinter(printer) != FALSE;
+    if (spooler.endDocPrinter(printer) == FALSE) return GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_WRITE_FAULT;
+    return ERROR_SUCCESS;
 }
 
 // Draws the lines top-down in a fixed-pitch font whose 80 characters fill the printable
-// width, as many lines to a page as its printable height holds.
-bool drawPages(const std::string& printerName, const std::string& title, const std::string& job) {
+// width, as many lines to a page as its printable height holds. The error that stopped the
+// drawing, ERROR_SUCCESS when every page was drawn.
+DWORD drawPages(const std::string& printerName, const std::string& title, const std::string& job) {
     HDC dc = CreateDCA("WINSPOOL", printerName.c_str(), nullptr, nullptr);
-    if (dc == nullptr) return false;
+    if (dc == nullptr) return GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_INVALID_PRINTER_NAME;
     const int pageWidth = GetDeviceCaps(dc, HORZRES);
     const int pageHeight = GetDeviceCaps(dc, VERTRES);
     const int characterWidth = pageWidth / 80;
@@ -110,6 +126,7 @@ bool drawPages(const std::string& printerName, const std::string& title, const s
     document.cbSize = sizeof document;
     document.lpszDocName = title.c_str();
     bool drawn = characterWidth > 0 && font != nullptr && StartDocA(dc, &document) > 0;
+    DWORD error = drawn ? ERROR_SUCCESS : GetLastError();
     if (drawn) {
         const std::vector<std::string> lines = jobLines(job);
         int lineHeight = 0;
@@ -135,11 +152,15 @@ bool drawPages(const std::string& printerName, const std::string& title, const s
             drawn = drawn && TextOutW(dc, 0, row * lineHeight, line.data(), static_cast<int>(line.size()));
         }
         drawn = drawn && EndPage(dc) > 0 && EndDoc(dc) > 0;
-        if (!drawn) AbortDoc(dc);
+        if (!drawn) {
+            error = GetLastError();
+            AbortDoc(dc);
+        }
     }
     if (font != nullptr) DeleteObject(font);
     DeleteDC(dc);
-    return drawn;
+    // A failure the system gave no number for is still a failure.
+    return drawn ? ERROR_SUCCESS : error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT;
 }
 
 }  // namespace
@@ -154,18 +175,18 @@ std::vector<std::string> jobLines(std::string_view job) {
     return lines;
 }
 
-std::optional<std::string> WindowsPrinter::spool(const std::string& title, const std::string& job) {
+std::optional<SpoolProblem> WindowsPrinter::spool(const std::string& title, const std::string& job) {
     const Spooler spooler;
-    if (!spooler.present()) return std::string(noSpoolerText);
+    if (!spooler.present()) return SpoolProblem{noSpoolerText, ""};
     std::string name = defaultPrinter(spooler);
-    if (name.empty()) return std::string(noDefaultPrinterText);
+    if (name.empty()) return SpoolProblem{noDefaultPrinterText, ""};
     HANDLE printer = nullptr;
-    if (!spooler.openPrinter(name.data(), &printer, nullptr)) return std::string(printerNotOpenedText);
+    if (!spooler.openPrinter(name.data(), &printer, nullptr))
+        return SpoolProblem{printerNotOpenedText, spoolerText(GetLastError())};
     const bool plain = takesPlainText(spooler, printer);
-    const bool spooled =
-        plain ? sendPlainText(spooler, printer, title, job) : drawPages(name, title, job);
+    const DWORD error = plain ? sendPlainText(spooler, printer, title, job) : drawPages(name, title, job);
     spooler.closePrinter(printer);
-    if (!spooled) return std::string(spoolerRefusedText);
+    if (error != ERROR_SUCCESS) return SpoolProblem{spoolerRefusedText, spoolerText(error)};
     return std::nullopt;
 }
 

@@ -17,9 +17,9 @@ namespace quiz {
 // platform's (PrinterPlatform).
 class WindowsPrinter : public PrinterPlatform {
 public:
-    // Hands the copy to the spooler for the default printer; why it did not take it,
-    // nothing when it did.
-    std::optional<std::string> spool(const std::string& title, const std::string& job) override;
+    // Hands the copy to the spooler for the default printer; why it did not take it, with
+    // the spooler's error text, nothing when it did.
+    std::optional<SpoolProblem> spool(const std::string& title, const std::string& job) override;
 };
 
 // The lines of a job, each without its carriage return and line feed.

@@ -46,7 +46,10 @@ ChildStart startChild(const ChildProgram& program) {
     if (program.input >= 0) posix_spawn_file_actions_adddup2(&actions, program.input, STDIN_FILENO);
     if (program.quiet) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (program.errorOutput >= 0)
+            posix_spawn_file_actions_adddup2(&actions, program.errorOutput, STDERR_FILENO);
+        else
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
 
     // Signals this process ignores for its own sake while a child runs (the terminal's keys,

@@ -11,6 +11,8 @@ Output standardOutput() { return STDOUT_FILENO; }
 
 Output standardError() { return STDERR_FILENO; }
 
+bool takesEscapes(Output output) { return ::isatty(output) == 1; }
+
 bool writeAll(Output output, std::string_view bytes,
               std::optional<std::chrono::steady_clock::time_point> deadline) {
     while (!bytes.empty()) {

@@ -20,18 +20,47 @@ using Clock = std::chrono::steady_clock;
 
 AppendProblem systemProblem(int error) { return {AppendProblem::Kind::System, std::strerror(error)}; }
 
+// True when the folder that holds the file has the set-group-ID bit.
+bool inGroupFolder(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && (status.st_mode & S_ISGID) != 0;
+}
+
 // Never blocking: a FIFO or device opens at once (or fails) and is then refused. Read
-// access is for the last byte of what the file holds; a file the user may not read is
-// opened for appending alone.
+// access is for the beginning and the last byte of what the file holds; a file the user
+// may not read is opened for appending alone. In a group's folder a new file is made with
+// the group's read and write bits whatever the umask: set after the making, they would
+// leave a moment in which another account of the group could not open the file. The umask
+// is the process's, and the programs that append have one thread.
 int openForAppending(const std::string& file, unsigned mode, bool& readable) {
     constexpr int flags = O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const bool shared = inGroupFolder(file);
+    const mode_t mask = shared ? ::umask(0) : 0;
+    const auto newMode = static_cast<mode_t>(shared ? (mode & ~mask) | S_IRGRP | S_IWGRP : mode);
     readable = true;
-    int fd = ::open(file.c_str(), O_RDWR | flags, static_cast<mode_t>(mode));
+    int fd = ::open(file.c_str(), O_RDWR | flags, newMode);
     if (fd < 0 && errno == EACCES) {
         readable = false;
-        fd = ::open(file.c_str(), O_WRONLY | flags, static_cast<mode_t>(mode));
+        fd = ::open(file.c_str(), O_WRONLY | flags, newMode);
+    }
+    if (shared) {
+        const int error = errno;
+        ::umask(mask);
+        errno = error;
     }
     return fd;
+}
+
+// The file's first bytes, as many as the earlier header has; nothing when they cannot be read.
+std::optional<std::string> startOf(int fd, const EarlierForm& earlier, bool readable) {
+    if (!readable) return std::nullopt;
+    std::string start(earlier.header.size(), '\0');
+    const ssize_t got = ::pread(fd, start.data(), start.size(), 0);
+    if (got < 0) return std::nullopt;
+    start.resize(static_cast<std::size_t>(got));
+    return start;
 }
 
 // Takes the exclusive lock, waiting for another writer at most until the deadline.
@@ -63,12 +92,16 @@ std::string collapsed(const std::string& path) {
     return out;
 }
 
-std::optional<AppendProblem> appendLocked(int fd, std::string_view record, const AppendRules& rules, bool readable) {
+std::optional<AppendProblem> appendLocked(int fd, std::string_view record, const AppendRules& rules,
+                                          const EarlierForm& earlier, bool readable) {
     if (auto problem = lock(fd, Clock::now() + rules.lockPatience)) return problem;
     // The length is read under the lock: no other writer is half way through its record.
     struct stat status {};
     if (::fstat(fd, &status) != 0) return systemProblem(errno);
-    const std::string bytes = appendedBytes(endOf(fd, status.st_size, readable), rules.header, record);
+    std::optional<std::string> start;
+    if (!earlier.header.empty() && status.st_size > 0) start = startOf(fd, earlier, readable);
+    const std::string_view chosen = recordForStart(start, status.st_size == 0, record, earlier);
+    const std::string bytes = appendedBytes(endOf(fd, status.st_size, readable), rules.header, chosen);
     // A write past a file size limit (limits.conf, a quota) also sends SIGXFSZ, whose default
     // action ends the program in the middle of the record; ignored meanwhile, the write
     // fails with EFBIG as on a full disk, and the record is cut off again.
@@ -87,7 +120,8 @@ std::optional<AppendProblem> appendLocked(int fd, std::string_view record, const
 
 }  // namespace
 
-std::optional<AppendProblem> appendWhole(const std::string& file, std::string_view record, const AppendRules& rules) {
+std::optional<AppendProblem> appendWhole(const std::string& file, std::string_view record, const AppendRules& rules,
+                                         const EarlierForm& earlier) {
     bool readable = true;
     const int fd = openForAppending(file, rules.newFileMode, readable);
     if (fd < 0) {
@@ -100,7 +134,7 @@ std::optional<AppendProblem> appendWhole(const std::string& file, std::string_vi
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         problem = AppendProblem{AppendProblem::Kind::NotRegularFile, ""};
     else
-        problem = appendLocked(fd, record, rules, readable);
+        problem = appendLocked(fd, record, rules, earlier, readable);
     // A file system that reports a failed write only at the close: the record is not kept.
     if (::close(fd) != 0 && !problem) problem = systemProblem(errno);
     return problem;

@@ -8,6 +8,8 @@ Output standardOutput() { return GetStdHandle(STD_OUTPUT_HANDLE); }
 
 Output standardError() { return GetStdHandle(STD_ERROR_HANDLE); }
 
+bool takesEscapes(Output) { return false; }
+
 bool writeAll(Output output, std::string_view bytes, std::optional<std::chrono::steady_clock::time_point>) {
     // Handles block until they take the bytes: there is nothing to wait for.
     DWORD mode = 0;

@@ -88,8 +88,21 @@ FileEnd endOf(HANDLE handle, LONGLONG size, bool readable) {
     return FileEnd::Text;
 }
 
+// The file's first bytes, as many as the earlier header has; nothing when they cannot be read.
+std::optional<std::string> startOf(HANDLE handle, const EarlierForm& earlier, bool readable) {
+    if (!readable) return std::nullopt;
+    std::string start(earlier.header.size(), '\0');
+    const LARGE_INTEGER begin{};
+    DWORD got = 0;
+    if (!SetFilePointerEx(handle, begin, nullptr, FILE_BEGIN) ||
+        !ReadFile(handle, start.data(), static_cast<DWORD>(start.size()), &got, nullptr))
+        return std::nullopt;
+    start.resize(got);
+    return start;
+}
+
 std::optional<AppendProblem> appendLocked(HANDLE handle, std::string_view record, const AppendRules& rules,
-                                          bool readable) {
+                                          const EarlierForm& earlier, bool readable) {
     if (auto problem = lock(handle, Clock::now() + rules.lockPatience)) return problem;
     // The length is read under the lock: no other writer is half way through its record.
     LARGE_INTEGER size{};
@@ -97,7 +110,10 @@ std::optional<AppendProblem> appendLocked(HANDLE handle, std::string_view record
     if (!GetFileSizeEx(handle, &size)) {
         problem = systemProblem(GetLastError());
     } else {
-        const std::string bytes = appendedBytes(endOf(handle, size.QuadPart, readable), rules.header, record);
+        std::optional<std::string> start;
+        if (!earlier.header.empty() && size.QuadPart > 0) start = startOf(handle, earlier, readable);
+        const std::string_view chosen = recordForStart(start, size.QuadPart == 0, record, earlier);
+        const std::string bytes = appendedBytes(endOf(handle, size.QuadPart, readable), rules.header, chosen);
         const LARGE_INTEGER none{};
         if (!SetFilePointerEx(handle, none, nullptr, FILE_END) || !platform::writeAll(handle, bytes)) {
             problem = systemProblem(GetLastError());
@@ -122,7 +138,8 @@ std::string collapsed(const std::string& path) {
 
 }  // namespace
 
-std::optional<AppendProblem> appendWhole(const std::string& file, std::string_view record, const AppendRules& rules) {
+std::optional<AppendProblem> appendWhole(const std::string& file, std::string_view record, const AppendRules& rules,
+                                         const EarlierForm& earlier) {
     bool readable = true;
     HANDLE handle = openShared(file, GENERIC_READ | GENERIC_WRITE);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -143,7 +160,7 @@ std::optional<AppendProblem> appendWhole(const std::string& file, std::string_vi
     } else if (GetFileType(handle) != FILE_TYPE_DISK || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         problem = AppendProblem{AppendProblem::Kind::NotRegularFile, ""};
     } else {
-        problem = appendLocked(handle, record, rules, readable);
+        problem = appendLocked(handle, record, rules, earlier, readable);
     }
     if (!CloseHandle(handle) && !problem) problem = systemProblem(GetLastError());
     return problem;

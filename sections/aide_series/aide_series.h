@@ -23,13 +23,13 @@ inline constexpr std::string_view continueLine = "press the ENTER key to continu
 
 // The introduction of series three to five, after the greeting, on a cleared screen. Its
 // "aidexam2" and "mutiple" are kept as the students have always seen them.
-inline constexpr quiz::StepList introductionOfThreeToFive = quiz::bank::steps(
+inline constexpr auto introductionOfThreeToFive = quiz::bank::steps(
     quiz::bank::clear(),
     quiz::bank::lines("Thank you for using aidexam2,this program was created for the purpose",
                       "  of self study which is dedicated to ENHANCE YOUR KNOWLEDGE",
                       "                         Thank you.",
                       "                  START WITH CAPS LOCK ON   "),
-    quiz::bank::blanks(8),
+    quiz::bank::blanks<8>(),
     quiz::bank::lines("                START WITH CAPS LOCK ON.",
                       "To take this program test simply read the question and type T or F",
                       " or A,B,C,D on the mutiple choice questions."),

@@ -15,271 +15,303 @@ constexpr std::string_view answerAToCTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
 
 // Lines whose copy is indented differently from the screen.
-constexpr std::string_view refusalEnd = "the bath.";
-constexpr std::string_view thickenedA = "A. Give the plain water slowly by spoon, in small sips only";
-constexpr std::string_view thickenedB = "B. Give ice chips, which are thick until they melt in the mouth";
-constexpr std::string_view thickenedC = "C. Give water thickened to the same degree as the other drinks";
-constexpr std::string_view thickenedD = "D. Give plain water, and thicken the next glass if a cough starts";
+constexpr std::string_view refusalEnd = "asked the aide to give it.";
+constexpr std::string_view thickenedA = "A. Give plain water by spoon, since small sips need no thickener";
+constexpr std::string_view thickenedB = "B. Give ice chips, since they count as a solid and not a liquid";
+constexpr std::string_view thickenedC = "C. Give water with thickener stirred in, as for her other drinks";
+constexpr std::string_view thickenedD = "D. Give plain water through a straw, which slows each swallow";
 
+// True: a resident may refuse any care, a planned bath included, whoever asked for it; the aide does not make the resident take it, and tells the nurse.
+constexpr auto question21 = question(21, "T", {
+    shown("                   TRUE OR FALSE?"),
+    both("21.A resident may refuse the bath planned for today, even when the nurse has"),
+    shown(indented(4, refusalEnd)),
+    printed(indented(1, refusalEnd)),
+    shown(trueOrFalsePrompt),
+    keyLine(trueOrFalseSpacedDashKey),
+    screenBlankInCopy(),
+    screenBlankInCopy(),
+});
+
+// Alcohol does not kill C. difficile spores; hands are washed with soap and water, whose friction and rinsing remove them.
+constexpr auto question22 = question(22, "F", {
+    shown("                TRUE OR FALSE?"),
+    both("22. An alcohol-based hand rub kills the spores of C. difficile on the hands."),
+    shown(),
+    shown(trueOrFalsePrompt),
+    printed(),
+    keyLine(trueOrFalseSpacedDashKey),
+});
+
+// The normal adult rate at rest is 12 to 20 breaths a minute; 28 is fast and is reported to the nurse.
+constexpr auto question23 = question(23, "F", {
+    shown("                   TRUE OR FALSE"),
+    both("23. A resident at rest is breathing 28 times a minute. For an adult, this is a"),
+    both("    normal rate of breathing."),
+    shown(trueOrFalsePrompt),
+    keyLine(trueOrFalseSpacedDashKey),
+});
+
+// The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so the resident's own hand (B) is no safe first test, and measuring once the resident is in (C) is too late.
+constexpr auto question24 = question(24, "A", {
+    shown(answerAToCTwoBlanksHeading),
+    both("24.The tub is filled for a resident's bath. What should the aide do next?"),
+    both("      A. Measure the water temperature with a bath thermometer"),
+    both("      B. Ask the resident to feel the water with a hand and say if it is right"),
+    both("      C. Help the resident in, then measure the water with a bath thermometer"),
+    shown(),
+    shown(),
+    shown(" PLEASE choose A,B,C - TYPE THE LETTER then HIT the <enter> key."),
+    keyLine("   Please choose A,B,C -ANSWER="),
+    printed(),
+});
+
+// Resident information goes only to the staff caring for the resident now, where no one else hears (C); a hallway is never private, however quietly (A), and her daughter's questions go to the nurse (B).
+constexpr auto question25 = question(25, "C", {
+    shown(answerAToCTwoBlanksHeading),
+    both("25.Where may the aide talk about a resident's condition?"),
+    both("           A. In the hallway, quietly, with the staff caring for her today"),
+    both("           B. In her room, quietly, with her daughter when she visits"),
+    both("           C. In an office, door shut, with the staff caring for her today"),
+    shown(),
+    shown(chooseAToCDashBlankPrompt),
+    keyLine(chooseAToCDashBlankKey),
+});
+
+// The drawer holds an alert resident's own things, so her permission comes first; her daughter cannot give it (A), and letting her watch (C) is not asking her.
+constexpr auto question26 = question(26, "B", {
+    shown(answerAToCBlankDashHeading),
+    both("26.The aide wants to tidy an alert resident's bedside drawer. What comes first?"),
+    both("      A. Ask the resident's daughter whether the drawer may be tidied"),
+    both("      B. Ask the resident herself whether the drawer may be tidied today"),
+    both("      C. Tidy it with the resident watching, so she sees that nothing is taken"),
+    shown(chooseAToCDashBlankPrompt),
+    keyLine(chooseAToCDashBlankKey),
+});
+
+// B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade still cuts (A), and shaving this resident is aide care (C).
+constexpr auto question27 = question(27, "B", {
+    shown(answerAToCBlankDashHeading),
+    both("27. A resident who takes a blood thinner needs a shave. What should the aide do?"),
+    both("   A. Shave with a new safety razor and plenty of cream, in slow, short strokes"),
+    both("   B. Use an electric razor over clean, dry skin, with slow, gentle strokes on"),
+    both("      each side"),
+    both("   C. Leave the shave to the nurse, since a blood thinner makes it nurse's work"),
+    shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
+    blankAfterAnswer(),
+    keyLine(chooseAToCDashKey),
+    screenBlankInCopy(),
+});
+
+// A small nail wound can become a serious infection in diabetes, so the aide leaves the nails to the nurse or foot specialist; soaking softens and breaks down the skin.
+constexpr auto question28 = question(28, "A", {
+    shown(answerAToDBlankDashHeading),
+    both("28. A resident with diabetes has thick, long toenails. What should the aide do?"),
+    both("       A. Leave the nails as they are, then let the nurse know"),
+    both("       B. Cut the nails straight across, then let the nurse know"),
+    both("       C. Soak the feet to soften the nails, then let the nurse know"),
+    shown(),
+    shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
+    printed(),
+    keyLine(chooseAToCBlankDashKey),
+});
+
+// Protective equipment goes on gown, mask or respirator, goggles or face shield over it, and gloves last, so the gloves cover the gown's cuffs and stay clean; C is the order for taking it off.
+constexpr auto question29 = question(29, "B", {
+    shown(answerAToDBlankDashHeading),
+    both("29.In which order does the aide put on a mask, gloves, a gown and goggles?"),
+    both("       A. Gown, gloves, mask, goggles"),
+    both("       B. Gown, mask, goggles, gloves"),
+    both("       C. Gloves, goggles, gown, mask"),
+    both("       D. Mask, gown, gloves, goggles"),
+    shown(chooseAToDDashPrompt),
+    keyLine(chooseAToDDashKey),
+});
+
+// People change their breathing when they know it is being counted, so the aide keeps the fingers on the wrist after the pulse; a breath in and out counts as one, and talking upsets the count.
+constexpr auto question30 = question(30, "D", {
+    shown(answerAToDBlankDashHeading),
+    both(" 30.How should the aide count a resident's respirations?"),
+    both("     A. Tell the resident to breathe normally during the count"),
+    both("     B. Count each breath in and each breath out separately"),
+    both("     C. Count for a full minute while chatting with the resident"),
+    both("     D. Keep the fingers on the wrist as if taking the pulse"),
+    shown(chooseAToDDashPrompt),
+    keyLine(chooseAToDDashKey),
+});
+
+// Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened like her other drinks; ice chips melt to thin water (B), and a straw speeds thin water to the throat rather than slowing it (D).
+constexpr auto question31 = question(31, "C", {
+    shown(answerAToDBlankDashHeading),
+    both(" 31. A resident who has trouble swallowing is on thickened liquids and asks for"),
+    both("     a glass of plain water. What should the aide do?"),
+    shown(),
+    printed(),
+    shown(indented(13, thickenedA)),
+    printed(indented(14, thickenedA)),
+    shown(indented(13, thickenedB)),
+    printed(indented(14, thickenedB)),
+    shown(indented(13, thickenedC)),
+    printed(indented(14, thickenedC)),
+    shown(indented(13, thickenedD)),
+    printed(indented(14, thickenedD)),
+    shown(chooseAToDDashPrompt),
+    keyLine(chooseAToDDashKey),
+});
+
+// Encouraging fluids means offering drinks often; older residents may not feel thirst enough to ask (B), and a glass at meals alone is too little (A).
+constexpr auto question32 = question(32, "C", {
+    shown(chooseAToCThenTypeHeading),
+    both(" 32. The care plan says to encourage fluids. What should the aide do?"),
+    both("          A. Give a large glass of water with each meal"),
+    both("          B. Give a drink each time the resident asks the aide for one"),
+    both("          C. Offer a drink every time the aide is in the room"),
+    shown(chooseAToCCommaDashPrompt),
+    blankAfterAnswer(),
+    keyLine(chooseAToCCommaDashKey),
+});
+
+// The gait belt goes around the waist over clothing, snug with room for flat fingers; next to the skin it rubs and pinches, and around the chest it pulls at the ribs.
+constexpr auto question33 = question(33, "C", {
+    shown(chooseAToCThenTypeHeading),
+    both(" 33. How is a gait belt put on before the aide helps a resident walk?"),
+    both("           A. Around the waist, under the clothes, snug"),
+    both("           B. Around the chest, under the clothes, snug"),
+    both("           C. Around the waist, over the clothes, snug"),
+    shown(chooseAToCCommaDashPrompt),
+    keyLine(chooseAToCDashKey),
+});
+
+// C only: a sentence put in other words gives new sounds and lip shapes to catch (C); high tones are the first lost with age, so a higher pitch is harder to hear (A), and a window behind the aide puts her face in shadow, hiding the lips and face the resident reads (B).
+constexpr auto question34 = question(34, "2", {
+    shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
+    both(" 34.What helps a resident who is hard of hearing understand the aide?"),
+    both("           A. Raise the pitch of the voice a little so the words carry better."),
+    both("           B. Stand with a window behind the aide so light is on the resident."),
+    both("           C. Say a sentence in other words if the resident did not understand."),
+    both("   PLEASE SELECT ."),
+    both("           1. A and B"),
+    both("           2. C only"),
+    shown(),
+    shown(" PLEASE choose 1 or 2 -TYPE THE LETTER then HIT the <enter> key."),
+    printed(),
+    keyLine(" PLEASE choose 1,or 2 -ANSWER="),
+});
+
+// The eyes are washed with plain water from the inner corner outward, so that matter is wiped away from the tear duct; outer to inner (A) carries it into the duct, and back and forth (B) rubs it over the eye again.
+constexpr auto question35 = question(35, "C", {
+    shown("  Multiple choice question choose  A,B,C,D"),
+    shown("    which includes the correct answer's."),
+    both(" 35.During a bed bath, how does the aide wash the resident's eyes?"),
+    both("   A. With plain water, wiping from the outer corner inward"),
+    both("   B. With plain water, wiping back and forth across the closed lid"),
+    both("   C. With plain water, wiping from the inner corner outward"),
+    shown(),
+    shown("   PLEASE SELECT A,B,C  -HIT THE <ENTER KEY>"),
+    shown(),
+    keyLine("   PLEASE SELECT A,B,C-ANSWER="),
+    screenBlankInCopy(),
+    screenBlankInCopy(),
+});
+
+// A used needle goes uncapped and unbent straight into a puncture-resistant sharps container; recapping and bending cause needle sticks, and a needle pierces a bag.
+constexpr auto question36 = question(36, "C", {
+    shown("Multiple choice question,choose answer  A,B,C,"),
+    both(" 36. The aide finds a used needle in the bed linen. What should the aide do?"),
+    both("            A. Recap the needle, then drop it in a sharps container"),
+    both("            B. Seal the needle in a red biohazard bag for disposal"),
+    both("            C. Drop the needle, uncapped, in a sharps container"),
+    both("            D. Bend the needle, then drop it in a sharps container"),
+    shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
+    shown(),
+    shown(),
+    shown(),
+    keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
+});
+
+// Private mail is the resident's right: it is handed to her sealed and the same day, and opened only when she asks (B, D); holding it for the week's mail (A, D) delays it.
+constexpr auto question37 = question(37, "C", {
+    shown(answerAToDWideHeading),
+    both(" 37.A letter comes for Mrs. Lee, who is alert. What should the aide do with it?"),
+    both("            A. Keep it sealed, and give it to her with the week's mail on Friday"),
+    both("            B. Open it for her, as her hands shake, then hand it to her that day"),
+    both("            C. Keep it sealed, and give it to her on the day that it arrives"),
+    both("            D. Open it for her, as her hands shake, and give it to her Friday"),
+    shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
+    blankAfterAnswer(),
+    keyLine("  PLEASE choose A,B,C,D-ANSWER="),
+    screenBlankInCopy(),
+    screenBlankInCopy(),
+});
+
+// Shakiness, sweating and sudden confusion are classic signs of low blood sugar, which the aide reports to the nurse at once.
+constexpr auto question38 = question(38, "T", {
+    shown(trueOrFalseBlankQuestionMark),
+    both(" 38.Shaking, sweating and sudden confusion are signs of low blood sugar."),
+    shown(),
+    shown(typeTOrFPrompt),
+    keyLine(typeTOrFDashKey),
+    screenBlankInCopy(),
+    screenBlankInCopy(),
+});
+
+// The aide walks on the weak side, a little behind, because that is the side the resident is likely to fall toward.
+constexpr auto question39 = question(39, "F", {
+    both(trueOrFalseBlankQuestionMark),
+    both(" 39. An aide helping a resident who has one weak leg to walk should stay close"),
+    both("      to the resident's strong side."),
+    shown(typeTOrFPrompt),
+    keyLine("   Please type T or F-ANSWER="),
+});
+
+// Hot water can warp dentures, so they are brushed and rinsed in cool or lukewarm water.
+constexpr auto question40 = question(40, "F", {
+    shown(trueOrFalseBlankQuestionMark),
+    both(" 40. After the aide brushes a resident's dentures, they are rinsed under hot"),
+    both("     running water."),
+    shown(typeTOrFPrompt),
+    keyLine(typeTOrFDashKey),
+    screenBlankInCopy(),
+    screenBlankInCopy(),
+});
+
+// The twenty questions in asking order.
 constexpr quiz::QuestionItem questions[] = {
-    // A resident may refuse any care, a bath the care plan schedules included; the aide does not give it (and tells the nurse).
-    question(21, "T", {
-        shown("                   TRUE OR FALSE?"),
-        both("21.A resident who refuses a bath the care plan schedules for today is not given"),
-        shown(indented(4, refusalEnd)),
-        printed(indented(1, refusalEnd)),
-        shown(trueOrFalsePrompt),
-        keyLine(trueOrFalseSpacedDashKey),
-        screenBlankInCopy(),
-        screenBlankInCopy(),
-    }),
-    // Alcohol does not kill C. difficile spores; hands are washed with soap and water, whose friction and rinsing remove them.
-    question(22, "F", {
-        shown("                TRUE OR FALSE?"),
-        both("22. An alcohol-based hand rub kills the spores of C. difficile on the hands."),
-        shown(),
-        shown(trueOrFalsePrompt),
-        printed(),
-        keyLine(trueOrFalseSpacedDashKey),
-    }),
-    // The normal adult rate at rest is 12 to 20 breaths a minute; 28 is fast and is reported to the nurse.
-    question(23, "F", {
-        shown("                   TRUE OR FALSE"),
-        both("23. A resident at rest is breathing 28 times a minute. For an adult, this is a"),
-        both("    normal rate of breathing."),
-        shown(trueOrFalsePrompt),
-        keyLine(trueOrFalseSpacedDashKey),
-    }),
-    // The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so asking once in (C) is too late, and letting it stand (B) guesses at the heat.
-    question(24, "A", {
-        shown(answerAToCTwoBlanksHeading),
-        both("24.The tub is filled for a resident's bath. What should the aide do next?"),
-        both("      A. Measure the water temperature with a bath thermometer"),
-        both("      B. Let the bath water stand a few minutes so it cools to a safe warmth"),
-        both("      C. Help the resident in, then ask whether the water feels too hot"),
-        shown(),
-        shown(),
-        shown(" PLEASE choose A,B,C - TYPE THE LETTER then HIT the <enter> key."),
-        keyLine("   Please choose A,B,C -ANSWER="),
-        printed(),
-    }),
-    // Resident information goes only to the staff caring for the resident now, where no one else hears; a former caregiver has no need to know (A, B), and an elevator is never private (A).
-    question(25, "C", {
-        shown(answerAToCTwoBlanksHeading),
-        both("25.Where may the aide talk about a resident's condition?"),
-        both("           A. In the elevator, quietly, with a former caregiver of the resident"),
-        both("           B. In a private room, with a former caregiver of the resident"),
-        both("           C. In a private room, with today's care team for the resident"),
-        shown(),
-        shown(chooseAToCDashBlankPrompt),
-        keyLine(chooseAToCDashBlankKey),
-    }),
-    // The drawer holds the resident's own things, so the resident's permission comes first; the charge nurse cannot give it (A), and telling the nurse (C) is not asking the resident.
-    question(26, "B", {
-        shown(answerAToCBlankDashHeading),
-        both("26.The aide wants to tidy a resident's bedside drawer. What comes first?"),
-        both("      A. Ask the charge nurse whether the drawer may be tidied"),
-        both("      B. Ask the resident whether the drawer may be tidied"),
-        both("      C. Tell the charge nurse, then tidy the drawer while the resident naps"),
-        shown(chooseAToCDashBlankPrompt),
-        keyLine(chooseAToCDashBlankKey),
-    }),
-    // B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade still cuts (A), and shaving this resident is aide care (C).
-    question(27, "B", {
-        shown(answerAToCBlankDashHeading),
-        both("27. A resident who takes a blood thinner needs a shave. What should the aide do?"),
-        both("   A. Shave with a new safety razor, in slow, short strokes over plenty of cream"),
-        both("   B. Use an electric razor, moved gently over clean, dry skin, so no bare blade"),
-        both("      nicks it"),
-        both("   C. Leave the shave to the nurse, since a blood thinner makes it nurse's work"),
-        shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
-        blankAfterAnswer(),
-        keyLine(chooseAToCDashKey),
-        screenBlankInCopy(),
-    }),
-    // A small nail wound can become a serious infection in diabetes, so the aide leaves the nails to the nurse or foot specialist; soaking softens and breaks down the skin.
-    question(28, "A", {
-        shown(answerAToDBlankDashHeading),
-        both("28. A resident with diabetes has thick, long toenails. What should the aide do?"),
-        both("       A. Leave the nails as they are, then let the nurse know"),
-        both("       B. Cut the nails straight across, then let the nurse know"),
-        both("       C. Soak the feet to soften the nails, then let the nurse know"),
-        shown(),
-        shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
-        printed(),
-        keyLine(chooseAToCBlankDashKey),
-    }),
-    // Protective equipment goes on gown, mask or respirator, goggles or face shield over it, and gloves last, so the gloves cover the gown's cuffs and stay clean; C is the order for taking it off.
-    question(29, "B", {
-        shown(answerAToDBlankDashHeading),
-        both("29.In which order does the aide put on a mask, gloves, a gown and goggles?"),
-        both("       A. Gown, gloves, mask, goggles"),
-        both("       B. Gown, mask, goggles, gloves"),
-        both("       C. Gloves, goggles, gown, mask"),
-        both("       D. Mask, gown, gloves, goggles"),
-        shown(chooseAToDDashPrompt),
-        keyLine(chooseAToDDashKey),
-    }),
-    // People change their breathing when they know it is being counted, so the aide keeps the fingers on the wrist after the pulse; a breath in and out counts as one, and talking upsets the count.
-    question(30, "D", {
-        shown(answerAToDBlankDashHeading),
-        both(" 30.How should the aide count a resident's respirations?"),
-        both("     A. Tell the resident to breathe normally during the count"),
-        both("     B. Count each breath in and each breath out separately"),
-        both("     C. Count for a full minute while chatting with the resident"),
-        both("     D. Keep the fingers on the wrist as if taking the pulse"),
-        shown(chooseAToDDashPrompt),
-        keyLine(chooseAToDDashKey),
-    }),
-    // Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened like the resident's other drinks; waiting for a cough (D) is too late.
-    question(31, "C", {
-        shown(answerAToDBlankDashHeading),
-        both(" 31. A resident who has trouble swallowing is on thickened liquids and asks for"),
-        both("     a glass of plain water. What should the aide do?"),
-        shown(),
-        printed(),
-        shown(indented(13, thickenedA)),
-        printed(indented(14, thickenedA)),
-        shown(indented(13, thickenedB)),
-        printed(indented(14, thickenedB)),
-        shown(indented(13, thickenedC)),
-        printed(indented(14, thickenedC)),
-        shown(indented(13, thickenedD)),
-        printed(indented(14, thickenedD)),
-        shown(chooseAToDDashPrompt),
-        keyLine(chooseAToDDashKey),
-    }),
-    // Encouraging fluids means offering drinks often; older residents may not feel thirst enough to ask (B), and a glass at meals alone is too little (A).
-    question(32, "C", {
-        shown(chooseAToCThenTypeHeading),
-        both(" 32. The care plan says to encourage fluids. What should the aide do?"),
-        both("          A. Give a large glass of water with each meal"),
-        both("          B. Give a drink each time the resident asks the aide for one"),
-        both("          C. Offer a drink every time the aide is in the room"),
-        shown(chooseAToCCommaDashPrompt),
-        blankAfterAnswer(),
-        keyLine(chooseAToCCommaDashKey),
-    }),
-    // The gait belt goes around the waist over clothing, snug with room for flat fingers; next to the skin it rubs and pinches, and around the chest it pulls at the ribs.
-    question(33, "C", {
-        shown(chooseAToCThenTypeHeading),
-        both(" 33. How is a gait belt put on before the aide helps a resident walk?"),
-        both("           A. Around the waist, under the clothes, snug"),
-        both("           B. Around the chest, under the clothes, snug"),
-        both("           C. Around the waist, over the clothes, snug"),
-        shown(chooseAToCCommaDashPrompt),
-        keyLine(chooseAToCDashKey),
-    }),
-    // Facing the resident in good light lets the face and lips be read and a slow, lower voice suits age-related hearing loss (C); a higher pitch is harder to hear (A), and words not understood are put another way, not repeated louder (B).
-    question(34, "2", {
-        shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
-        both(" 34.What helps a resident who is hard of hearing understand the aide?"),
-        both("           A. Raise the pitch of the voice a little so the words carry better."),
-        both("           B. Say the same words again, only louder, if they are not understood."),
-        both("           C. Face the resident in good light, then speak slowly in a low tone."),
-        both("   PLEASE SELECT ."),
-        both("           1. A and B"),
-        both("           2. C only"),
-        shown(),
-        shown(" PLEASE choose 1 or 2 -TYPE THE LETTER then HIT the <enter> key."),
-        printed(),
-        keyLine(" PLEASE choose 1,or 2 -ANSWER="),
-    }),
-    // The eyes are washed with plain water, since soap irritates them, from the inner corner outward, so that matter is wiped away from the tear duct.
-    question(35, "C", {
-        shown("  Multiple choice question choose  A,B,C,D"),
-        shown("    which includes the correct answer's."),
-        both(" 35.During a bed bath, how does the aide wash the resident's eyes?"),
-        both("   A. With soap and water, wiping from the outer corner inward"),
-        both("   B. With soap and water, wiping from the inner corner outward"),
-        both("   C. With plain water, wiping from the inner corner outward"),
-        shown(),
-        shown("   PLEASE SELECT A,B,C  -HIT THE <ENTER KEY>"),
-        shown(),
-        keyLine("   PLEASE SELECT A,B,C-ANSWER="),
-        screenBlankInCopy(),
-        screenBlankInCopy(),
-    }),
-    // A used needle goes uncapped and unbent straight into a puncture-resistant sharps container; recapping and bending cause needle sticks, and a needle pierces a bag.
-    question(36, "C", {
-        shown("Multiple choice question,choose answer  A,B,C,"),
-        both(" 36. The aide finds a used needle in the bed linen. What should the aide do?"),
-        both("            A. Recap the needle, then drop it in a sharps container"),
-        both("            B. Seal the needle in a red biohazard bag for disposal"),
-        both("            C. Drop the needle, uncapped, in a sharps container"),
-        both("            D. Bend the needle, then drop it in a sharps container"),
-        shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
-        shown(),
-        shown(),
-        shown(),
-        keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
-    }),
-    // Private mail is the resident's right: it is handed to the resident sealed and promptly, and opened or read only when the resident asks; the family does not receive it in the resident's place.
-    question(37, "C", {
-        shown(answerAToDWideHeading),
-        both(" 37.A letter arrives for a resident. What should the aide do with it?"),
-        both("            A. Open it at the desk, then hand it to the resident to read"),
-        both("            B. Keep it sealed, and hand it to the family at their visit"),
-        both("            C. Keep it sealed, and hand it to the resident the same day"),
-        both("            D. Open it at the desk, then read it to the family at their visit"),
-        shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
-        blankAfterAnswer(),
-        keyLine("  PLEASE choose A,B,C,D-ANSWER="),
-        screenBlankInCopy(),
-        screenBlankInCopy(),
-    }),
-    // Shakiness, sweating and sudden confusion are classic signs of low blood sugar, which the aide reports to the nurse at once.
-    question(38, "T", {
-        shown(trueOrFalseBlankQuestionMark),
-        both(" 38.Shaking, sweating and sudden confusion are signs of low blood sugar."),
-        shown(),
-        shown(typeTOrFPrompt),
-        keyLine(typeTOrFDashKey),
-        screenBlankInCopy(),
-        screenBlankInCopy(),
-    }),
-    // The aide walks on the weak side, a little behind, because that is the side the resident is likely to fall toward.
-    question(39, "F", {
-        both(trueOrFalseBlankQuestionMark),
-        both(" 39. An aide helping a resident who has one weak leg to walk should stay close"),
-        both("      to the resident's strong side."),
-        shown(typeTOrFPrompt),
-        keyLine("   Please type T or F-ANSWER="),
-    }),
-    // Hot water can warp dentures, so they are brushed and rinsed in cool or lukewarm water.
-    question(40, "F", {
-        shown(trueOrFalseBlankQuestionMark),
-        both(" 40. After the aide brushes a resident's dentures, they are rinsed under hot"),
-        both("     running water."),
-        shown(typeTOrFPrompt),
-        keyLine(typeTOrFDashKey),
-        screenBlankInCopy(),
-        screenBlankInCopy(),
-    }),
+    question21, question22, question23, question24, question25,
+    question26, question27, question28, question29, question30,
+    question31, question32, question33, question34, question35,
+    question36, question37, question38, question39, question40,
 };
+
+// The fixed screens of the program, in the order they come.
+constexpr auto openingSteps = steps(blank(), colours(redOnCyan), clear(), blank());
+constexpr auto passSteps = steps(clear(), blank());
+constexpr auto otherEntrySteps = blanks<4>();
+constexpr auto greetingSteps = steps(blank(), dateLine(), timeLine());
+constexpr auto introSteps = steps(clear(),
+                                  lines("Thank you for using aidexam2,this program was created for the purpose",
+                                        "  of self study which is dedicated to ENHANCE YOUR KNOWLEDGE",
+                                        "                         Thank you.",
+                                        "                  START with CAPS lock on   "),
+                                  blanks<8>(),
+                                  lines("                START WITH CAPS LOCK ON.",
+                                        "To take this program test simply read the question and type T or F",
+                                        " or A,B,C,D on the multiple choice questions."),
+                                  blank());
 
 constexpr quiz::SectionBank theBank{
     .firstNumber = 21,
     .lastNumber = 40,
-    .openingSteps = steps(blank(), colours(redOnCyan), clear(), blank()),
-    .passSteps = steps(clear(), blank()),
+    .openingSteps = openingSteps,
+    .passSteps = passSteps,
     .startLines = {" Please Press <ENTER> If you want to take this TEST", pressXToExit},
     .otherEntryRule = quiz::OtherEntryRule::Greeting,
-    .otherEntrySteps = blanks(4),
-    .greetingSteps = steps(blank(), dateLine(), timeLine()),
+    .otherEntrySteps = otherEntrySteps,
+    .greetingSteps = greetingSteps,
     .nameQuestion = "                    HELLO, What is your NAME",
     .nameReply = "                    Nice to meet you, ",
     .continueLine = " Press the <ENTER>key to continue",
-    .introSteps = steps(clear(),
-                        lines("Thank you for using aidexam2,this program was created for the purpose",
-                              "  of self study which is dedicated to ENHANCE YOUR KNOWLEDGE",
-                              "                         Thank you.",
-                              "                  START with CAPS lock on   "),
-                        blanks(8),
-                        lines("                START WITH CAPS LOCK ON.",
-                              "To take this program test simply read the question and type T or F",
-                              " or A,B,C,D on the multiple choice questions."),
-                        blank()),
+    .introSteps = introSteps,
     .questions = questions,
     .gotText = got,
     .rightText = correctAnswersAnd,

@@ -60,8 +60,8 @@ void expectLinesFit(const Rows& rows, const std::vector<StoredLine>& lines, cons
 
 int countAt(const quiz::QuestionItem& item, quiz::Place place) {
     int count = 0;
-    for (const quiz::QuestionLine& line : item.lines())
-        if (line.place() == place) ++count;
+    for (const quiz::QuestionLine& line : item.lines)
+        if (line.place == place) ++count;
     return count;
 }
 
@@ -139,11 +139,11 @@ TEST_P(BankTest, EveryTextIsPrintableAscii) {
     };
     for (const quiz::StepList* list : {&bank().openingSteps, &bank().passSteps, &bank().otherEntrySteps,
                                        &bank().greetingSteps, &bank().introSteps, &bank().exitSteps})
-        for (const quiz::OutputStep& step : *list) texts.push_back(step.text());
+        for (const quiz::OutputStep& step : *list) texts.push_back(step.text);
     for (const quiz::QuestionItem& item : bank().questions) {
-        texts.push_back(item.key());
-        for (const quiz::QuestionLine& line : item.lines())
-            for (const quiz::Piece& piece : line.pieces()) texts.push_back(piece.text);
+        texts.push_back(item.key);
+        for (const quiz::QuestionLine& line : item.lines)
+            for (const quiz::Piece& piece : line.pieces) texts.push_back(piece.text);
     }
     for (std::string_view text : texts) EXPECT_TRUE(printable(str(text))) << "\"" << text << "\"";
 }
@@ -153,7 +153,7 @@ TEST_P(BankTest, QuestionsNumberedInAscendingOrder) {
     ASSERT_EQ(questions.size(), table().questions.size());
     ASSERT_EQ(static_cast<int>(questions.size()), table().lastNumber - table().firstNumber + 1);
     for (std::size_t i = 0; i < questions.size(); ++i)
-        EXPECT_EQ(questions[i].number(), table().firstNumber + static_cast<int>(i)) << "position " << i;
+        EXPECT_EQ(questions[i].number, table().firstNumber + static_cast<int>(i)) << "position " << i;
 }
 
 // A pass through the engine's in-memory screen and printer, checked against the screens and
@@ -208,8 +208,8 @@ TEST_P(BankTest, APassShowsTheDrawnScreensAndPrintsTheDrawnCopy) {
 // ---- each question -------------------------------------------------------------------------
 
 TEST_P(BankQuestionTest, NumberAndKeyAreTheTables) {
-    EXPECT_EQ(item().number(), question().number);
-    EXPECT_EQ(str(item().key()), question().key);
+    EXPECT_EQ(item().number, question().number);
+    EXPECT_EQ(str(item().key), question().key);
     const std::string labels = labelsOf(question().screen);
     if (labels.empty()) {
         EXPECT_TRUE(question().key == "T" || question().key == "F") << "a question without options is true or false";
@@ -242,12 +242,12 @@ TEST_P(BankQuestionTest, CopyLinesFitTheirRows) {
     expectLinesFit(question().copy, lines, "copy");
     // The key line stands where the table has it, and nowhere else.
     std::size_t index = 0;
-    for (const quiz::QuestionLine& line : item().lines()) {
-        if (line.place() != quiz::Place::ScreenAndCopy && line.place() != quiz::Place::Copy &&
-            line.place() != quiz::Place::KeyLine)
+    for (const quiz::QuestionLine& line : item().lines) {
+        if (line.place != quiz::Place::ScreenAndCopy && line.place != quiz::Place::Copy &&
+            line.place != quiz::Place::KeyLine)
             continue;
         if (index < question().copy.size()) {
-            EXPECT_EQ(line.place() == quiz::Place::KeyLine, question().copy[index].form == Form::KeyLine)
+            EXPECT_EQ(line.place == quiz::Place::KeyLine, question().copy[index].form == Form::KeyLine)
                 << "copy line " << index + 1 << ": " << describe(lines[index]);
         }
         ++index;

@@ -20,16 +20,16 @@ namespace {
 // The pieces of the line that carry text, each with its column.
 StoredLine storedLine(const quiz::QuestionLine& line) {
     StoredLine pieces;
-    for (const quiz::Piece& piece : line.pieces())
+    for (const quiz::Piece& piece : line.pieces)
         if (!piece.text.empty()) pieces.push_back({static_cast<std::size_t>(piece.column), std::string(piece.text)});
     return pieces;
 }
 
 std::vector<StoredLine> linesAt(const quiz::QuestionItem& item, std::initializer_list<quiz::Place> places) {
     std::vector<StoredLine> lines;
-    for (const quiz::QuestionLine& line : item.lines())
+    for (const quiz::QuestionLine& line : item.lines)
         for (quiz::Place place : places)
-            if (line.place() == place) lines.push_back(storedLine(line));
+            if (line.place == place) lines.push_back(storedLine(line));
     return lines;
 }
 

@@ -47,17 +47,17 @@ std::string describe(const Step& step) {
 }
 
 std::string describe(const quiz::OutputStep& step) {
-    switch (step.kind()) {
+    switch (step.kind) {
     case quiz::StepKind::Clear:
         return "clear";
     case quiz::StepKind::Line:
-        return "line \"" + std::string(step.text()) + "\"";
+        return "line \"" + std::string(step.text) + "\"";
     case quiz::StepKind::DateLine:
         return "date";
     case quiz::StepKind::TimeLine:
         return "time";
     case quiz::StepKind::Colours:
-        return coloursText(step.colours().foreground, step.colours().background);
+        return coloursText(step.colours.foreground, step.colours.background);
     }
     return "?";
 }

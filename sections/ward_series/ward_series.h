@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -38,44 +37,54 @@ constexpr quiz::LinePieces sideBySide(std::string_view left, std::string_view ri
     return {{{1, left}, {std::max(secondColumn, static_cast<int>(left.size()) + 3), right}}};
 }
 
+// The fixed screens both sections show, in the order they come.
+inline constexpr auto openingSteps = quiz::bank::blanks<1>();
+inline constexpr auto passSteps = quiz::bank::steps(quiz::bank::blanks<2>(), quiz::bank::clear());
+inline constexpr auto greetingSteps = quiz::bank::steps(quiz::bank::clear());
+
+// The introduction of a section: the series' own lines around the section's three heading
+// lines (section, question range and field).
+constexpr auto introduction(std::string_view section, std::string_view range, std::string_view field) {
+    using namespace quiz::bank;
+    return steps(lines(" WARDEXAM is a licensed vocational nurse evaluation testing program",
+                       " based on the purpose of self study which is still dedicated",
+                       " to enhance your knowledge as a license vocational nurse.",
+                       " Look for more training programs in the future created by HALCORA.",
+                       "                 PROUDLY MADE IN BRENWICK,CA.",
+                       "                         Thank You"),
+                 dateLine(), timeLine(),
+                 lines("       Please start with CAPS LOCK ON",
+                       " To take this program test simply read the question and type",
+                       "           A,B,C,D,E  and   hit the  <ENTER>  key"),
+                 lines(section, range, field),
+                 lines("  EACH OF THE FOLLOWING MULTIPLE CHOICE QUESTIONS SELECT THE ONE",
+                       "                  MOST APPROPRIATE ANSWER"));
+}
+
 // What tells one section of the series from the other.
 struct Section {
-    int firstNumber;                              // first question number
-    int lastNumber;                               // last question number
-    quiz::OtherEntryRule otherEntryRule;          // what a start entry neither empty nor "X" does
-    std::array<std::string_view, 3> headingLines; // section, question range and field
+    int firstNumber;                                // first question number
+    int lastNumber;                                 // last question number
+    quiz::OtherEntryRule otherEntryRule;            // what a start entry neither empty nor "X" does
+    quiz::StepList introSteps;                      // the section's introduction
     std::span<const quiz::QuestionItem> questions;  // the twenty questions in asking order
 };
 
 // A bank of the series: its fixed screens and copy texts around the section's own.
 constexpr quiz::SectionBank bankFor(const Section& section) {
-    using namespace quiz::bank;
     return {
         .firstNumber = section.firstNumber,
         .lastNumber = section.lastNumber,
-        .openingSteps = blanks(1),
-        .passSteps = steps(blanks(2), clear()),
+        .openingSteps = openingSteps,
+        .passSteps = passSteps,
         .startLines = {"Please press <enter> if you want to take this TEST",
                        " Please press X if you want to EXIT this program"},
         .otherEntryRule = section.otherEntryRule,
-        .greetingSteps = steps(clear()),
+        .greetingSteps = greetingSteps,
         .nameQuestion = " HELLO, What is your NAME",
         .nameReply = "                Nice to meet you, ",
         .continueLine = " Please press the <enter> key to continue",
-        .introSteps = steps(
-            lines(" WARDEXAM is a licensed vocational nurse evaluation testing program",
-                  " based on the purpose of self study which is still dedicated",
-                  " to enhance your knowledge as a license vocational nurse.",
-                  " Look for more training programs in the future created by HALCORA.",
-                  "                 PROUDLY MADE IN BRENWICK,CA.",
-                  "                         Thank You"),
-            dateLine(), timeLine(),
-            lines("       Please start with CAPS LOCK ON",
-                  " To take this program test simply read the question and type",
-                  "           A,B,C,D,E  and   hit the  <ENTER>  key"),
-            lines(section.headingLines[0], section.headingLines[1], section.headingLines[2]),
-            lines("  EACH OF THE FOLLOWING MULTIPLE CHOICE QUESTIONS SELECT THE ONE",
-                  "                  MOST APPROPRIATE ANSWER")),
+        .introSteps = section.introSteps,
         .questions = section.questions,
         .gotText = "    GOT,",
         .rightText = "CORRECT ANSWERS AND ,",

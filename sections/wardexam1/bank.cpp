@@ -15,307 +15,335 @@ constexpr std::string_view weightGainStart =
     "11. A client with heart failure is weighed each morning. Which weight gain";
 constexpr std::string_view weightGainEnd = "    should be reported to the health care provider that same day?";
 
+// The sinoatrial node fires first and sets the rate; the atrioventricular node (D) only delays the impulse and takes over if the SA node fails, and the bundle of His, the bundle branches and the Purkinje fibers carry it on.
+constexpr auto question1 = question(1, "A", {
+    both("1. Where does the impulse of each normal heartbeat start in a healthy heart?"),
+    both(sideBySide("    A. Sinoatrial node", "D. Atrioventricular node")),
+    both(sideBySide("    B. Bundle of His", "E. Left bundle branch")),
+    both("    C. Purkinje fibers"),
+    shown(chooseAToEFirstPrompt),
+    printed(chooseAToEFirstPrompt),
+    keyLine(correctAnswer),
+});
+
+// The right ventricle empties into the pulmonary artery, the one artery with oxygen-poor blood; the pulmonary veins (D) return oxygenated blood to the left atrium, and the venae cavae fill the right atrium.
+constexpr auto question2 = question(2, "C", {
+    both(acrossRows("2. Which vessel receives the blood that the right ventricle pumps out with each",
+                     "   beat of the heart?")),
+    shown(),
+    both(sideBySide("    A. Ascending aorta", "D. Right pulmonary vein")),
+    both(sideBySide("    B. Superior vena cava", "E. Inferior vena cava")),
+    both("    C. Pulmonary artery"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEFirstPrompt),
+    keyLine(correctAnswerIndented),
+    screenBlankInCopy(),
+});
+
+// Digoxin slows the heart and can make beats irregular, so the apical pulse is counted for a full 60 seconds; an apical count for 30 seconds doubled (D) misses irregular beats, and a radial count (B, C, E) misses beats that do not reach the wrist.
+constexpr auto question3 = question(3, "A", {
+    both("3. How should the nurse check the pulse before giving a dose of digoxin?"),
+    shown(),
+    both("    A. Count the apical pulse with a stethoscope placed over the apex of the"),
+    both("       heart, listening for 60 seconds"),
+    both("    B. Count the radial pulse at the wrist for 30 seconds with the arm at rest,"),
+    both("       then double the count to get the rate for one full minute"),
+    both("    C. Count the radial pulse at the wrist for 60 seconds while the client rests"),
+    both("    D. Count the apical pulse with a stethoscope for 30 seconds and double it"),
+    both("    E. Count the radial pulse at the wrist for 15 seconds and multiply by four"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEBlankDashIndented),
+    keyLine(correctAnswerBlankBeforeKey),
+    screenBlankInCopy(),
+});
+
+// Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity; ringing ears point to aspirin (A), bleeding to warfarin (B), shakes and hunger to low blood sugar (D) and cramps with weakness to low potassium (E).
+constexpr auto question4 = question(4, "C", {
+    both("4. A client takes digoxin (Lanoxin) each day. Which findings should make the"),
+    both("   nurse suspect digoxin toxicity?"),
+    shown(),
+    both(sideBySide("    A. Ringing ears, poor hearing, sweats", "D. Shaky hands, sweating, hunger")),
+    both(sideBySide("    B. Gum bleeding, bruising, dark stools", "E. Cramps, weak legs, constipation")),
+    both("    C. Nausea, poor appetite, yellow halos"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEBlankDashIndented),
+    keyLine(correctAnswerIndented),
+    screenBlankInCopy(),
+});
+
+// Elevated is a systolic of 120 to 129 with a diastolic under 80; stage 1 starts at 130 or 80, isolated systolic hypertension (E) needs 130 or more, and high-normal (A) and prehypertension (D) are other schemes' terms.
+constexpr auto question5 = question(5, "B", {
+    both("5. Which ACC/AHA category fits an adult's reading of 126/78 mm Hg?"),
+    shown(),
+    both(sideBySide("    A. High-normal blood pressure", "D. Prehypertension")),
+    both(sideBySide("    B. Elevated blood pressure", "E. Isolated systolic hypertension")),
+    both("    C. Stage 1 hypertension"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToDBlankDashIndented),
+    keyLine(correctAnswerIndented),
+    screenBlankInCopy(),
+});
+
+// The warfarin dose is set for a steady daily vitamin K intake; cutting greens (A) or adding them on a high INR (E) swings the INR, a weekly balance (C) swings it day by day, and spacing vitamin K foods from the dose (D) changes nothing.
+constexpr auto question6 = question(6, "B", {
+    both("6. What should the nurse reinforce about diet for a client who takes warfarin?"),
+    shown(),
+    both("    A. Cut down on vitamin K foods, such as spinach, kale and other greens"),
+    both("    B. Eat about the same amount of leafy greens each day, without big swings"),
+    both("    C. Balance vitamin K foods over the week: a big salad one day, none the next"),
+    both("    D. Eat vitamin K foods each day at a different meal from the warfarin dose"),
+    both("    E. Eat an extra serving of greens on any day the INR comes back too high"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToECommaIndented),
+    keyLine(correctAnswerIndented),
+    screenBlankInCopy(),
+});
+
+// The American Heart Association has 911 called when chest pain is no better 5 minutes after the first tablet under the tongue; holding off until 3 tablets have failed (A) is the older rule it replaced, and a swallowed or chewed tablet is lost in the gut.
+constexpr auto question7 = question(7, "C", {
+    both("7. A client has nitroglycerin 0.4 mg tablets for angina. By current American"),
+    both("   Heart Association teaching, what does the nurse reinforce for chest pain?"),
+    both("    A. 3 tablets under the tongue, 5 minutes apart; call 911 if the pain goes on"),
+    shown(),
+    both("    B. Swallow 1 tablet with water; call 911 if the pain lasts over 30 minutes"),
+    both(acrossRows("    C. Let a tablet dissolve under the tongue; call 911 if the pain is no better",
+                     "       after 5 minutes")),
+    both("    D. Chew 1 tablet, then call 911 if the chest pain has not gone in 15 minutes"),
+    both("    E. Swallow 1 tablet every 5 minutes; call 911 if 3 of them have not helped"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEBlankDash),
+    keyLine(correctAnswerTwiceIndented),
+    screenBlankInCopy(),
+});
+
+// Adult CPR starts with compressions, 30 of them before 2 breaths, for one rescuer or two; breaths first (A, B) is the older order, and 15:2 (B, D) and 5:1 (E) are old or child ratios.
+constexpr auto question8 = question(8, "C", {
+    both("8. Which cycle does a single rescuer use to begin CPR on an adult with no pulse?"),
+    shown(),
+    both(sideBySide("    A. 2 breaths, then 30 compressions", "D. 15 compressions, then 2 breaths")),
+    both(sideBySide("    B. 2 breaths, then 15 compressions", "E. 1 breath, then 5 compressions")),
+    both("    C. 30 compressions, then 2 breaths"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEIndented),
+    keyLine(correctAnswer),
+    screenBlankInCopy(),
+});
+
+// Women are more likely than men to have tiredness, nausea, shortness of breath and back or jaw aching; A is the classic picture in both (crushing pressure and arm pain are not likelier in women), B points to the pleura, D to a torn aorta, E to the pericardium.
+constexpr auto question9 = question(9, "C", {
+    both("9. Which heart attack signs are women more likely than men to have?"),
+    shown(),
+    both("    A. Crushing mid-chest pressure, pain down the left arm, cold sweats, nausea"),
+    both("    B. Sharp chest pain, worse on each deep breath, with fever, chills, a cough"),
+    both("    C. Tiredness, nausea and shortness of breath, with an ache in the back or"),
+    both("       the jaw"),
+    both("    D. Sudden tearing chest pain, a weak pulse in one arm, fainting and pallor"),
+    both("    E. Chest pain that eases on leaning forward, a low fever and aching muscles"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToE),
+    keyLine(correctAnswer),
+    screenBlankInCopy(),
+});
+
+// A failing left ventricle backs blood up into the lungs: crackles and breathlessness; swollen ankles, liver and belly and bulging neck veins are right-sided, so C and D hold one sign of each side.
+constexpr auto question10 = question(10, "B", {
+    shown(),
+    both("10. The nurse cares for a client with left-sided heart failure. Which pair of"),
+    both("    findings is most typical of this type of heart failure?"),
+    shown(),
+    both(sideBySide("    A. Swollen ankles, enlarged liver", "D. Swollen ankles, short of breath")),
+    both(sideBySide("    B. Lung crackles, short of breath", "E. Swollen belly, bulging neck veins")),
+    both("    C. Bulging neck veins, lung crackles"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEIndented),
+    keyLine(correctAnswerIndented),
+});
+
+// A gain of 2 to 3 pounds in a day or 5 pounds in a week is fluid, reported at once; 6 pounds in a week passes that limit, while 1.5 pounds overnight (B) and the slower gains stay under both.
+constexpr auto question11 = question(11, "D", {
+    shown(acrossRows(weightGainStart, weightGainEnd)),
+    printed(weightGainStart),
+    printed(weightGainEnd),
+    shown(),
+    both(sideBySide("    A. 1 pound since yesterday", "D. 6 pounds over one week")),
+    both(sideBySide("    B. 1.5 pounds since yesterday", "E. 7 pounds over three months")),
+    both("    C. 4 pounds over two weeks"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToECommaIndented),
+    keyLine(correctAnswerIndented),
+});
+
+// Serum potassium normally runs 3.5 to 5.0 mEq/L, and furosemide can wash it out; a range starting at 3.0 (A) calls a low value normal, and the higher ranges call a high one normal.
+constexpr auto question12 = question(12, "B", {
+    both(acrossRows("12. Before giving furosemide (Lasix), the nurse checks the serum potassium.",
+                     "    Which range is normal for an adult?")),
+    shown(),
+    both(sideBySide("    A. 3.0 to 4.5 mEq/L", "D. 4.5 to 6.0 mEq/L")),
+    both(sideBySide("    B. 3.5 to 5.0 mEq/L", "E. 5.0 to 6.5 mEq/L")),
+    both("    C. 4.0 to 5.5 mEq/L"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEIndented),
+    keyLine(correctAnswerIndented),
+    screenBlankInCopy(),
+});
+
+// Lisinopril is an ACE inhibitor, and ACE inhibitors build up bradykinin, which gives a dry, lasting cough; thiazides (A) cause no cough, and nothing points to infection or allergy.
+constexpr auto question13 = question(13, "D", {
+    both("13. A client began taking lisinopril (Zestril) a month ago and has had a dry,"),
+    both("    nagging cough for the past two weeks. What is the most likely cause?"),
+    shown(),
+    both(sideBySide("    A. A side effect of thiazide diuretics", "D. A side effect of ACE inhibitors")),
+    both(sideBySide("    B. A viral infection of the airways", "E. An allergy to dust in the home")),
+    both("    C. A bacterial chest infection needing antibiotics"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEIndented),
+    keyLine(correctAnswerIndented),
+    screenBlankInCopy(),
+});
+
+// Sitting on the bed's edge a minute or two gives the blood pressure time to adjust before the body is upright; a hot shower (B) widens the vessels and drops it further, a slow rise straight into walking (C) gives it no pause, a flat bed at night (D) worsens the morning drop, and cutting fluids (E) deepens it.
+constexpr auto question14 = question(14, "A", {
+    both("14. How can a client who gets dizzy on standing up keep from falling?"),
+    shown(),
+    both("    A. Sit on the edge of the bed for a minute or two before getting up"),
+    both("    B. Take a hot shower first thing each morning to get the blood moving"),
+    both("    C. Stand up slowly in one smooth move, then walk on at a steady pace"),
+    both("    D. Keep the head of the bed flat at night so that blood reaches the brain"),
+    both("    E. Drink less fluid in the evening to cut down on night trips to the toilet"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEIndented),
+    keyLine(correctAnswerIndented),
+    screenBlankInCopy(),
+});
+
+// Narrowed arteries fill better with gravity, so the feet rest a little below the heart; raising them (A) is for venous disease, a heating pad (D) burns skin that cannot sense or shed heat, crossed ankles (E) press the arteries, and flat (B) gives no help.
+constexpr auto question15 = question(15, "C", {
+    shown(),
+    both("15. How should a client with peripheral arterial disease rest the legs?"),
+    shown(),
+    both(sideBySide("    A. Raised, a pillow under the calves", "D. Lowered, resting on a heating pad")),
+    both(sideBySide("    B. Flat in bed, level with the heart", "E. Flat, with the ankles crossed")),
+    both("    C. Lowered, just below heart level"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToE),
+    keyLine(correctAnswerIndented),
+});
+
+// The vitamin C in orange juice helps iron be absorbed; milk's calcium, the tannins of tea and the phosphates of cola hold it back, and water does nothing to help.
+constexpr auto question16 = question(16, "B", {
+    both("16. Which drink should a client take with an iron tablet to help it be absorbed?"),
+    shown(),
+    both(sideBySide("    A. A glass of low-fat milk", "D. A glass of diet cola")),
+    both(sideBySide("    B. A glass of orange juice", "E. A glass of sparkling water")),
+    both("    C. A glass of sweet iced tea"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToE),
+    keyLine(correctAnswer),
+    screenBlankInCopy(),
+});
+
+// Rubbing the leg can break the clot loose into the lungs, and so can a compression device on that leg; walking is encouraged once anticoagulation is under way, not bed rest until the clot dissolves (B), and fluids are not held back (E).
+constexpr auto question17 = question(17, "A", {
+    shown(),
+    both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
+    shown(),
+    both("    A. Avoid rubbing or massaging the calf to ease the ache in it"),
+    both("    B. Avoid walking, and stay in bed until the clot in the calf has dissolved"),
+    both("    C. Keep a pillow under the knee so that the leg stays bent and relaxed"),
+    both("    D. Put a sequential compression device on the leg with the clot"),
+    both("    E. Avoid extra fluids so that the swelling in the calf and ankle goes down"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToE),
+    keyLine(correctAnswerIndented),
+    screenBlankInCopy(),
+});
+
+// At signs of a reaction the blood is stopped and the vein kept open with normal saline in new tubing; saline through the blood tubing (B) pushes the blood left in it into the vein, and slowing, waiting for an order or an antihistamine lets more in.
+constexpr auto question18 = question(18, "A", {
+    both(acrossRows("18. Ten minutes into a transfusion of red blood cells, a client has chills, back",
+                     "    pain and itching. What should the nurse do at once?")),
+    shown(),
+    both("    A. Stop the transfusion; keep the vein open with normal saline in new tubing"),
+    both(acrossRows("    B. Stop the transfusion, run normal saline through the same blood tubing to",
+                     "       flush it, and call the provider")),
+    both(acrossRows("    C. Slow the transfusion to half its rate, call the provider and check the",
+                     "       vital signs again in 15 minutes")),
+    both("    D. Call the provider, then stop the transfusion once the order is received"),
+    both("    E. Give the ordered antihistamine and let the blood run on at the same rate"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEIndented),
+    keyLine(correctAnswerIndented),
+    screenBlankInCopy(),
+});
+
+// Fluids and opioids treat the pain crisis and oxygen is given for hypoxemia; cold and fluid limits bring on more sickling, and a crisis with the usual hemoglobin is not transfused for pain (C).
+constexpr auto question19 = question(19, "E", {
+    shown(),
+    both(acrossRows("19. A client in sickle cell crisis has severe pain in the knees, hips and back.",
+                     "    Hemoglobin is at the client's usual level. Which plan does the nurse expect?")),
+    shown(),
+    both(sideBySide("    A. Fluids, ice packs, a transfusion", "D. Fluid limits, opioids, ice packs")),
+    both(sideBySide("    B. Fluid limits, ice, O2 for hypoxemia", "E. Fluids, opioids, O2 for hypoxemia")),
+    both("    C. Fluids, opioids, a blood transfusion"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToEWideIndented),
+    keyLine(correctAnswerIndented),
+    printed(),
+    screenBlankInCopy(),
+});
+
+// Germs reach a client with too few neutrophils on the hands of whoever comes in, so hand hygiene by staff and visitors on coming into the room does most; on the way out (A, E) it protects others, staff alone (C) leave the visitors' hands unclean, and gowns and gloves (B) are for clients who carry germs.
+constexpr auto question20 = question(20, "D", {
+    both("20. Which precaution does most to protect a client with severe neutropenia?"),
+    shown(),
+    both("    A. Hand hygiene by staff and visitors each time they leave the room"),
+    both("    B. A gown and gloves for everyone who comes in, as in contact precautions"),
+    both("    C. Hand hygiene by staff each time they come into the room, before any task"),
+    both("    D. Hand hygiene by staff and visitors each time they come into the room"),
+    both("    E. Hand hygiene by staff each time they leave the room, after the last task"),
+    shown(),
+    shown(chooseAToEThenEnterPrompt),
+    printed(chooseAToE),
+    keyLine(correctAnswer),
+    screenBlankInCopy(),
+});
+
+// The twenty questions in asking order.
 constexpr quiz::QuestionItem questions[] = {
-    // The sinoatrial node fires first and sets the rate; the atrioventricular node (D) only delays the impulse and takes over if the SA node fails, and the bundle of His, the bundle branches and the Purkinje fibers carry it on.
-    question(1, "A", {
-        both("1. Where does the impulse of each normal heartbeat start in a healthy heart?"),
-        both(sideBySide("    A. Sinoatrial node", "D. Atrioventricular node")),
-        both(sideBySide("    B. Bundle of His", "E. Left bundle branch")),
-        both("    C. Purkinje fibers"),
-        shown(chooseAToEFirstPrompt),
-        printed(chooseAToEFirstPrompt),
-        keyLine(correctAnswer),
-    }),
-    // The right ventricle empties into the pulmonary artery, the one artery with oxygen-poor blood; the pulmonary veins (D) return oxygenated blood to the left atrium, and the venae cavae fill the right atrium.
-    question(2, "C", {
-        both(acrossRows("2. Which vessel receives the blood that the right ventricle pumps out with each",
-                         "   beat of the heart?")),
-        shown(),
-        both(sideBySide("    A. Ascending aorta", "D. Right pulmonary vein")),
-        both(sideBySide("    B. Superior vena cava", "E. Inferior vena cava")),
-        both("    C. Pulmonary artery"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEFirstPrompt),
-        keyLine(correctAnswerIndented),
-        screenBlankInCopy(),
-    }),
-    // Digoxin slows the heart and can make beats irregular, so the apical pulse is counted for a full 60 seconds; an apical count for 30 seconds doubled (D) misses irregular beats, and a radial count (B, C, E) misses beats that do not reach the wrist.
-    question(3, "A", {
-        both("3. How should the nurse check the pulse before giving a dose of digoxin?"),
-        shown(),
-        both("    A. Count the apical pulse with a stethoscope placed over the apex of the"),
-        both("       heart, listening for 60 seconds"),
-        both("    B. Count the radial pulse at the wrist for 30 seconds with the arm at rest,"),
-        both("       then double the count to get the rate for one full minute"),
-        both("    C. Count the radial pulse at the wrist for 60 seconds while the client rests"),
-        both("    D. Count the apical pulse with a stethoscope for 30 seconds and double it"),
-        both("    E. Count the radial pulse at the wrist for 15 seconds and multiply by four"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEBlankDashIndented),
-        keyLine(correctAnswerBlankBeforeKey),
-        screenBlankInCopy(),
-    }),
-    // Loss of appetite, nausea and yellow-green halos are the classic signs of digoxin toxicity, a level above its range; a low level (B) only fails to control the heart, and low sugar or sodium gives no halos.
-    question(4, "C", {
-        both("4. A client who takes digoxin (Lanoxin) has nausea, a poor appetite and sees"),
-        both("   yellow halos around lights. What should the nurse suspect?"),
-        shown(),
-        both(sideBySide("    A. A blood sugar level below its range", "D. A sodium level below its range")),
-        both(sideBySide("    B. A digoxin level below its range", "E. A sodium level above its range")),
-        both("    C. A digoxin level above its range"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEBlankDashIndented),
-        keyLine(correctAnswerIndented),
-        screenBlankInCopy(),
-    }),
-    // Elevated is a systolic of 120 to 129 with a diastolic under 80; stage 1 starts at 130 or 80, isolated systolic hypertension (E) needs 130 or more, and high-normal (A) and prehypertension (D) are other schemes' terms.
-    question(5, "B", {
-        both("5. Which ACC/AHA category fits an adult's reading of 126/78 mm Hg?"),
-        shown(),
-        both(sideBySide("    A. High-normal blood pressure", "D. Prehypertension")),
-        both(sideBySide("    B. Elevated blood pressure", "E. Isolated systolic hypertension")),
-        both("    C. Stage 1 hypertension"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToDBlankDashIndented),
-        keyLine(correctAnswerIndented),
-        screenBlankInCopy(),
-    }),
-    // The warfarin dose is set for a steady daily vitamin K intake; cutting greens (A) or adding them on a high INR (E) swings the INR, a weekly balance (C) swings it day by day, and spacing vitamin K foods from the dose (D) changes nothing.
-    question(6, "B", {
-        both("6. What should the nurse reinforce about diet for a client who takes warfarin?"),
-        shown(),
-        both("    A. Cut down on vitamin K foods, such as spinach, kale and other greens"),
-        both("    B. Eat about the same amount of leafy greens each day, without big swings"),
-        both("    C. Balance vitamin K foods over the week: a big salad one day, none the next"),
-        both("    D. Eat vitamin K foods each day at a different meal from the warfarin dose"),
-        both("    E. Eat an extra serving of greens on any day the INR comes back too high"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToECommaIndented),
-        keyLine(correctAnswerIndented),
-        screenBlankInCopy(),
-    }),
-    // The American Heart Association has 911 called when chest pain is no better 5 minutes after the first tablet under the tongue; holding off until 3 tablets have failed (A) is the older rule it replaced, and a swallowed or chewed tablet is lost in the gut.
-    question(7, "C", {
-        both("7. A client has nitroglycerin 0.4 mg tablets for angina. By current American"),
-        both("   Heart Association teaching, what does the nurse reinforce for chest pain?"),
-        both("    A. 3 tablets under the tongue, 5 minutes apart; call 911 if the pain goes on"),
-        shown(),
-        both("    B. Swallow 1 tablet with water; call 911 if the pain lasts over 30 minutes"),
-        both(acrossRows("    C. Let a tablet dissolve under the tongue; call 911 if the pain is no better",
-                         "       after 5 minutes")),
-        both("    D. Chew 1 tablet, then call 911 if the chest pain has not gone in 15 minutes"),
-        both("    E. Swallow 1 tablet every 5 minutes; call 911 if 3 of them have not helped"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEBlankDash),
-        keyLine(correctAnswerTwiceIndented),
-        screenBlankInCopy(),
-    }),
-    // Adult CPR starts with compressions, 30 of them before 2 breaths, for one rescuer or two; breaths first (A, B) is the older order, and 15:2 (B, D) and 5:1 (E) are old or child ratios.
-    question(8, "C", {
-        both("8. Which cycle does a single rescuer use to begin CPR on an adult with no pulse?"),
-        shown(),
-        both(sideBySide("    A. 2 breaths, then 30 compressions", "D. 15 compressions, then 2 breaths")),
-        both(sideBySide("    B. 2 breaths, then 15 compressions", "E. 1 breath, then 5 compressions")),
-        both("    C. 30 compressions, then 2 breaths"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEIndented),
-        keyLine(correctAnswer),
-        screenBlankInCopy(),
-    }),
-    // Women, like men, most often have chest discomfort, but they are more likely to have unusual fatigue, nausea and back or jaw pain; A is the classic picture in both, B points to the pleura, D to a torn aorta, E to the pericardium.
-    question(9, "C", {
-        both("9. Which heart attack signs are women more likely than men to have?"),
-        shown(),
-        both("    A. Crushing mid-chest pressure, pain down the left arm, cold sweats, pallor"),
-        both("    B. Sharp chest pain, worse on each deep breath, with fever, chills, a cough"),
-        both("    C. Chest discomfort along with unusual fatigue, nausea, and aching in the"),
-        both("       back or jaw"),
-        both("    D. Tearing pain from the chest through to the back, weak arm pulse, fainting"),
-        both("    E. Chest pain that eases on leaning forward, a low fever and aching muscles"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToE),
-        keyLine(correctAnswer),
-        screenBlankInCopy(),
-    }),
-    // A failing left ventricle backs blood up into the lungs: crackles and breathlessness; swollen ankles, liver and belly and bulging neck veins are right-sided, so C and D hold one sign of each side.
-    question(10, "B", {
-        shown(),
-        both("10. The nurse cares for a client with left-sided heart failure. Which pair of"),
-        both("    findings is most typical of this type of heart failure?"),
-        shown(),
-        both(sideBySide("    A. Swollen ankles, enlarged liver", "D. Swollen ankles, short of breath")),
-        both(sideBySide("    B. Lung crackles, short of breath", "E. Swollen belly, bulging neck veins")),
-        both("    C. Bulging neck veins, lung crackles"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEIndented),
-        keyLine(correctAnswerIndented),
-    }),
-    // A gain of 2 to 3 pounds in a day or 5 pounds in a week is fluid, reported at once; 6 pounds in a week passes that limit, while 1.5 pounds overnight (B) and the slower gains stay under both.
-    question(11, "D", {
-        shown(acrossRows(weightGainStart, weightGainEnd)),
-        printed(weightGainStart),
-        printed(weightGainEnd),
-        shown(),
-        both(sideBySide("    A. 1 pound since yesterday", "D. 6 pounds over one week")),
-        both(sideBySide("    B. 1.5 pounds since yesterday", "E. 7 pounds over three months")),
-        both("    C. 4 pounds over two weeks"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToECommaIndented),
-        keyLine(correctAnswerIndented),
-    }),
-    // Serum potassium normally runs 3.5 to 5.0 mEq/L, and furosemide can wash it out; a range starting at 3.0 (A) calls a low value normal, and the higher ranges call a high one normal.
-    question(12, "B", {
-        both(acrossRows("12. Before giving furosemide (Lasix), the nurse checks the serum potassium.",
-                         "    Which range is normal for an adult?")),
-        shown(),
-        both(sideBySide("    A. 3.0 to 4.5 mEq/L", "D. 4.5 to 6.0 mEq/L")),
-        both(sideBySide("    B. 3.5 to 5.0 mEq/L", "E. 5.0 to 6.5 mEq/L")),
-        both("    C. 4.0 to 5.5 mEq/L"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEIndented),
-        keyLine(correctAnswerIndented),
-        screenBlankInCopy(),
-    }),
-    // Lisinopril is an ACE inhibitor, and ACE inhibitors build up bradykinin, which gives a dry, lasting cough; thiazides (A) cause no cough, and nothing points to infection or allergy.
-    question(13, "D", {
-        both("13. A client began taking lisinopril (Zestril) a month ago and has had a dry,"),
-        both("    nagging cough for the past two weeks. What is the most likely cause?"),
-        shown(),
-        both(sideBySide("    A. A side effect of thiazide diuretics", "D. A side effect of ACE inhibitors")),
-        both(sideBySide("    B. A viral infection of the airways", "E. An allergy to dust in the home")),
-        both("    C. A bacterial chest infection needing antibiotics"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEIndented),
-        keyLine(correctAnswerIndented),
-        screenBlankInCopy(),
-    }),
-    // Sitting on the bed's edge a minute or two gives the blood pressure time to adjust; a quick rise (C) gives it none, legs raised in bed (B) does not prepare for rising, sleeping flat (D) worsens the drop, and cutting fluids (E) deepens it.
-    question(14, "A", {
-        both("14. How can a client who gets dizzy on standing up keep from falling?"),
-        shown(),
-        both("    A. Sit on the edge of the bed for a minute or two before getting up"),
-        both("    B. Lie with the legs raised on pillows for ten minutes, then get up"),
-        both("    C. Get out of bed in one quick move, before the dizziness has time to start"),
-        both("    D. Sleep flat all night, without a pillow, so more blood stays in the head"),
-        both("    E. Drink less fluid in the evening to cut down on night trips to the toilet"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEIndented),
-        keyLine(correctAnswerIndented),
-        screenBlankInCopy(),
-    }),
-    // Narrowed arteries fill better with gravity, so the legs rest a little below the heart; raising them (A) is for venous disease, a heating pad (D) burns skin that cannot sense or shed heat, crossed legs (E) press the arteries, and flat (B) gives no help.
-    question(15, "C", {
-        shown(),
-        both("15. How should a client with peripheral arterial disease rest the legs?"),
-        shown(),
-        both(sideBySide("    A. Raised, a pillow under the calves", "D. Lowered, resting on a heating pad")),
-        both(sideBySide("    B. Flat in bed, level with the heart", "E. Flat, with the ankles crossed")),
-        both("    C. A little below heart level"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToE),
-        keyLine(correctAnswerIndented),
-    }),
-    // The vitamin C in orange juice helps iron be absorbed; milk's calcium, the tannins of tea and the phosphates of cola hold it back, and water does nothing to help.
-    question(16, "B", {
-        both("16. Which drink should a client take with an iron tablet to help it be absorbed?"),
-        shown(),
-        both(sideBySide("    A. A glass of low-fat milk", "D. A glass of diet cola")),
-        both(sideBySide("    B. A glass of orange juice", "E. A glass of sparkling water")),
-        both("    C. A glass of sweet iced tea"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToE),
-        keyLine(correctAnswer),
-        screenBlankInCopy(),
-    }),
-    // Rubbing the leg can break the clot loose into the lungs, and so can a compression device on that leg; walking is encouraged once anticoagulation is under way, not bed rest until the clot dissolves (B), and fluids are not held back (E).
-    question(17, "A", {
-        shown(),
-        both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
-        shown(),
-        both("    A. Avoid rubbing or massaging the leg, even when the calf cramps or aches"),
-        both("    B. Avoid walking, and stay in bed until the clot in the calf has dissolved"),
-        both("    C. Keep a pillow under the knee so that the leg stays bent and relaxed"),
-        both("    D. Put a sequential compression device on the leg with the clot"),
-        both("    E. Avoid extra fluids so that the swelling in the calf and ankle goes down"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToE),
-        keyLine(correctAnswerIndented),
-        screenBlankInCopy(),
-    }),
-    // At signs of a reaction the blood is stopped and the vein kept open with normal saline in new tubing; saline through the blood tubing (B) pushes the blood left in it into the vein, and slowing, waiting for an order or an antihistamine lets more in.
-    question(18, "A", {
-        both(acrossRows("18. Ten minutes into a transfusion of red blood cells, a client has chills, back",
-                         "    pain and itching. What should the nurse do at once?")),
-        shown(),
-        both("    A. Stop the transfusion; keep the vein open with normal saline in new tubing"),
-        both(acrossRows("    B. Stop the transfusion, run normal saline through the same blood tubing to",
-                         "       flush it, and call the provider")),
-        both(acrossRows("    C. Slow the transfusion to half its rate, call the provider and check the",
-                         "       vital signs again in 15 minutes")),
-        both("    D. Call the provider, then stop the transfusion once the order is received"),
-        both("    E. Give the ordered antihistamine and let the blood run on at the same rate"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEIndented),
-        keyLine(correctAnswerIndented),
-        screenBlankInCopy(),
-    }),
-    // Fluids and opioids treat the pain crisis and oxygen is given for hypoxemia; cold and fluid limits bring on more sickling, and a crisis with the usual hemoglobin is not transfused for pain (C).
-    question(19, "E", {
-        shown(),
-        both(acrossRows("19. A client in sickle cell crisis has severe pain in the knees, hips and back.",
-                         "    Hemoglobin is at the client's usual level. Which plan does the nurse expect?")),
-        shown(),
-        both(sideBySide("    A. Fluids, ice packs, a transfusion", "D. Fluid limits, opioids, ice packs")),
-        both(sideBySide("    B. Fluid limits, ice, O2 for hypoxemia", "E. Fluids, opioids, O2 for hypoxemia")),
-        both("    C. Fluids, opioids, a blood transfusion"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToEWideIndented),
-        keyLine(correctAnswerIndented),
-        printed(),
-        screenBlankInCopy(),
-    }),
-    // Clean hands on the way in keep others' germs from a client with too few neutrophils; washing on leaving (B) keeps germs from going out to others, gloves do not replace hand hygiene (C), flower water grows germs and rectal thermometers injure the mucosa.
-    question(20, "D", {
-        both("20. Which precaution protects a client with severe neutropenia from infection?"),
-        shown(),
-        both("    A. Fresh flowers welcome from everyone, with the water changed twice a day"),
-        both("    B. Hands washed by staff on leaving, so the client's germs stay in the room"),
-        both("    C. Gloves put on by staff on entering the room, in place of gel or washing"),
-        both("    D. Hands washed, or rubbed with an alcohol gel, by everyone on entering"),
-        both("    E. Gloves worn by staff for rectal temperatures every 4 hours, to spot fever"),
-        shown(),
-        shown(chooseAToEThenEnterPrompt),
-        printed(chooseAToE),
-        keyLine(correctAnswer),
-        screenBlankInCopy(),
-    }),
+    question1,  question2,  question3,  question4,  question5,
+    question6,  question7,  question8,  question9,  question10,
+    question11, question12, question13, question14, question15,
+    question16, question17, question18, question19, question20,
 };
+
+// The section's introduction, its heading among the series' own lines.
+constexpr auto introSteps = ward_series::introduction("                         SECTION 1",
+                                                      "                       Questions 1-20",
+                                                      "            CARDIOVASCAULAR SYSTEM AND HEMATOLOGY");
 
 constexpr quiz::SectionBank theBank = ward_series::bankFor({
     .firstNumber = 1,
     .lastNumber = 20,
     .otherEntryRule = quiz::OtherEntryRule::SkipToNameEntry,
-    .headingLines = {"                         SECTION 1",
-                     "                       Questions 1-20",
-                     "            CARDIOVASCAULAR SYSTEM AND HEMATOLOGY"},
+    .introSteps = introSteps,
     .questions = questions,
 });
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -144,6 +145,44 @@ TEST_P(SpooledCopyTest, ANameBeyondAsciiIsPrintedAsTyped) {
 }
 
 E2E_FOR_EVERY_PROGRAM(SpooledCopyTest);
+
+// lp's own words in the notice, for one program: the rule lives in the shared printer layer.
+class SpoolerReasonTest : public SpooledCopyTest {};
+
+TEST_P(SpoolerReasonTest, ACopyForAPrinterThatDoesNotExistIsKeptAndTheNoticeGivesLpsOwnReason) {
+    if (windowsProgram()) GTEST_SKIP() << "a Windows program prints through the Windows spooler, not lp";
+    // What lp itself says to the same settings, on the first line of its error output.
+    std::string command = "env -i PATH=/usr/local/bin:/usr/bin:/bin LPDEST=no-such-printer";
+    for (const std::string& entry : scheduler().clientEnvironment()) command += " '" + entry + "'";
+    command += " lp -s < /dev/null 2>&1 > /dev/null";
+    std::string said;
+    if (FILE* lp = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, lp) != nullptr) said += buffer;
+        ::pclose(lp);
+    }
+    said = said.substr(0, said.find('\n'));
+    ASSERT_TRUE(said.starts_with("lp: ")) << said;
+    // The notice's row holds the first 80 columns of it (the screen's rows end without blanks).
+    std::string row = said.substr(0, 80);
+    while (row.ends_with(' ')) row.pop_back();
+
+    StudentTerminal& terminal = startWithSpooler({"LPDEST=no-such-printer"});
+    takeTest(terminal, keys());
+    terminal.enter("Y");
+    terminal.waitForEntry();
+    const EmulatedScreen& screen = terminal.screen();
+    const int cursor = screen.cursor().row;
+    ASSERT_GE(cursor, 5) << screen.dump();
+    EXPECT_EQ(screen.row(cursor - 4), "The printer did not take this copy: lp refused it.") << screen.dump();
+    EXPECT_EQ(screen.row(cursor - 3), row) << screen.dump();
+    EXPECT_EQ(screen.row(cursor - 2), "It was saved in the file") << screen.dump();
+    EXPECT_EQ(screen.row(cursor - 1), copyFile()) << screen.dump();
+    EXPECT_NE(fileContent(copyFile()).find(studentName), std::string::npos);
+    EXPECT_TRUE(scheduler().jobs().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OneProgram, SpoolerReasonTest, ::testing::Values(testedPrograms().front()), programName);
 
 class FallbackCopyTest : public ProgramTest {
 protected:

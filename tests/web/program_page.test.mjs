@@ -1,6 +1,6 @@
-// One program's page (WEB_PROGRAM) in headless Chromium: its screens read from the
-// terminal's buffer against the program's table, the start screen's rule for other entries,
-// the copy's print view and text file, and the end at "X".
+// One program's page (WEB_PROGRAM) in headless Chromium: its screens read from the page's
+// rows against the program's table, the start screen's rule for other entries, the copy's
+// print view and text file with the screen handed over before it, and the end at "X".
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, describe, test } from 'node:test';
@@ -70,6 +70,8 @@ describe(`${name} in the browser`, { skip }, () => {
     await program.enter('Y');
     assert.deepEqual(await page.evaluate(() => window.printedViews), [expected.copyLines.join('\n')],
       'the print view when the dialog opened');
+    const [behindPrint] = await page.evaluate(() => window.screensBehindPrint);
+    assertScreen(behindPrint, expected.copyScreen, 'the screen behind the print dialog: "Y" and the copy\'s blank lines');
     assertScreen(await program.rows(), expected.startScreen, 'the start screen after the copy');
 
     await page.emulateMedia({ media: 'print' });
@@ -128,11 +130,12 @@ describe(`${name} in the browser`, { skip }, () => {
     await program.enter('X', { ends: true });
     assertScreen(await program.rows(), expected.exitScreen, 'the screen after "X"');
     assert.equal(await program.offColourCell(expected.redOnCyan), null, 'a cell in other colours');
-    assert.match(await page.textContent('#status'), /The test has ended\./);
+    assert.match(await page.innerText('#status'), /^The test has ended\./);
     assert.equal(await page.getAttribute('#status a', 'href'), 'index.html');
 
-    // Keys typed into the terminal afterwards reach nothing.
-    await page.focus('#screen textarea');
+    // The input is gone, and keys typed on the screen afterwards reach nothing.
+    assert.equal(await page.isVisible('#entry'), false, 'the input is hidden at the end');
+    await page.click('#screen');
     await page.keyboard.type('ABC');
     await page.keyboard.press('Enter');
     assertScreen(await program.rows(), expected.exitScreen, 'the screen after typing at the end');

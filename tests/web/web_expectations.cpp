@@ -7,16 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "aidexam1/bank.h"
-#include "aidexam2/bank.h"
-#include "aidexam3/bank.h"
-#include "aidexam4/bank.h"
-#include "aidexam5/bank.h"
 #include "drawn_output.h"
 #include "line_text.h"
 #include "program_tables.h"
-#include "wardexam1/bank.h"
-#include "wardexam5/bank.h"
+#include "section_banks.h"
 
 namespace {
 
@@ -155,6 +149,16 @@ std::string describe(const Program& program) {
     DrawnScreen result;
     result.rows(program_table::resultScreen(table, studentName, right, static_cast<int>(wrong.size())));
 
+    // Behind the print dialog: the copy question answered "Y", then the blank lines that the
+    // copy shows on the screen while it prints, the cursor on the row below them.
+    std::vector<std::string> copying = program_table::resultScreen(table, studentName, right, static_cast<int>(wrong.size()));
+    copying.back() = "? Y";  // the read marker with the answer echoed after it
+    int blanks = table.screenBlanksBeforeMissedList + table.screenBlanksAfterMissedList;
+    for (const program_table::Question& question : table.questions) blanks += question.screenBlanksInCopy;
+    copying.insert(copying.end(), static_cast<std::size_t>(blanks) + 1, "");
+    DrawnScreen copyScreen;
+    copyScreen.rows(copying);
+
     bool redOnCyan = false;
     for (const Steps* steps : {&table.openingSteps, &table.passSteps})
         for (const program_table::Step& step : *steps)
@@ -178,6 +182,7 @@ std::string describe(const Program& program) {
            ",\n    \"answers\": " + list(answers) +
            ",\n    \"questionScreens\": " + questions +
            ",\n    \"resultScreen\": " + list(result.shown()) +
+           ",\n    \"copyScreen\": " + list(copyScreen.shown()) +
            ",\n    \"copy\": " + quoted(copy) +
            ",\n    \"copyLines\": " + list(copyLines) + "\n  }";
 }
@@ -185,12 +190,9 @@ std::string describe(const Program& program) {
 }  // namespace
 
 int main() {
-    const Program programs[] = {
-        {&program_table::wardexam1Table, &wardexam1::bank}, {&program_table::wardexam5Table, &wardexam5::bank},
-        {&program_table::aidexam1Table, &aidexam1::bank},   {&program_table::aidexam2Table, &aidexam2::bank},
-        {&program_table::aidexam3Table, &aidexam3::bank},   {&program_table::aidexam4Table, &aidexam4::bank},
-        {&program_table::aidexam5Table, &aidexam5::bank},
-    };
+#define PROGRAM(name) {&program_table::name##Table, &name::bank},
+    const Program programs[] = {SECTION_PROGRAMS(PROGRAM)};
+#undef PROGRAM
     std::string out = "[\n";
     for (std::size_t i = 0; i < std::size(programs); ++i) out += (i ? ",\n" : "") + describe(programs[i]);
     out += "\n]\n";
