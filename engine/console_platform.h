@@ -27,6 +27,7 @@ enum class Echo {
 struct TypedLine {
     std::string text;         // without its line end
     Echo echo = Echo::None;   // what the console showed of it
+    bool cut = false;         // longer than the longest entry kept: text holds its first bytes
 };
 
 // What a platform's console does beneath TextScreen: it takes text as the screen lays it

@@ -10,7 +10,11 @@ struct LabSettings {
     std::string resultsLog;  // NURSING_EXAMS_RESULTS: the results log; empty: none is written
 };
 
-// The settings from this process's environment; a variable that is unset or empty sets nothing.
-LabSettings labSettings();
+// Reads one variable of this process's environment: its value, empty when it is unset.
+using EnvironmentVariable = std::string (*)(const char* name);
+
+// The settings from this process's environment, read by `variable` (the C library's getenv
+// when none is given); a variable that is unset or empty sets nothing.
+LabSettings labSettings(EnvironmentVariable variable = nullptr);
 
 }  // namespace quiz

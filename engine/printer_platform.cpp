@@ -12,4 +12,6 @@ std::string PrinterPlatform::pathIn(const std::string& folder, const std::string
 
 std::string PrinterPlatform::fullPath(const std::string& file) const { return platform::fullPath(file); }
 
+bool PrinterPlatform::isCurrentFolder(const std::string& folder) const { return platform::sameFile(folder, "."); }
+
 }  // namespace quiz

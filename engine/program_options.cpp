@@ -1,5 +1,7 @@
 #include "program_options.h"
 
+#include "visible_text.h"
+
 namespace quiz {
 
 std::optional<OptionAnswer> optionAnswer(std::string_view programName, int argc, const char* const* argv) {
@@ -22,7 +24,7 @@ std::optional<OptionAnswer> optionAnswer(std::string_view programName, int argc,
     const std::string_view refused = first == "--" ? argv[2] : first;
     const bool option = first != "--" && refused.size() > 1 && refused[0] == '-';
     return OptionAnswer{2, "",
-                        name + (option ? ": unknown option '" : ": unexpected argument '") + std::string(refused) +
+                        name + (option ? ": unknown option '" : ": unexpected argument '") + visibleText(refused) +
                             "'\n" + usage};
 }
 

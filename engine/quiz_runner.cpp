@@ -145,7 +145,7 @@ int runWithLab(const SectionBank& bank, ConsolePlatform& console, PrinterPlatfor
     std::optional<ResultsLog> log;
     if (!lab.resultsLog.empty())
         log.emplace(lab.resultsLog, programName, platform::stateFolder(), platform::accountName(), platform::hostName());
-    TextScreen screen(console);
+    TextScreen screen(console, &errors, programName);
     PrinterChannel printer(printerPlatform, programName, lab.copyFolder);
     return QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);
 }

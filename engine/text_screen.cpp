@@ -1,12 +1,15 @@
 #include "text_screen.h"
 
 #include <cstdio>
+#include <utility>
 
+#include "typed_input.h"
 #include "visible_text.h"
 
 namespace quiz {
 
-TextScreen::TextScreen(ConsolePlatform& console) : console_(console), form_(console.form()) {}
+TextScreen::TextScreen(ConsolePlatform& console, ErrorLines* errors, std::string programName)
+    : console_(console), form_(console.form()), errors_(errors), programName_(std::move(programName)) {}
 
 void TextScreen::perform(const OutputStep& step) {
     switch (step.kind) {
@@ -59,6 +62,11 @@ std::string TextScreen::readLine() {
         break;
     case Echo::TextAndLine:
         break;
+    }
+    if (typed->cut && errors_ != nullptr) {
+        const std::string bytes = std::to_string(longestEntry);
+        errors_->say(programName_ + ": an entry longer than " + bytes + " bytes was cut to its first " + bytes +
+                     " bytes\n");
     }
     return std::move(typed->text);
 }

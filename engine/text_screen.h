@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console_platform.h"
+#include "error_lines.h"
 #include "line_column.h"
 #include "output_step.h"
 
@@ -16,8 +17,10 @@ struct InputEnded {};
 // typed line at a time, on any platform's console.
 class TextScreen : public LineColumn {
 public:
-    // Shows everything on `console`, which outlives the screen.
-    explicit TextScreen(ConsolePlatform& console);
+    // Shows everything on `console`, which outlives the screen. An entry cut at the longest
+    // one kept is said in a line on standard error to `errors`, when given, which also
+    // outlives the screen, after the program's name.
+    explicit TextScreen(ConsolePlatform& console, ErrorLines* errors = nullptr, std::string programName = {});
 
     // Carries out one step of a bank.
     void perform(const OutputStep& step);
@@ -37,6 +40,8 @@ private:
 
     ConsolePlatform& console_;
     ConsoleForm form_;
+    ErrorLines* errors_;
+    std::string programName_;
 };
 
 // The date line's text: MM-DD-YYYY.

@@ -4,7 +4,8 @@
 
 namespace quiz {
 
-TypedInput::TypedInput() : unread_([](std::string_view bytes) { return bytes.find('\n'); }) {}
+TypedInput::TypedInput(std::size_t longestLine)
+    : unread_([](std::string_view bytes) { return bytes.find('\n'); }, longestLine) {}
 
 bool TypedInput::ready() {
     if (!next_) next_ = unread_.takeLine();
@@ -16,9 +17,10 @@ std::optional<TypedInput::Line> TypedInput::take() {
     Line line;
     if (next_) {
         line.text = std::move(next_->text);
+        line.cut = next_->cut;
         next_.reset();
-    } else if (std::optional<std::string> rest = ended_ ? unread_.takeRest() : std::nullopt) {
-        line = {std::move(*rest), false};
+    } else if (std::optional<GatheredLine> rest = ended_ ? unread_.takeRest() : std::nullopt) {
+        line = {std::move(rest->text), false, rest->cut};
     } else {
         return std::nullopt;
     }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "visible_text.h"
+
 namespace launcher {
 
 std::optional<OptionAnswer> optionAnswer(int argc, const char* const* argv) {
@@ -25,7 +27,7 @@ std::optional<OptionAnswer> optionAnswer(int argc, const char* const* argv) {
     const bool option = first != "--" && refused.size() > 1 && refused[0] == '-';
     return OptionAnswer{2, "",
                         std::string(option ? "launcher: unknown option '" : "launcher: unexpected argument '") +
-                            std::string(refused) + "'\n" + usage};
+                            quiz::visibleText(refused) + "'\n" + usage};
 }
 
 }  // namespace launcher

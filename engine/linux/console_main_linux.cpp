@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "console_main.h"
 #include "error_lines.h"
@@ -26,13 +27,21 @@ int runOnConsole(const SectionBank& bank, const char* programName, int argc, cha
         consoleOutputFor(::isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"));
     if (style == ConsoleOutput::Full) platform::handBackOnSignals({STDOUT_FILENO, defaultAttributes, {}});
     const LabSettings lab = labSettings();
-    ErrorLines errors([](std::string_view line) { platform::writeAll(STDERR_FILENO, line); },
-                      ::isatty(STDERR_FILENO) == 1);
+    std::optional<TerminalConsole> console;
+    // A line said at once follows what the screen has shown so far: in a transcript of both
+    // outputs (2>&1) it stands on a row of its own, not on the row of the last question.
+    ErrorLines errors(
+        [&console](std::string_view line) {
+            if (console) console->flush();
+            platform::writeAll(STDERR_FILENO, line);
+        },
+        ::isatty(STDERR_FILENO) == 1);
     int status = 0;
     {
-        TerminalConsole console(STDIN_FILENO, STDOUT_FILENO, style);
+        console.emplace(STDIN_FILENO, STDOUT_FILENO, style);
         LinuxPrinter printerPlatform;
-        status = runWithLab(bank, console, printerPlatform, programName, lab, errors);
+        status = runWithLab(bank, *console, printerPlatform, programName, lab, errors);
+        console.reset();
     }
     // The console has written its last output and handed the terminal back.
     errors.writeHeld();

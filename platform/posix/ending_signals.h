@@ -9,8 +9,10 @@ namespace platform {
 // the terminal handed back, a child's process group ended. Shared by the hand-back and the
 // start of children.
 
-// The hang-up, interrupt, quit and termination signals.
-inline constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+// Every signal whose default action ends the program and that a handler can catch: the
+// hang-up, interrupt, quit and termination signals, the user, timer, limit and broken-pipe
+// signals, the faults and the real-time signals.
+sigset_t endingSignals();
 
 // Installs the handler of the ending signals, once; a signal that is ignored then stays
 // ignored.

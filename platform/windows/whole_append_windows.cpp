@@ -9,12 +9,33 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A path as Windows' wide-character functions take it, and their text as the program's:
+// the program's paths and texts are UTF-8, so that a folder named beyond the ANSI code page
+// ("José", "学生") keeps its letters.
+std::wstring widePath(const std::string& path) {
+    if (path.empty()) return {};
+    const int size = static_cast<int>(path.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, path.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, path.data(), size, wide.data(), length);
+    return wide;
+}
+
+std::string utf8Text(const wchar_t* text, std::size_t size) {
+    if (size == 0) return {};
+    const int wideSize = static_cast<int>(size);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, wideSize, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, wideSize, out.data(), length, nullptr, nullptr);
+    return out;
+}
+
 // The system's own words for an error, without the full stop and line end.
 std::string errorText(DWORD error) {
-    char text[512] = "";
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                        text, sizeof text, nullptr);
-    std::string message(text, length);
+    wchar_t text[512] = L"";
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                        text, sizeof text / sizeof text[0], nullptr);
+    std::string message = utf8Text(text, length);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.' ||
                                 message.back() == ' '))
         message.pop_back();
@@ -23,15 +44,16 @@ std::string errorText(DWORD error) {
 
 AppendProblem systemProblem(DWORD error) { return {AppendProblem::Kind::System, errorText(error)}; }
 
+
 // Other writers may open the file at the same time: each waits for the lock instead.
 HANDLE openShared(const std::string& file, DWORD access) {
-    return CreateFileA(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    return CreateFileW(widePath(file).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
 // What stands at a name that could not be opened as a file, when it is something else.
 std::optional<AppendProblem> whatStandsThere(const std::string& file) {
-    const DWORD attributes = GetFileAttributesA(file.c_str());
+    const DWORD attributes = GetFileAttributesW(widePath(file).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return AppendProblem{AppendProblem::Kind::SymbolicLink, ""};
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return AppendProblem{AppendProblem::Kind::NotRegularFile, ""};
@@ -152,9 +174,24 @@ std::string pathIn(const std::string& folder, const std::string& name) {
 }
 
 std::string fullPath(const std::string& path) {
-    char full[MAX_PATH];
-    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-    return collapsed(length > 0 && length < MAX_PATH ? std::string(full, length) : path);
+    wchar_t full[MAX_PATH];
+    const DWORD length = GetFullPathNameW(widePath(path).c_str(), MAX_PATH, full, nullptr);
+    return collapsed(length > 0 && length < MAX_PATH ? utf8Text(full, length) : path);
+}
+
+bool sameFile(const std::string& first, const std::string& second) {
+    // The file's identity: its volume and its index there, which a folder has too.
+    const auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& information) {
+        const HANDLE handle = CreateFileW(widePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        const bool known = GetFileInformationByHandle(handle, &information) != FALSE;
+        CloseHandle(handle);
+        return known;
+    };
+    BY_HANDLE_FILE_INFORMATION one{}, other{};
+    return identity(first, one) && identity(second, other) && one.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
+           one.nFileIndexHigh == other.nFileIndexHigh && one.nFileIndexLow == other.nFileIndexLow;
 }
 
 }  // namespace platform
