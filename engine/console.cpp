@@ -18,7 +18,8 @@ void GatheringConsole::flush() {
     gathered_.clear();
 }
 
-LineGatherer::LineGatherer(LineEndSearch findLineEnd) : findLineEnd_(std::move(findLineEnd)) {}
+LineGatherer::LineGatherer(LineEndSearch findLineEnd, std::size_t longestLine)
+    : findLineEnd_(std::move(findLineEnd)), longestLine_(longestLine) {}
 
 void LineGatherer::add(std::string_view bytes) {
     // The lines handed out make room: what is left moves to the front once, before more
@@ -28,7 +29,20 @@ void LineGatherer::add(std::string_view bytes) {
         searched_ -= first_;
         first_ = 0;
     }
+    // Everything before the end of a line that was cut is dropped unkept.
+    if (cut_ && searched_ == bytes_.size()) {
+        const std::size_t end = findLineEnd_(bytes);
+        if (end == std::string_view::npos) return;
+        bytes.remove_prefix(end);
+    }
     bytes_.append(bytes);
+}
+
+void LineGatherer::cutLongLine() {
+    if (bytes_.size() - first_ <= longestLine_) return;
+    bytes_.resize(first_ + longestLine_);
+    searched_ = bytes_.size();
+    cut_ = true;
 }
 
 std::optional<GatheredLine> LineGatherer::takeLine() {
@@ -36,11 +50,19 @@ std::optional<GatheredLine> LineGatherer::takeLine() {
     const std::size_t found = findLineEnd_(unsearched);
     if (found == std::string_view::npos) {
         searched_ = bytes_.size();
+        cutLongLine();
         return std::nullopt;
     }
-    const std::size_t end = searched_ + found;
+    std::size_t end = searched_ + found;
     GatheredLine line;
     line.end = bytes_[end];
+    line.cut = std::exchange(cut_, false);
+    if (end - first_ > longestLine_) {
+        // A long line that came whole in one piece: its end follows the bytes kept.
+        bytes_.erase(first_ + longestLine_, end - first_ - longestLine_);
+        end = first_ + longestLine_;
+        line.cut = true;
+    }
     if (first_ == 0 && bytes_.size() - (end + 1) <= end) {
         // A line longer than what follows it: the line keeps the bytes, what follows is copied.
         std::string rest = bytes_.substr(end + 1);
@@ -54,15 +76,17 @@ std::optional<GatheredLine> LineGatherer::takeLine() {
     return line;
 }
 
-std::optional<std::string> LineGatherer::takeRest() {
+std::optional<GatheredLine> LineGatherer::takeRest() {
     if (first_ == bytes_.size()) return std::nullopt;
-    std::string rest = bytes_.substr(first_);
+    cutLongLine();
+    GatheredLine rest{bytes_.substr(first_), '\0', std::exchange(cut_, false)};
     bytes_.clear();
     first_ = searched_ = 0;
     return rest;
 }
 
-TypedInput::TypedInput() : unread_([](std::string_view bytes) { return bytes.find('\n'); }) {}
+TypedInput::TypedInput(std::size_t longestLine)
+    : unread_([](std::string_view bytes) { return bytes.find('\n'); }, longestLine) {}
 
 bool TypedInput::ready() {
     if (!next_) next_ = unread_.takeLine();
@@ -74,9 +98,10 @@ std::optional<TypedInput::Line> TypedInput::take() {
     Line line;
     if (next_) {
         line.text = std::move(next_->text);
+        line.cut = next_->cut;
         next_.reset();
-    } else if (std::optional<std::string> rest = ended_ ? unread_.takeRest() : std::nullopt) {
-        line = {std::move(*rest), false};
+    } else if (std::optional<GatheredLine> rest = ended_ ? unread_.takeRest() : std::nullopt) {
+        line = {std::move(rest->text), false, rest->cut};
     } else {
         return std::nullopt;
     }

@@ -31,6 +31,7 @@ enum class Echo {
 struct TypedLine {
     std::string text;         // without its line end
     Echo echo = Echo::None;   // what the console showed of it
+    bool cut = false;         // longer than the longest entry kept: text holds its first bytes
 };
 
 // What a platform's console does beneath TextScreen: it takes text as the screen lays it
@@ -86,15 +87,18 @@ using LineEndSearch = std::function<std::size_t(std::string_view bytes)>;
 // One line handed out by a LineGatherer.
 struct GatheredLine {
     std::string text;  // without its line end
-    char end = '\0';   // the byte that ended it
+    char end = '\0';   // the byte that ended it; none for the rest after the input ended
+    bool cut = false;  // the line was longer than the longest kept: text holds its first bytes
 };
 
 // The bytes read from the keyboard input and not yet handed out, taken out one line at a
 // time. Each byte is searched for a line end once and moved at most once before its line is
-// handed out, so that a line costs what its length does, however it arrives.
+// handed out, so that a line costs what its length does, however it arrives. A line keeps at
+// most its first `longestLine` bytes: the rest of it is dropped as it comes, so that an
+// endless line takes no more memory than that.
 class LineGatherer {
 public:
-    explicit LineGatherer(LineEndSearch findLineEnd);
+    LineGatherer(LineEndSearch findLineEnd, std::size_t longestLine);
 
     // Adds the bytes just read.
     void add(std::string_view bytes);
@@ -102,28 +106,39 @@ public:
     std::optional<GatheredLine> takeLine();
     // Everything left (a last line without its end), once the input has ended; nothing
     // when no byte is left.
-    std::optional<std::string> takeRest();
+    std::optional<GatheredLine> takeRest();
 
 private:
+    // Cuts the line that begins at first_, which has no end yet, to the longest kept.
+    void cutLongLine();
+
     LineEndSearch findLineEnd_;
+    std::size_t longestLine_;
     std::string bytes_;
     std::size_t first_ = 0;     // where the unread bytes begin in bytes_
     std::size_t searched_ = 0;  // from first_ up to here there is no line end
+    bool cut_ = false;          // the line at first_ was cut: what comes up to its end is dropped
 };
+
+// The longest line kept as an entry: of a longer one (an endless /dev/zero, a file of one
+// line of gigabytes) only its first bytes are kept, and the rest is read and dropped.
+inline constexpr std::size_t longestEntry = 64 * 1024 * 1024;
 
 // What the keyboard (or a file in its place) sent, in the pieces a read brings, taken one
 // line at a time: a line ends at a line feed, a carriage return before it belongs to the
 // line end, and a last line without one still counts once the input has ended. A line
-// costs what its length does, however many pieces bring it.
+// costs what its length does, however many pieces bring it, and keeps at most its first
+// `longestLine` bytes.
 class TypedInput {
 public:
     // One line taken.
     struct Line {
         std::string text;   // without its line end
         bool ended = true;  // it had a line end of its own
+        bool cut = false;   // it was longer than the longest kept: text holds its first bytes
     };
 
-    TypedInput();
+    explicit TypedInput(std::size_t longestLine = longestEntry);
 
     // Takes a piece that was read.
     void add(std::string_view bytes) { unread_.add(bytes); }

@@ -37,12 +37,11 @@ PrintOutcome PrinterChannel::finishJob() {
     const std::string name = programName_ + ".prn";
     std::vector<std::string> files;
     if (!copyFolder_.empty()) files.push_back(platform_.pathIn(copyFolder_, name));
-    files.push_back(name);
+    // A copy folder that is the current folder, however it is spelled, is not tried twice.
+    if (copyFolder_.empty() || !platform_.isCurrentFolder(copyFolder_)) files.push_back(name);
     std::string tried;
     for (const std::string& file : files) {
         const std::string full = platform_.fullPath(file);
-        // A copy folder that is the current folder is not tried twice.
-        if (!outcome.files.empty() && outcome.files.back().file == full) continue;
         const std::optional<FileProblem> problem = platform_.save(file, job);
         outcome.files.push_back({full, problem ? fileProblemText(*problem) : ""});
         if (!problem) {
@@ -115,5 +114,7 @@ PrintOutcome printCopy(TextScreen& screen, PrinterChannel& printer, const Sectio
     }
     return printer.finishJob();
 }
+
+bool PrinterPlatform::isCurrentFolder(const std::string& folder) const { return platform::sameFile(folder, "."); }
 
 }  // namespace quiz

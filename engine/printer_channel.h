@@ -45,6 +45,8 @@ public:
     virtual std::string pathIn(const std::string& folder, const std::string& name) const;
     // The file's full path, as the user would type it.
     virtual std::string fullPath(const std::string& file) const;
+    // Whether the folder is the current folder, however it is spelled.
+    virtual bool isCurrentFolder(const std::string& folder) const;
 };
 
 // The system's printer beneath PrinterChannel (posix/printer.cpp, windows/printer.cpp): each

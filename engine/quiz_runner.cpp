@@ -1,6 +1,5 @@
 #include "quiz_runner.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -8,7 +7,6 @@
 #include "account.h"
 #include "log_notice.h"
 #include "question_lines.h"
-#include "system_output.h"
 
 namespace quiz {
 
@@ -144,40 +142,13 @@ int runWithLab(const SectionBank& bank, ConsolePlatform& console, PrinterPlatfor
     std::optional<ResultsLog> log;
     if (!lab.resultsLog.empty())
         log.emplace(lab.resultsLog, programName, platform::stateFolder(), platform::accountName(), platform::hostName());
-    TextScreen screen(console);
+    TextScreen screen(console, &errors, programName);
     PrinterChannel printer(printerPlatform, programName, lab.copyFolder);
     return QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);
 }
 
-namespace {
-
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-}  // namespace
-
-LabSettings labSettings() { return {variable("NURSING_EXAMS_COPY_DIR"), variable("NURSING_EXAMS_RESULTS")}; }
-
-ErrorLines::ErrorLines()
-    : ErrorLines([](std::string_view line) { platform::writeAll(platform::standardError(), line); },
-                 platform::isTerminal(platform::standardError())) {}
-
-ErrorLines::ErrorLines(Writer write, bool holdUntilEnd) : write_(std::move(write)), holdUntilEnd_(holdUntilEnd) {}
-
-ErrorLines::~ErrorLines() { writeHeld(); }
-
-void ErrorLines::say(std::string_view line) {
-    if (holdUntilEnd_)
-        held_.emplace_back(line);
-    else
-        write_(line);
-}
-
-void ErrorLines::writeHeld() {
-    for (const std::string& line : held_) write_(line);
-    held_.clear();
+LabSettings labSettings() {
+    return {platform::environmentVariable("NURSING_EXAMS_COPY_DIR"), platform::environmentVariable("NURSING_EXAMS_RESULTS")};
 }
 
 }  // namespace quiz

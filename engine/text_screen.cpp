@@ -1,12 +1,30 @@
 #include "text_screen.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "text_width.h"
 
 namespace quiz {
 
-TextScreen::TextScreen(ConsolePlatform& console) : console_(console), form_(console.form()) {}
+ErrorLines::ErrorLines(Writer write, bool holdUntilEnd) : write_(std::move(write)), holdUntilEnd_(holdUntilEnd) {}
+
+ErrorLines::~ErrorLines() { writeHeld(); }
+
+void ErrorLines::say(std::string_view line) {
+    if (holdUntilEnd_)
+        held_.emplace_back(line);
+    else
+        write_(line);
+}
+
+void ErrorLines::writeHeld() {
+    for (const std::string& line : held_) write_(line);
+    held_.clear();
+}
+
+TextScreen::TextScreen(ConsolePlatform& console, ErrorLines* errors, std::string programName)
+    : console_(console), form_(console.form()), errors_(errors), programName_(std::move(programName)) {}
 
 void TextScreen::perform(const OutputStep& step) {
     switch (step.kind) {
@@ -59,6 +77,11 @@ std::string TextScreen::readLine() {
         break;
     case Echo::TextAndLine:
         break;
+    }
+    if (typed->cut && errors_ != nullptr) {
+        const std::string bytes = std::to_string(longestEntry);
+        errors_->say(programName_ + ": an entry longer than " + bytes + " bytes was cut to its first " + bytes +
+                     " bytes\n");
     }
     return std::move(typed->text);
 }

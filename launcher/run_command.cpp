@@ -54,7 +54,10 @@ bool tryStart(std::string_view candidate, StartRequest& request, const LookFunct
         request.program = std::move(program);
         return look(request.program) && start(request);
     };
-    const std::size_t fullStop = candidate.find('.');
+    // The extension is in the file's own name: a full stop in a folder's name (~/.local/bin,
+    // /opt/tool-1.2/bin) marks none. Both separators count, as Windows takes either.
+    const std::size_t nameStart = candidate.find_last_of("/\\") + 1;
+    const std::size_t fullStop = candidate.find('.', nameStart);
     if (fullStop == std::string_view::npos) {
         for (const char* extension : {".com", ".exe"}) {
             if (startIfThere(std::string(candidate) + extension)) return true;

@@ -71,10 +71,10 @@ RunOutcome runCommand(std::string_view programName, std::string_view tail,
                       const LookFunction& look, const StartFunction& start,
                       const DriveFunction& selectDrive = {});
 
-// Tries to start one candidate: with ".com", then ".exe" when it holds no full stop; not at
-// all when its first full stop is followed by BAT in any case; else as it is. A name is
-// started only when `look` finds it. The request's program is set for each attempt. True
-// when started.
+// Tries to start one candidate: with ".com", then ".exe" when its file's own name (after
+// the last slash or backslash) holds no full stop; not at all when the first full stop of
+// that name is followed by BAT in any case; else as it is. A name is started only when
+// `look` finds it. The request's program is set for each attempt. True when started.
 bool tryStart(std::string_view candidate, StartRequest& request, const LookFunction& look,
               const StartFunction& start);
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text_width.h"
+
 namespace platform {
 
 std::optional<OptionAnswer> optionAnswer(std::string_view programName, std::string_view about, int argc,
@@ -23,7 +25,7 @@ std::optional<OptionAnswer> optionAnswer(std::string_view programName, std::stri
     const std::string_view refused = first == "--" ? argv[2] : first;
     const bool option = first != "--" && refused.size() > 1 && refused[0] == '-';
     return OptionAnswer{2, "",
-                        name + (option ? ": unknown option '" : ": unexpected argument '") + std::string(refused) +
+                        name + (option ? ": unknown option '" : ": unexpected argument '") + quiz::visibleText(refused) +
                             "'\n" + usage};
 }
 

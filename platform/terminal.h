@@ -44,9 +44,11 @@ struct HandBack {
 // Hands the terminal back now, as the program's own way out does.
 void handBack(const HandBack& handBack);
 
-// From now on a hang-up, interrupt, quit or termination signal (on Windows: Ctrl-C,
-// Ctrl-Break or the closing of the console window) first hands the terminal back and then
-// ends the program as that signal would have (on Windows, Ctrl-C and Ctrl-Break with the
+// From now on every signal whose default action ends the program (hang-up, interrupt,
+// quit, termination, the user, timer and limit signals, a broken pipe, ...; on Windows:
+// Ctrl-C, Ctrl-Break or the closing of the console window) first ends a child's process
+// group that is to be ended, hands the terminal back and then ends the program as that
+// signal would have (on Windows, Ctrl-C and Ctrl-Break with the
 // status of a program ended by Ctrl-C). A stop from the terminal (Ctrl-Z, SIGTSTP) hands
 // the terminal back before the program stops, and writes the resume sequence once it goes
 // on in the foreground. A signal that was ignored at the start stays ignored.

@@ -9,14 +9,10 @@
 
 namespace platform {
 
-namespace {
-
-std::string variable(const char* name) {
+std::string environmentVariable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
 }
-
-}  // namespace
 
 std::string accountName() {
     // The account the system knows the process by, not a name the environment claims.
@@ -34,9 +30,9 @@ std::string hostName() {
 
 std::string stateFolder() {
     // A relative XDG_STATE_HOME is not to be used.
-    const std::string state = variable("XDG_STATE_HOME");
+    const std::string state = environmentVariable("XDG_STATE_HOME");
     if (state.starts_with('/')) return state;
-    std::string home = variable("HOME");
+    std::string home = environmentVariable("HOME");
     if (home.empty()) {
         const passwd* entry = ::getpwuid(::getuid());
         if (entry != nullptr && entry->pw_dir != nullptr) home = entry->pw_dir;

@@ -68,9 +68,8 @@ ChildStart startChild(const ChildProgram& program) {
 
     // A child in a group of its own is not reached by the terminal's signals: a signal that
     // ends this program ends that group too. None may come between the start and that.
-    sigset_t ending, before;
-    sigemptyset(&ending);
-    for (const int signal : endingSignals) sigaddset(&ending, signal);
+    sigset_t before;
+    const sigset_t ending = endingSignals();
     if (program.ownGroup) {
         endOnSignals();
         sigprocmask(SIG_BLOCK, &ending, &before);

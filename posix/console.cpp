@@ -71,7 +71,7 @@ std::optional<TypedLine> SystemConsole::readLine() {
     while (!typed_.ready()) readMore();
     std::optional<TypedInput::Line> taken = typed_.take();
     if (!taken) return std::nullopt;
-    TypedLine line{std::move(taken->text), Echo::None};
+    TypedLine line{std::move(taken->text), Echo::None, taken->cut};
     // A terminal shows what is typed, and the Enter when there was one.
     if (terminalInput_) line.echo = taken->ended ? Echo::TextAndLine : Echo::Text;
     return line;

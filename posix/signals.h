@@ -27,8 +27,10 @@ private:
     struct sigaction previous_ {};
 };
 
-// The hang-up, interrupt, quit and termination signals.
-inline constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+// Every signal whose default action ends the program and that a handler can catch: the
+// hang-up, interrupt, quit and termination signals, the user, timer, limit and broken-pipe
+// signals, the faults and the real-time signals.
+sigset_t endingSignals();
 
 // Installs the handler of the ending signals, once; a signal that is ignored then stays
 // ignored.

@@ -81,9 +81,7 @@ void stopAfterHandingBack(int) {
 class HandlersHeldOff {
 public:
     HandlersHeldOff() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int signal : endingSignals) sigaddset(&held, signal);
+        sigset_t held = endingSignals();
         sigaddset(&held, SIGTSTP);
         sigaddset(&held, SIGCONT);
         sigprocmask(SIG_BLOCK, &held, &before_);
@@ -109,11 +107,30 @@ void setAction(int signal, void (*handler)(int), struct sigaction* previous) {
     sigaction(signal, &action, previous);
 }
 
+sigset_t endingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                             SIGXFSZ, SIGPIPE, SIGIO, SIGSYS, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV})
+        sigaddset(&signals, signal);
+#ifdef SIGSTKFLT
+    sigaddset(&signals, SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+    sigaddset(&signals, SIGPWR);
+#endif
+#ifdef SIGRTMIN
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&signals, signal);
+#endif
+    return signals;
+}
+
 void endOnSignals() {
     if (handlersInstalled) return;
     handlersInstalled = true;
-    for (const int signal : endingSignals)
-        if (!ignored(signal)) setAction(signal, endBySignal);
+    const sigset_t ending = endingSignals();
+    for (int signal = 1; signal < NSIG; ++signal)
+        if (sigismember(&ending, signal) == 1 && !ignored(signal)) setAction(signal, endBySignal);
 }
 
 void setGroupToEnd(pid_t group) { groupToEnd = group; }

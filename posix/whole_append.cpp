@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,8 +102,18 @@ std::optional<AppendProblem> appendLocked(int fd, std::string_view record, const
     if (!earlier.header.empty() && status.st_size > 0) start = startOf(fd, earlier, readable);
     const std::string_view chosen = recordForStart(start, status.st_size == 0, record, earlier);
     const std::string bytes = appendedBytes(endOf(fd, status.st_size, readable), rules.header, chosen);
-    if (platform::writeAll(fd, bytes)) return std::nullopt;
-    AppendProblem problem = systemProblem(errno);
+    // A write past a file size limit (limits.conf, a quota) also sends SIGXFSZ, whose default
+    // action ends the program in the middle of the record; ignored meanwhile, the write
+    // fails with EFBIG as on a full disk, and the record is cut off again.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &before);
+    const bool written = platform::writeAll(fd, bytes);
+    const int error = errno;
+    ::sigaction(SIGXFSZ, &before, nullptr);
+    if (written) return std::nullopt;
+    AppendProblem problem = systemProblem(error);
     problem.partLeft = ::ftruncate(fd, status.st_size) != 0;
     return problem;
 }
@@ -141,6 +152,12 @@ std::string fullPath(const std::string& path) {
     std::string full = std::string(folder) + "/" + path;
     std::free(folder);
     return collapsed(full);
+}
+
+bool sameFile(const std::string& first, const std::string& second) {
+    struct stat one {}, other {};
+    return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
 }
 
 }  // namespace platform

@@ -130,7 +130,7 @@ std::optional<TypedLine> SystemConsole::readLine() {
     std::optional<TypedInput::Line> taken = typed_.take();
     if (!taken) return std::nullopt;
     // The console echoes what is typed, Enter included.
-    return TypedLine{std::move(taken->text), terminalInput_ ? Echo::TextAndLine : Echo::None};
+    return TypedLine{std::move(taken->text), terminalInput_ ? Echo::TextAndLine : Echo::None, taken->cut};
 }
 
 }  // namespace quiz

@@ -21,16 +21,7 @@ constexpr const char* printerNotOpenedText = "the default printer could not be o
 constexpr const char* spoolerRefusedText = "the print spooler refused it";
 
 // The spooler's own words for an error, without the line end; empty for no error.
-std::string spoolerText(DWORD error) {
-    if (error == ERROR_SUCCESS) return "";
-    wchar_t text[512] = L"";
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                        text, 512, nullptr);
-    std::string message = platform::utf8FromWide(std::wstring_view(text, length));
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
-        message.pop_back();
-    return message.empty() ? "error " + std::to_string(error) : message;
-}
+std::string spoolerText(DWORD error) { return error == ERROR_SUCCESS ? "" : platform::systemWords(error); }
 
 template <typename Function>
 Function lookUp(HMODULE module, const char* name) {

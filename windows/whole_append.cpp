@@ -2,6 +2,7 @@
 
 #include "system_output.h"
 #include "whole_append.h"
+#include "wide_text.h"
 
 namespace platform {
 
@@ -11,27 +12,23 @@ using Clock = std::chrono::steady_clock;
 
 // The system's own words for an error, without the full stop and line end.
 std::string errorText(DWORD error) {
-    char text[512] = "";
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                                        text, sizeof text, nullptr);
-    std::string message(text, length);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.' ||
-                                message.back() == ' '))
-        message.pop_back();
+    std::string message = systemWords(error);
+    while (!message.empty() && (message.back() == '.' || message.back() == ' ')) message.pop_back();
     return message.empty() ? "error " + std::to_string(error) : message;
 }
 
 AppendProblem systemProblem(DWORD error) { return {AppendProblem::Kind::System, errorText(error)}; }
 
+
 // Other writers may open the file at the same time: each waits for the lock instead.
 HANDLE openShared(const std::string& file, DWORD access) {
-    return CreateFileA(file.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    return CreateFileW(wideFromUtf8(file).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
 // What stands at a name that could not be opened as a file, when it is something else.
 std::optional<AppendProblem> whatStandsThere(const std::string& file) {
-    const DWORD attributes = GetFileAttributesA(file.c_str());
+    const DWORD attributes = GetFileAttributesW(wideFromUtf8(file).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return AppendProblem{AppendProblem::Kind::SymbolicLink, ""};
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return AppendProblem{AppendProblem::Kind::NotRegularFile, ""};
@@ -152,9 +149,24 @@ std::string pathIn(const std::string& folder, const std::string& name) {
 }
 
 std::string fullPath(const std::string& path) {
-    char full[MAX_PATH];
-    const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-    return collapsed(length > 0 && length < MAX_PATH ? std::string(full, length) : path);
+    wchar_t full[MAX_PATH];
+    const DWORD length = GetFullPathNameW(wideFromUtf8(path).c_str(), MAX_PATH, full, nullptr);
+    return collapsed(length > 0 && length < MAX_PATH ? utf8FromWide(std::wstring_view(full, length)) : path);
+}
+
+bool sameFile(const std::string& first, const std::string& second) {
+    // The file's identity: its volume and its index there, which a folder has too.
+    const auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& information) {
+        const HANDLE handle = CreateFileW(wideFromUtf8(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        const bool known = GetFileInformationByHandle(handle, &information) != FALSE;
+        CloseHandle(handle);
+        return known;
+    };
+    BY_HANDLE_FILE_INFORMATION one{}, other{};
+    return identity(first, one) && identity(second, other) && one.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
+           one.nFileIndexHigh == other.nFileIndexHigh && one.nFileIndexLow == other.nFileIndexLow;
 }
 
 }  // namespace platform

@@ -22,4 +22,14 @@ std::wstring wideFromUtf8(std::string_view text) {
     return out;
 }
 
+std::string systemWords(unsigned long error) {
+    wchar_t text[512] = L"";
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                        text, sizeof text / sizeof text[0], nullptr);
+    std::string message = utf8FromWide(std::wstring_view(text, length));
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
+        message.pop_back();
+    return message.empty() ? "error " + std::to_string(error) : message;
+}
+
 }  // namespace platform

@@ -11,7 +11,11 @@ namespace platform {
 // it was typed.
 std::string utf8FromWide(std::wstring_view text);
 // The programs' UTF-8 text as wide characters; a byte that is not UTF-8 becomes the
-// replacement character.
+// replacement character. Paths too are UTF-8, and go to the wide-character functions so.
 std::wstring wideFromUtf8(std::string_view text);
+
+// The system's own words for an error, without the line end and the blanks after them;
+// "error N" when the system has none.
+std::string systemWords(unsigned long error);
 
 }  // namespace platform

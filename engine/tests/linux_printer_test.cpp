@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <cstdlib>
@@ -349,11 +350,11 @@ std::string longCopy(PrinterChannel& printer) {
 }
 
 TEST_F(SpoolFixture, ACopyThatDoesNotFitLeavesTheFileAsItWasAndTheNoticeSaysThereIsNone) {
-    // A file size limit makes a write fail part-way, as a full disk does.
+    // A file size limit makes a write fail part-way, as a full disk does; its signal, at its
+    // default action, must not end the program in the middle of the copy.
     const std::string before = "old copy\r\n";
     std::ofstream(work("wardexam1.prn")) << before;
     const std::string outcome = inChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{before.size() + 4000, before.size() + 4000};
         setrlimit(RLIMIT_FSIZE, &limit);
         LinuxCopies copies("wardexam1");
@@ -395,6 +396,24 @@ TEST_F(SpoolFixture, AFileTheUserMayAppendToButNotReadTakesTheCopyOnALineOfItsOw
         });
         EXPECT_EQ(outcome, "Saved [" + file.string() + "] [there is no lp program] []");
         EXPECT_EQ(slurp(file), c.after);
+    }
+}
+
+// A copy folder that is the current folder, however it is spelled, is the one file to try:
+// it is named once in the notice, and a locked file is waited for once.
+TEST_F(SpoolFixture, ACopyFolderThatIsTheCurrentFolderIsTriedOnceHoweverItIsSpelled) {
+    fs::create_directory(work("wardexam1.prn"));
+    fs::create_directory_symlink(work(""), root_ / "link-to-work");
+    for (const std::string& folder :
+         {std::string("."), std::string("./"), work("").string() + "/.", std::string("../work"),
+          (root_ / "link-to-work").string(), root_.string() + "//work/"}) {
+        SCOPED_TRACE(folder);
+        SystemPrinter platform;
+        PrinterChannel printer(platform, "wardexam1", folder);
+        const std::string outcome = described(printCopy(printer, "Maria"));
+        EXPECT_TRUE(outcome.starts_with("Lost [") && outcome.ends_with("/wardexam1.prn] [there is no lp program] [it is not a regular file]"))
+            << outcome;
+        EXPECT_EQ(std::count(outcome.begin(), outcome.end(), '['), 3) << "one file tried: " << outcome;
     }
 }
 

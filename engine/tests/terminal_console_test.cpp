@@ -8,6 +8,9 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "bank_text.h"
@@ -116,6 +119,50 @@ void waitUntilAsleep(pid_t thread) {
     }
 }
 
+// An endless line (/dev/zero, a file of one line of gigabytes) must not take all memory: a
+// line keeps its first 64 MiB, the rest of it is read and dropped, and the next line comes
+// whole. A line of 1 GiB is read here with room for 512 MiB.
+TEST(TerminalConsole, ALineLongerThan64MiBKeepsItsFirst64MiBInBoundedMemoryAndTheNextLineComesWhole) {
+    const std::size_t bound = 64 * 1024 * 1024;
+    int typed[2], result[2];
+    ASSERT_EQ(pipe(typed), 0);
+    ASSERT_EQ(pipe(result), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(typed[1]);
+        close(result[0]);
+        const rlimit room{8 * bound, 8 * bound};
+        setrlimit(RLIMIT_AS, &room);
+        const int devNull = open("/dev/null", O_WRONLY);
+        Terminal terminal(typed[0], devNull, ScreenOutput::PlainText);
+        const std::string first = terminal.screen.readLine();
+        const std::string next = terminal.screen.readLine();
+        const std::string report = std::to_string(first.size()) + (first.find_first_not_of('q') == std::string::npos ? " q " : " ? ") + next;
+        _exit(write(result[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    close(typed[0]);
+    close(result[1]);
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &before);
+    const std::string piece(1 << 20, 'q');
+    bool taken = true;
+    for (std::size_t sent = 0; taken && sent < 16 * bound; sent += piece.size())
+        taken = write(typed[1], piece.data(), piece.size()) == static_cast<ssize_t>(piece.size());
+    taken = taken && write(typed[1], "\nnext\n", 6) == 6;
+    close(typed[1]);
+    sigaction(SIGPIPE, &before, nullptr);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    close(result[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(taken) << "the reader ended before the line did";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(report, std::to_string(bound) + " q next");
+}
+
 // An input that an earlier program left non-blocking: a read that would have to wait says
 // "try again", which is no end of the input.
 TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
@@ -150,6 +197,27 @@ TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
         }
         for (const int fd : {keys, input, devNull}) close(fd);
     }
+}
+
+// Ctrl-D after typed letters gives the line without its Enter: the terminal showed the
+// letters but left the cursor on their row, so the screen ends that row itself, and what
+// follows (the next screen, or the shell's prompt) starts on a row of its own.
+TEST(TerminalConsole, ALineEndedByCtrlDOnATerminalEndsItsRow) {
+    int keys = -1, input = -1;
+    ASSERT_EQ(openpty(&keys, &input, nullptr, nullptr, nullptr), 0);
+    Pipes p;
+    {
+        Terminal terminal(input, p.out[1], ScreenOutput::PlainText);
+        quiz::TextScreen& screen = terminal.screen;
+        ASSERT_EQ(write(keys, "Ann\x04\x04", 5), 5);
+        screen.print("NAME");
+        EXPECT_EQ(screen.readLine(), "Ann");
+        EXPECT_EQ(screen.column(), 1);
+        screen.printLine("next");
+        EXPECT_THROW(screen.readLine(), quiz::InputEnded);
+    }
+    EXPECT_EQ(p.written(), "NAME? \nnext\n? ") << "the terminal itself showed \"Ann\"";
+    for (const int fd : {keys, input}) close(fd);
 }
 
 TEST(TerminalConsole, ColoursMapThePcPaletteToEcma48) {
