@@ -2,14 +2,11 @@
 
 #include <ctime>
 #include <optional>
+#include <utility>
 
 #include "account.h"
 #include "log_notice.h"
-#include "print_notice.h"
-#include "printed_copy.h"
 #include "question_lines.h"
-#include "result_screen.h"
-#include "visible_text.h"
 
 namespace quiz {
 
@@ -145,9 +142,13 @@ int runWithLab(const SectionBank& bank, ConsolePlatform& console, PrinterPlatfor
     std::optional<ResultsLog> log;
     if (!lab.resultsLog.empty())
         log.emplace(lab.resultsLog, programName, platform::stateFolder(), platform::accountName(), platform::hostName());
-    TextScreen screen(console);
+    TextScreen screen(console, &errors, programName);
     PrinterChannel printer(printerPlatform, programName, lab.copyFolder);
     return QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);
+}
+
+LabSettings labSettings() {
+    return {platform::environmentVariable("NURSING_EXAMS_COPY_DIR"), platform::environmentVariable("NURSING_EXAMS_RESULTS")};
 }
 
 }  // namespace quiz

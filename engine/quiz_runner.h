@@ -1,20 +1,36 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console_platform.h"
-#include "error_lines.h"
-#include "lab_settings.h"
+#include "console.h"
 #include "printer_channel.h"
-#include "printer_platform.h"
 #include "results_log.h"
 #include "score_tally.h"
 #include "section_bank.h"
 #include "text_screen.h"
 
 namespace quiz {
+
+// The entry of every section program: answers the command line (help, the version, or the
+// refusal of an unknown option or argument), or else runs the bank on the system's console
+// and printer (console_main.cpp; in a browser, the web layer's); returns the program's exit
+// status. Escape sequences and colours go out by the rule of platform::screenOutput; with
+// colours, the terminal gets its default attributes back on leaving and on a terminating
+// signal.
+int runOnConsole(const SectionBank& bank, const char* programName, int argc, char** argv);
+
+// What a school lab's administrator may set in the environment of the section programs.
+struct LabSettings {
+    std::string copyFolder;  // NURSING_EXAMS_COPY_DIR: where copies the spooler does not take go first
+    std::string resultsLog;  // NURSING_EXAMS_RESULTS: the results log; empty: none is written
+};
+
+// The settings from this process's environment (platform::environmentVariable); a variable
+// that is unset or empty sets nothing.
+LabSettings labSettings();
 
 // The main loop of every section program: passes of start screen, greeting, introduction,
 // twenty questions, result screen and copy, until the student leaves with "X".

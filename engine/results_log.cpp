@@ -5,8 +5,7 @@
 #include <utility>
 
 #include "account.h"
-#include "file_problem_text.h"
-#include "visible_text.h"
+#include "text_width.h"
 #include "whole_append.h"
 
 namespace quiz {

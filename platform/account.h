@@ -4,6 +4,11 @@
 
 namespace platform {
 
+// A variable of the process's environment as UTF-8, empty when it is unset: on Windows read
+// in wide characters, as through getenv a folder named beyond the ANSI code page would lose
+// its letters.
+std::string environmentVariable(const char* name);
+
 // The login name of the account that runs the process (its user name on Windows). On POSIX
 // the user's number when the system knows no name for it; empty when nothing is known.
 std::string accountName();

@@ -36,6 +36,12 @@ struct AppendProblem {
     bool partLeft = false;     // System: a part of the record stays in the file, which could not be cut back
 };
 
+// Why the file did not take the record, as the student's notice and the lines on standard
+// error say it: the system's own words, or ours.
+std::string fileProblemText(const AppendProblem& problem);
+
+// Paths are UTF-8 (on Windows, opened and named through the wide-character functions).
+
 // Appends the record at the end of the file, on a line of its own, in one write under an
 // exclusive lock on the file (flock on POSIX, LockFileEx on Windows), so that records of
 // many processes appending at once are neither torn nor interleaved. A new file is made;
@@ -79,5 +85,9 @@ std::string pathIn(const std::string& folder, const std::string& name);
 // The path in full, as the user would type it: from the root (on Windows, the drive), with
 // no separator doubled.
 std::string fullPath(const std::string& path);
+
+// Whether both paths name one existing file or folder, however each is spelled (".",
+// "../here", a symbolic link): the same file on the same device (on Windows, volume).
+bool sameFile(const std::string& first, const std::string& second);
 
 }  // namespace platform

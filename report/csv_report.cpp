@@ -2,7 +2,7 @@
 
 #include "report_outputs.h"
 #include "results_log.h"
-#include "visible_text.h"
+#include "text_width.h"
 
 namespace report {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "report_outputs.h"
-#include "visible_text.h"
+#include "text_width.h"
 
 namespace report {
 

@@ -8,7 +8,8 @@
 #include "report_outputs.h"
 #include "results_reader.h"
 #include "system_output.h"
-#include "visible_text.h"
+#include "terminal.h"
+#include "text_width.h"
 
 namespace {
 
@@ -83,8 +84,10 @@ int main(int argc, char** argv) {
     if (!request.htmlFile.empty() && !writeOut(request.htmlFile, report::htmlReport(totals, facts))) status = 1;
     if (request.csv && !writeOut("-", report::csvReport(totals))) status = 1;
     if (request.htmlFile.empty() && !request.csv) {
-        const bool emphasis = platform::takesEscapes(platform::standardOutput()) && std::getenv("TERM") != nullptr &&
-                              std::string(std::getenv("TERM")) != "dumb";
+        // Bold on a terminal by the programs' rule of TERM; bold is no colour, which NO_COLOR
+        // would leave out.
+        const bool emphasis = platform::screenOutputFor(platform::takesEscapes(platform::standardOutput()),
+                                                        std::getenv("TERM"), nullptr) != platform::ScreenOutput::PlainText;
         if (!writeOut("-", report::textReport(totals, facts, emphasis))) status = 1;
     }
     return status;

@@ -3,8 +3,8 @@
 #include <array>
 #include <cctype>
 
-#include "line_column.h"
 #include "section_banks.h"
+#include "text_width.h"
 
 namespace report {
 

@@ -4,7 +4,7 @@
 
 #include "program_banks.h"
 #include "results_reader.h"
-#include "visible_text.h"
+#include "text_width.h"
 
 namespace report {
 

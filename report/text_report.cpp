@@ -2,17 +2,16 @@
 #include <cmath>
 #include <string_view>
 
-#include "line_column.h"
 #include "report_outputs.h"
+#include "terminal.h"
 #include "text_width.h"
-#include "visible_text.h"
 
 namespace report {
 
 namespace {
 
 constexpr std::string_view bold = "\x1b[1m";
-constexpr std::string_view plain = "\x1b[0m";
+constexpr std::string_view plain = platform::defaultAttributes;
 // The longest bar of the spread of scores, in columns.
 constexpr int longestBar = 50;
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console_platform.h"
+#include "console.h"
 #include "page_screen.h"
-#include "printer_platform.h"
+#include "printer_channel.h"
 #include "section_bank.h"
 
 namespace quiz {

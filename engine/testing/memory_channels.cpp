@@ -76,6 +76,10 @@ std::string MemorySpooler::fullPath(const std::string& file) const {
     return file.starts_with('/') ? file : std::string(folder) + file;
 }
 
+bool MemorySpooler::isCurrentFolder(const std::string& copyFolder) const {
+    return fullPath(pathIn(copyFolder, "x")) == std::string(folder) + "x";
+}
+
 MemoryErrorLines::MemoryErrorLines(bool holdUntilEnd)
     : MemoryErrorLines(std::make_shared<std::vector<std::string>>(), holdUntilEnd) {}
 

@@ -10,10 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "console_platform.h"
-#include "error_lines.h"
+#include "console.h"
 #include "printer_channel.h"
-#include "printer_platform.h"
+#include "quiz_runner.h"
 #include "text_screen.h"
 
 namespace quiz::testing {
@@ -79,6 +78,8 @@ public:
     std::optional<FileProblem> save(const std::string& file, const std::string& job) override;
     std::string pathIn(const std::string& folder, const std::string& name) const override;
     std::string fullPath(const std::string& file) const override;
+    // The current folder as /lab, with or without its slash.
+    bool isCurrentFolder(const std::string& folder) const override;
 
 private:
     std::vector<std::string> jobs_;

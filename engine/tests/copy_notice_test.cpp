@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "memory_channels.h"
-#include "print_notice.h"
-#include "printer_platform.h"
+#include "printer_channel.h"
 #include "quiz_runner.h"
 #include "test_bank.h"
 

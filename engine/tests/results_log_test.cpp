@@ -16,6 +16,11 @@
 #include "results_log.h"
 #include "test_bank.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 using Rows = std::vector<std::string>;
 
@@ -371,5 +376,32 @@ TEST(LogNotice, OutsideTextsReachTheScreenOnlyInTheirVisibleFormAndTheNoticeStar
                                    "Reason: Bad^M.", "This result was kept nowhere.", "Press Enter to go on? ", ""}));
     EXPECT_EQ(screen.reads(), 1) << "the notice reads exactly one entry";
 }
+
+#ifndef _WIN32
+// The students of a lab share one log: a new one lets the group write to it, within what
+// the umask allows, and nobody else read the names in it.
+TEST(ResultsLog, ANewLogIsMadeForTheOwnerAndTheGroupLessTheUmask) {
+    const fs::path folder = fs::temp_directory_path() / ("results-log-mode-test-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    quiz::ScoreTally tally;
+    tally.reset(1, 20);
+    const struct {
+        mode_t umask;
+        unsigned mode;
+    } cases[] = {{002, 0660}, {022, 0640}, {077, 0600}};
+    for (const auto& c : cases) {
+        const fs::path file = folder / ("umask-" + std::to_string(c.umask) + ".csv");
+        const mode_t previous = ::umask(c.umask);
+        const quiz::LogOutcome outcome = quiz::ResultsLog(file.string(), "wardexam1").record({"Ann", tally, 1, 20, "", {}});
+        ::umask(previous);
+        EXPECT_TRUE(outcome.written) << outcome.classProblem;
+        EXPECT_EQ(static_cast<unsigned>(fs::status(file).permissions()), c.mode)
+            << std::oct << "mode 0" << static_cast<unsigned>(fs::status(file).permissions()) << " under umask 0" << c.umask;
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+#endif
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "terminal.h"
 #include "whole_append.h"
 
 #ifndef _WIN32
@@ -191,6 +192,40 @@ TEST_F(AppendFixture, AWriterWaitsForAnotherWritersLockAtMostTheRulesWhile) {
     platform::waitForChild(*holder);
 }
 
+// The paths are UTF-8 on every platform: a folder named beyond ASCII (on Windows, beyond the
+// ANSI code page) takes its records, and its full path keeps its letters.
+TEST_F(AppendFixture, AFileInAFolderNamedBeyondAsciiTakesTheRecordAndKeepsItsName) {
+    for (const std::u8string name : {u8"Jos\u00e9", u8"\u5b66\u751f"}) {
+        const fs::path folder = folder_ / fs::path(name);
+        fs::create_directory(folder);
+        const std::u8string spelled = (folder / "results.csv").u8string();
+        const std::string file(spelled.begin(), spelled.end());
+        SCOPED_TRACE(file);
+        EXPECT_EQ(described(platform::appendWhole(file, record, logRules)), "appended");
+        EXPECT_EQ(slurp(folder / "results.csv"), header + record);
+        EXPECT_EQ(platform::fullPath(file), file);
+        EXPECT_TRUE(platform::sameFile(file, file));
+    }
+}
+
+TEST_F(AppendFixture, OneFolderIsKnownWhateverItsSpelling) {
+    fs::create_directories(at("copies") / "inner");
+    fs::create_directory(at("other"));
+    const std::string copies = at("copies").string();
+    const std::string separator(1, fs::path::preferred_separator);
+    EXPECT_TRUE(platform::sameFile(copies, copies));
+    EXPECT_TRUE(platform::sameFile(copies, copies + separator + "."));
+    EXPECT_TRUE(platform::sameFile(copies, copies + separator + "inner" + separator + ".."));
+    EXPECT_FALSE(platform::sameFile(copies, at("other").string()));
+    EXPECT_FALSE(platform::sameFile(copies, (at("copies") / "inner").string()));
+    EXPECT_FALSE(platform::sameFile(at("missing").string(), at("missing").string())) << "a folder that is not there";
+    const fs::path here = fs::current_path();
+    fs::current_path(at("copies"));
+    EXPECT_TRUE(platform::sameFile(".", copies));
+    EXPECT_TRUE(platform::sameFile(".." + separator + "copies", "."));
+    fs::current_path(here);
+}
+
 #ifdef _WIN32
 
 TEST(CopyPaths, AreWrittenAsTheUserWouldTypeThem) {
@@ -318,19 +353,29 @@ TEST_F(AppendFixture, ANewFileInAGroupsSharedFolderMayBeReadAndWrittenByTheGroup
     EXPECT_EQ(fs::status(kept).permissions(), ownerRw);
 }
 
+// A file size limit (as limits.conf or a quota sets) makes the write fail part-way, as a full
+// disk does; the system then also sends SIGXFSZ, whose default action, like the hand-back's
+// handler, would end the program in the middle of the record.
 TEST_F(AppendFixture, ARecordThatCannotBeWrittenWholeLeavesTheFileAtTheLengthItHad) {
     const fs::path file = at("results.csv");
-    writeFile(file, header);
     const std::string big(10000, 'x');
-    const std::string outcome = inChild([&] {
-        // A file size limit makes the write fail part-way, as a full disk does.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{header.size() + 4000, header.size() + 4000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        return described(platform::appendWhole(file.string(), big, logRules));
-    });
-    EXPECT_EQ(outcome, "File too large");
-    EXPECT_EQ(slurp(file), header);
+    for (const bool handingBack : {false, true}) {
+        SCOPED_TRACE(handingBack ? "handing the terminal back on signals" : "SIGXFSZ at its default");
+        writeFile(file, header);
+        const std::string outcome = inChild([&] {
+            if (handingBack) platform::handBackOnSignals({STDERR_FILENO, "", {}});
+            const rlimit limit{header.size() + 4000, header.size() + 4000};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::string said = described(platform::appendWhole(file.string(), big, logRules));
+            // Afterwards the limit's signal ends the program as before.
+            struct sigaction now {};
+            ::sigaction(SIGXFSZ, nullptr, &now);
+            if (now.sa_handler == SIG_IGN) said += " (SIGXFSZ left ignored)";
+            return said;
+        });
+        EXPECT_EQ(outcome, "File too large");
+        EXPECT_EQ(slurp(file), header);
+    }
 }
 
 TEST_F(AppendFixture, PermissionsDecideForAnUnprivilegedUser) {

@@ -71,7 +71,8 @@ protected:
             ::dup2(out, 1);
             ::dup2(err, 2);
             if (run.fileSizeLimit > 0) {
-                ::signal(SIGXFSZ, SIG_IGN);
+                // The limit's signal keeps its default action, as under limits.conf: a write
+                // past the limit must fail part-way without ending the program.
                 const rlimit limit{static_cast<rlim_t>(run.fileSizeLimit), static_cast<rlim_t>(run.fileSizeLimit)};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
@@ -302,15 +303,16 @@ TEST_P(ResultsLogTest, ALineTheLogCannotTakeGoesToTheStudentsOwnLogANoticeSaysSo
     const int lockedFd = ::open(locked.c_str(), O_RDWR);
     ASSERT_GE(lockedFd, 0);
     ASSERT_EQ(::flock(lockedFd, LOCK_EX), 0);
-    // A log already at the limit of the files the program may write, as on a full disk;
-    // the transcript of the screen stays under it.
+    // A log with room for part of a line under the limit of the files the program may write,
+    // as on a disk that fills up part-way through the line; the transcript of the screen
+    // stays under it.
     const std::string full = work() / "full.csv";
     const std::string filler = std::string(100000, 'x') + "\r\n";
     writeFile(full, header + filler);
     PipedRun nobody;
     nobody.account = Account{65534, 65534, {}};
     PipedRun limited;
-    limited.fileSizeLimit = static_cast<long>(header.size() + filler.size());
+    limited.fileSizeLimit = static_cast<long>(header.size() + filler.size() + 20);
     // Wine shows a program a Linux symbolic link as what it points to, not as the reparse
     // point a Windows link is; a FIFO it does not open as a file at all. Another account,
     // a lock of Linux's and a file size limit are Linux's alone.
@@ -376,6 +378,24 @@ TEST_P(ResultsLogTest, ALineTheLogCannotTakeGoesToTheStudentsOwnLogANoticeSaysSo
     ::close(lockedFd);
     if (!windowsProgram()) {
         EXPECT_FALSE(exists(work() / "elsewhere.csv")) << "the link was followed";
+        EXPECT_TRUE(fileContent(full) == header + filler) << "part of a line stays in the full log";
+    }
+}
+
+// A log in a folder named beyond ASCII (on Windows, beyond the ANSI code page) is written
+// like any other.
+TEST_P(ResultsLogTest, ALogInAFolderNamedBeyondAsciiIsWritten) {
+    for (const std::string folder : {"R\u00e9sultats", "\u5b66\u751f"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directory(work() / folder);
+        const std::string log = work() / (folder + "/results.csv");
+        // Wine reads the variables and names the files in the locale's character set.
+        EXPECT_EQ(runPiped(pass("Maria Lopez", {}, "N"), {"NURSING_EXAMS_RESULTS=" + log, "LC_ALL=C.UTF-8"}), 0);
+        EXPECT_EQ(fileContent(errorsFile()), "");
+        const std::string content = fileContent(log);
+        ASSERT_TRUE(content.starts_with(header)) << content;
+        EXPECT_TRUE(split(lines(content.substr(header.size())).at(0)).rest.starts_with(table().name + ",\"Maria Lopez\",20,0,PASSED,,"))
+            << content;
     }
 }
 
