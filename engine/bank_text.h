@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "line_column.h"
 #include "output_step.h"
 #include "question_item.h"
+#include "text_width.h"
 
 // The vocabulary the section banks are written in, so that a bank reads like the screens
 // and the copy it describes. Everything here is evaluated when the program is compiled.

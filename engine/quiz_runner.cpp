@@ -1,12 +1,12 @@
 #include "quiz_runner.h"
 
+#include <ctime>
 #include <optional>
+#include <utility>
 
-#include "print_notice.h"
-#include "printed_copy.h"
+#include "account.h"
+#include "log_notice.h"
 #include "question_lines.h"
-#include "result_screen.h"
-#include "visible_text.h"
 
 namespace quiz {
 
@@ -41,6 +41,7 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
         return State::NameEntry;
     case State::NameEntry:
         studentName_ = visibleText(screen_.readLine());
+        started_ = isoTime(std::time(nullptr));
         screen_.print(bank.nameReply);
         screen_.print(studentName_);
         screen_.printLine(".");
@@ -54,12 +55,7 @@ QuizRunner::State QuizRunner::step(const SectionBank& bank, State state) {
         askQuestions(bank);
         return State::Result;
     case State::Result:
-        if (log_ != nullptr) {
-            if (const auto problem = log_->record(studentName_, tally_, bank.firstNumber, bank.lastNumber))
-                say(*problem);
-        }
-        return showResultScreen(screen_, bank, tally_, studentName_) == CopyChoice::Copy ? State::Copying
-                                                                                          : State::PassStart;
+        return showResult(bank);
     case State::Copying:
         printCopyOf(bank);
         return State::PassStart;
@@ -94,6 +90,18 @@ QuizRunner::State QuizRunner::afterStartEntry(const SectionBank& bank, std::stri
     return State::StartScreen;
 }
 
+QuizRunner::State QuizRunner::showResult(const SectionBank& bank) {
+    std::optional<LogOutcome> logged;
+    if (log_ != nullptr) {
+        logged = log_->record({studentName_, tally_, bank.firstNumber, bank.lastNumber, started_, answers_});
+        say(logged->errorLine);
+    }
+    const CopyChoice choice = showResultScreen(screen_, bank, tally_, studentName_);
+    // Under the result screen, which stays as it is, before the copy or the next pass.
+    if (logged && !logged->written) showLogNotice(screen_, *logged);
+    return choice == CopyChoice::Copy ? State::Copying : State::PassStart;
+}
+
 void QuizRunner::printCopyOf(const SectionBank& bank) {
     const PrintOutcome outcome = printCopy(screen_, printer_, bank, tally_, studentName_);
     if (outcome.kind == PrintOutcome::Kind::Printed) return;
@@ -112,6 +120,7 @@ void QuizRunner::say(const std::string& errorLine) {
 }
 
 void QuizRunner::askQuestions(const SectionBank& bank) {
+    answers_.clear();
     bool first = true;
     for (const QuestionItem& question : bank.questions) {
         // The first question stands under the introduction; every later one has a screen of its own.
@@ -119,6 +128,7 @@ void QuizRunner::askQuestions(const SectionBank& bank) {
         first = false;
         showQuestion(screen_, question);
         const std::string answer = screen_.readLine();
+        answers_.push_back(visibleText(answer));
         showAfterAnswer(screen_, question);
         if (answer == question.key)
             tally_.recordRight(question.number);
@@ -130,10 +140,15 @@ void QuizRunner::askQuestions(const SectionBank& bank) {
 int runWithLab(const SectionBank& bank, ConsolePlatform& console, PrinterPlatform& printerPlatform,
                const char* programName, const LabSettings& lab, ErrorLines& errors) {
     std::optional<ResultsLog> log;
-    if (!lab.resultsLog.empty()) log.emplace(lab.resultsLog, programName);
-    TextScreen screen(console);
+    if (!lab.resultsLog.empty())
+        log.emplace(lab.resultsLog, programName, platform::stateFolder(), platform::accountName(), platform::hostName());
+    TextScreen screen(console, &errors, programName);
     PrinterChannel printer(printerPlatform, programName, lab.copyFolder);
     return QuizRunner(screen, printer, &errors, log ? &*log : nullptr).run(bank);
+}
+
+LabSettings labSettings() {
+    return {platform::environmentVariable("NURSING_EXAMS_COPY_DIR"), platform::environmentVariable("NURSING_EXAMS_RESULTS")};
 }
 
 }  // namespace quiz

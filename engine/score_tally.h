@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+
+#include "section_bank.h"
+#include "text_screen.h"
 
 namespace quiz {
 
@@ -34,5 +38,24 @@ private:
     int wrong_ = 0;
     std::array<bool, maxNumber + 1> missed_{};
 };
+
+// Prints the name, then from the next zone on `got`, then the right count and `right`, the
+// wrong count and `wrong`, each on a line of its own: the counts of the result screen and
+// of the copy.
+void printCounts(LineColumn& channel, std::string_view name, const ScoreTally& tally, std::string_view got,
+                 std::string_view right, std::string_view wrong);
+
+// What the student chose at the copy question.
+enum class CopyChoice {
+    Copy,     // print the copy, then start over
+    Restart,  // start over at once
+};
+
+// The choice an entry at the copy question makes: only "N" skips the copy.
+CopyChoice copyChoiceFor(std::string_view entry);
+
+// Shows the counts, the verdict and the copy question, and reads the choice.
+CopyChoice showResultScreen(TextScreen& screen, const SectionBank& bank, const ScoreTally& tally,
+                            std::string_view studentName);
 
 }  // namespace quiz

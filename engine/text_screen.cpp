@@ -1,12 +1,30 @@
 #include "text_screen.h"
 
 #include <cstdio>
+#include <utility>
 
-#include "visible_text.h"
+#include "text_width.h"
 
 namespace quiz {
 
-TextScreen::TextScreen(ConsolePlatform& console) : console_(console), form_(console.form()) {}
+ErrorLines::ErrorLines(Writer write, bool holdUntilEnd) : write_(std::move(write)), holdUntilEnd_(holdUntilEnd) {}
+
+ErrorLines::~ErrorLines() { writeHeld(); }
+
+void ErrorLines::say(std::string_view line) {
+    if (holdUntilEnd_)
+        held_.emplace_back(line);
+    else
+        write_(line);
+}
+
+void ErrorLines::writeHeld() {
+    for (const std::string& line : held_) write_(line);
+    held_.clear();
+}
+
+TextScreen::TextScreen(ConsolePlatform& console, ErrorLines* errors, std::string programName)
+    : console_(console), form_(console.form()), errors_(errors), programName_(std::move(programName)) {}
 
 void TextScreen::perform(const OutputStep& step) {
     switch (step.kind) {
@@ -60,6 +78,11 @@ std::string TextScreen::readLine() {
     case Echo::TextAndLine:
         break;
     }
+    if (typed->cut && errors_ != nullptr) {
+        const std::string bytes = std::to_string(longestEntry);
+        errors_->say(programName_ + ": an entry longer than " + bytes + " bytes was cut to its first " + bytes +
+                     " bytes\n");
+    }
     return std::move(typed->text);
 }
 
@@ -77,6 +100,20 @@ std::string timeText(const std::tm& time) {
     char text[40];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.tm_hour, time.tm_min, time.tm_sec);
     return text;
+}
+
+void beginNotice(TextScreen& screen) {
+    if (screen.column() != 1) screen.endLine();
+    screen.printLine("");
+}
+
+void printReason(TextScreen& screen, std::string_view reason) {
+    screen.printLine("Reason: " + visibleText(reason) + ".");
+}
+
+void endNotice(TextScreen& screen) {
+    screen.print("Press Enter to go on");
+    screen.readLine();
 }
 
 }  // namespace quiz

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "terminal.h"
+
 namespace launcher {
 
 int runLauncher(const Environment& environment, const OutputSink& screen, const ScreenForm& form,
@@ -13,7 +15,7 @@ int runLauncher(const Environment& environment, const OutputSink& screen, const 
 
     const RunOutcome outcome = runCommand(programToStart, commandTail, environment, paths, look, start, selectDrive);
     if (outcome == RunOutcome::NothingStarted) errors(notStartedLine);
-    if (form.colours) screen(defaultAttributes);
+    if (form.colours) screen(platform::defaultAttributes);
     return outcome == RunOutcome::NothingStarted ? notStartedStatus : 0;
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
-#include "environment.h"
-#include "output_sink.h"
 #include "run_command.h"
-#include "start_request.h"
 
 namespace launcher {
+
+// Receives one piece of output: the bytes of one write.
+using OutputSink = std::function<void(std::string_view bytes)>;
+
+// What the launcher's help says it does, after its usage line.
+inline constexpr std::string_view about =
+    "Shows a wait message, then starts KESTO with the arguments AIDEXAM /L, found in\n"
+    "the current directory, on the PATH or through the interpreter named in COMSPEC.\n"
+    "See launcher(1).\n";
 
 // The wait message shown before the search.
 inline constexpr std::string_view waitMessage = "   Loading Files please wait ...............";
@@ -22,15 +29,9 @@ struct ScreenForm {
     std::string_view lineEnd = launcher::lineEnd;  // what follows the message
 };
 
-// A terminal or console that shows colours.
-inline constexpr ScreenForm colourScreen{};
-
 // The attributes of the wait message: all attributes off, then light grey on black, so that
 // nothing left on by an earlier program shows.
 inline constexpr std::string_view greyOnBlack = "\x1b[0;37;40m";
-
-// The terminal's default attributes, written last on every way out.
-inline constexpr std::string_view defaultAttributes = "\x1b[0m";
 
 // The program the launcher starts.
 inline constexpr std::string_view programToStart = "KESTO";
@@ -46,7 +47,7 @@ inline constexpr int notStartedStatus = 127;
 
 // The whole run: the wait message and its line end (in light grey on black on a screen
 // with colours), written to the screen in one piece; the search for and start of KESTO with
-// the tail; the default attributes on a screen with colours. Returns the exit status: 0
+// the tail; the terminal's default attributes on a screen with colours. Returns the exit status: 0
 // whatever the started program returned, notStartedStatus (with notStartedLine) when
 // nothing started. Only a name that `look` finds is started. `selectDrive` carries out a
 // drive name on platforms that have drives.

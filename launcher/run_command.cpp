@@ -4,11 +4,15 @@
 #include <utility>
 #include <vector>
 
-#include "letters.h"
-
 namespace launcher {
 
 namespace {
+
+// The character with the letters a to z made upper case; every other character unchanged.
+char upperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether the character is one of the letters A to Z or a to z.
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool isDriveName(std::string_view name) {
     return name.size() == 2 && isLetter(name[0]) && name[1] == ':';
@@ -32,13 +36,28 @@ std::vector<std::string> wordsOf(std::string_view text) {
 
 }  // namespace
 
+std::string findEnvironmentValue(const Environment& environment, std::string_view name) {
+    for (const std::string& entry : environment) {
+        if (entry.size() <= name.size() || entry[name.size()] != '=') continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i) {
+            same = upperLetter(entry[i]) == upperLetter(name[i]);
+        }
+        if (same) return entry.substr(name.size() + 1);
+    }
+    return {};
+}
+
 bool tryStart(std::string_view candidate, StartRequest& request, const LookFunction& look,
               const StartFunction& start) {
     const auto startIfThere = [&](std::string program) {
         request.program = std::move(program);
         return look(request.program) && start(request);
     };
-    const std::size_t fullStop = candidate.find('.');
+    // The extension is in the file's own name: a full stop in a folder's name (~/.local/bin,
+    // /opt/tool-1.2/bin) marks none. Both separators count, as Windows takes either.
+    const std::size_t nameStart = candidate.find_last_of("/\\") + 1;
+    const std::size_t fullStop = candidate.find('.', nameStart);
     if (fullStop == std::string_view::npos) {
         for (const char* extension : {".com", ".exe"}) {
             if (startIfThere(std::string(candidate) + extension)) return true;

@@ -1,12 +1,34 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
-
-#include "environment.h"
-#include "start_request.h"
+#include <vector>
 
 namespace launcher {
+
+// The process environment: entries of the form NAME=value, in their order.
+using Environment = std::vector<std::string>;
+
+// The value of the first entry whose name matches `name` without regard to the case of
+// the letters a to z; the empty text when no entry matches.
+std::string findEnvironmentValue(const Environment& environment, std::string_view name);
+
+// Everything one start attempt is given.
+struct StartRequest {
+    std::string program;                        // full name of the file to start, used as is
+    std::vector<std::string> arguments;         // the program's arguments after its own name
+    const Environment* environment = nullptr;   // the environment the program is given
+};
+
+// Starts the requested program and waits for its end; true when it was started, false when
+// it could not be (missing, not executable, not a loadable program).
+using StartFunction = std::function<bool(const StartRequest&)>;
+
+// Tells, without starting anything, whether the file of that full name is there and may be
+// started; only such a file is given to the StartFunction, so that a search through many
+// folders starts no process for the names that are not there.
+using LookFunction = std::function<bool(const std::string& program)>;
 
 // How a runCommand ended.
 enum class RunOutcome {
@@ -49,10 +71,10 @@ RunOutcome runCommand(std::string_view programName, std::string_view tail,
                       const LookFunction& look, const StartFunction& start,
                       const DriveFunction& selectDrive = {});
 
-// Tries to start one candidate: with ".com", then ".exe" when it holds no full stop; not at
-// all when its first full stop is followed by BAT in any case; else as it is. A name is
-// started only when `look` finds it. The request's program is set for each attempt. True
-// when started.
+// Tries to start one candidate: with ".com", then ".exe" when its file's own name (after
+// the last slash or backslash) holds no full stop; not at all when the first full stop of
+// that name is followed by BAT in any case; else as it is. A name is started only when
+// `look` finds it. The request's program is set for each attempt. True when started.
 bool tryStart(std::string_view candidate, StartRequest& request, const LookFunction& look,
               const StartFunction& start);
 

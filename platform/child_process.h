@@ -1,9 +1,5 @@
 #pragma once
 
-#ifndef _WIN32
-#include <signal.h>
-#endif
-
 #include <chrono>
 #include <optional>
 #include <string>
@@ -24,6 +20,7 @@ struct ChildProgram {
     void* input = nullptr;               // the child's standard input; null: this process's own
 #else
     int input = -1;                      // the child's standard input; -1: this process's own
+    int errorOutput = -1;                // quiet: the child's error output; -1: the null device
 #endif
     bool quiet = false;                  // the child's output and error output go to the null device
     bool ownGroup = false;               // a process group of its own, which endChild ends as a whole, and
@@ -65,19 +62,14 @@ ChildEnd waitForChild(const Child& child,
 void endChild(const Child& child);
 
 // While it lives, the terminal's interrupt and quit keys (Ctrl-C and Ctrl-\; on Windows
-// Ctrl-C and Ctrl-Break) are the child's alone: this process does not end by them.
+// Ctrl-C and Ctrl-Break) are the child's alone: this process does not end by them. One at
+// a time.
 class KeysToChild {
 public:
     KeysToChild();
     ~KeysToChild();
     KeysToChild(const KeysToChild&) = delete;
     KeysToChild& operator=(const KeysToChild&) = delete;
-
-private:
-#ifndef _WIN32
-    struct sigaction interrupt_ {};
-    struct sigaction quit_ {};
-#endif
 };
 
 }  // namespace platform

@@ -38,7 +38,7 @@ std::optional<TypedLine> WebConsole::readLine() {
 
 WebPrinter::WebPrinter(WebConsole& console, Page& page) : console_(console), page_(page) {}
 
-std::optional<std::string> WebPrinter::spool(const std::string&, const std::string& job) {
+std::optional<SpoolProblem> WebPrinter::spool(const std::string&, const std::string& job) {
     console_.handOver();
     page_.offerCopy(job);
     console_.copyOffered();

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console_platform.h"
+#include "console.h"
 #include "page_screen.h"
-#include "printer_platform.h"
+#include "printer_channel.h"
 #include "section_bank.h"
 
 namespace quiz {
@@ -70,7 +70,7 @@ public:
     WebPrinter(WebConsole& console, Page& page);
 
     // Offers the copy in the page and waits for the print dialog to close; always taken.
-    std::optional<std::string> spool(const std::string& title, const std::string& job) override;
+    std::optional<SpoolProblem> spool(const std::string& title, const std::string& job) override;
     // A page keeps no files of its own: the download is the copy's file.
     std::optional<FileProblem> save(const std::string& file, const std::string& job) override;
     std::string fullPath(const std::string& file) const override;

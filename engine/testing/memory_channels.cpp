@@ -54,7 +54,7 @@ std::tm MemoryConsole::now() const {
     return fixed;
 }
 
-std::optional<std::string> MemorySpooler::spool(const std::string& title, const std::string& job) {
+std::optional<SpoolProblem> MemorySpooler::spool(const std::string& title, const std::string& job) {
     jobs_.push_back(job);
     titles_.push_back(title);
     return refusal_;
@@ -74,6 +74,10 @@ std::string MemorySpooler::pathIn(const std::string& copyFolder, const std::stri
 
 std::string MemorySpooler::fullPath(const std::string& file) const {
     return file.starts_with('/') ? file : std::string(folder) + file;
+}
+
+bool MemorySpooler::isCurrentFolder(const std::string& copyFolder) const {
+    return fullPath(pathIn(copyFolder, "x")) == std::string(folder) + "x";
 }
 
 MemoryErrorLines::MemoryErrorLines(bool holdUntilEnd)
@@ -116,6 +120,7 @@ std::string described(const PrintOutcome& outcome) {
         field(outcome.files[i].file);
         field(outcome.files[i].problem);
     }
+    if (!outcome.spoolerMessage.empty()) text += " {" + outcome.spoolerMessage + "}";
     return text;
 }
 

@@ -10,10 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "console_platform.h"
-#include "error_lines.h"
+#include "console.h"
 #include "printer_channel.h"
-#include "printer_platform.h"
+#include "quiz_runner.h"
 #include "text_screen.h"
 
 namespace quiz::testing {
@@ -65,23 +64,28 @@ public:
     const std::vector<std::string>& titles() const { return titles_; }
     // What each save appended, with the file's name as it was opened, as "name: bytes".
     const std::vector<std::string>& saved() const { return saved_; }
-    // From now on the spooler refuses every job for this reason; nothing takes them again.
-    void refuseJobs(std::optional<std::string> reason) { refusal_ = std::move(reason); }
+    // From now on the spooler refuses every job for this reason, saying `message` of it;
+    // nothing takes them again.
+    void refuseJobs(const std::string& reason, const std::string& message = {}) {
+        refusal_ = SpoolProblem{reason, message};
+    }
     // From now on every save fails so; nothing lets them succeed again.
     void failSaves(std::optional<FileProblem> problem) { saveProblem_ = std::move(problem); }
     // From now on every save to the file (as it is opened) fails so.
     void failSavesTo(const std::string& file, FileProblem problem) { fileProblems_[file] = std::move(problem); }
 
-    std::optional<std::string> spool(const std::string& title, const std::string& job) override;
+    std::optional<SpoolProblem> spool(const std::string& title, const std::string& job) override;
     std::optional<FileProblem> save(const std::string& file, const std::string& job) override;
     std::string pathIn(const std::string& folder, const std::string& name) const override;
     std::string fullPath(const std::string& file) const override;
+    // The current folder as /lab, with or without its slash.
+    bool isCurrentFolder(const std::string& folder) const override;
 
 private:
     std::vector<std::string> jobs_;
     std::vector<std::string> titles_;
     std::vector<std::string> saved_;
-    std::optional<std::string> refusal_;
+    std::optional<SpoolProblem> refusal_;
     std::optional<FileProblem> saveProblem_;
     std::map<std::string, FileProblem> fileProblems_;
 };
@@ -145,7 +149,8 @@ public:
 
 // The outcome as one text, so that a message shows every field: the kind, the first copy
 // file, the printer's problem and that file's problem, then each further file and its
-// problem, as "Saved [/lab/quiz.prn] [lp refused it] []".
+// problem, as "Saved [/lab/quiz.prn] [lp refused it] []"; what the spooler said follows in
+// braces when it said anything.
 std::string described(const PrintOutcome& outcome);
 
 }  // namespace quiz::testing

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "memory_channels.h"
-#include "print_notice.h"
-#include "printer_platform.h"
+#include "printer_channel.h"
 #include "quiz_runner.h"
 #include "test_bank.h"
 
@@ -130,6 +129,7 @@ TEST(CopyNotice, OutsideTextsReachTheScreenOnlyInTheirVisibleForm) {
     quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Lost,
                                    "lp refused \x1b[5m",
                                    {{folder + "/quiz.prn", "Disk\xC2\x9B" "full"}, {"/lab/quiz.prn", "Bad\r"}},
+                                   "",
                                    ""});
     EXPECT_EQ(screen.rows(), (Rows{"", "The printer did not take this copy: lp refused ^[[5m.",
                                    "Nor could it be saved in the file", "/home/^[]0;owned^G^[[2J/quiz.prn",
@@ -142,6 +142,7 @@ TEST(CopyNotice, ACopyKeptInTheCurrentFolderAfterTheCopyFolderSaysWhyNotThere) {
     quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved,
                                    "lp refused it",
                                    {{"/srv/copies/quiz.prn", "No such file or directory"}, {"/lab/quiz.prn", ""}},
+                                   "",
                                    ""});
     EXPECT_EQ(screen.rows(), (Rows{"", "The printer did not take this copy: lp refused it.",
                                    "Nor could it be saved in the file", "/srv/copies/quiz.prn",
@@ -152,10 +153,43 @@ TEST(CopyNotice, ACopyKeptInTheCurrentFolderAfterTheCopyFolderSaysWhyNotThere) {
 TEST(CopyNotice, StartsOnARowOfItsOwnUnderWhatTheScreenShows) {
     quiz::testing::MemoryScreen screen({""});
     screen.print("half a row");
-    quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/w/x.prn", ""}}, ""});
+    quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/w/x.prn", ""}}, "", ""});
     EXPECT_EQ(screen.rows(), (Rows{"half a row", "", "The printer did not take this copy: lp refused it.",
                                    "It was saved in the file", "/w/x.prn", "Press Enter to go on? ", ""}));
     EXPECT_EQ(screen.reads(), 1) << "the notice reads exactly one entry";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CopyNotice, WhatTheSpoolerSaidStandsUnderItsReasonAsOneRowInTheVisibleForm) {
+    const std::string wide = "\xE6\xBC\xA2";  // a character two columns wide
+    struct Case {
+        const char* what;
+        std::string said;
+        Rows rows;  // between the reason and the copy file
+    };
+    const Case cases[] = {
+        {"its first line alone, without the line end", "lp: The printer or class does not exist.\r\nlp: more\n",
+         {"lp: The printer or class does not exist."}},
+        {"controls made visible, cut to the row", "lp: \x1b[2J" + std::string(90, 'x'),
+         {"lp: ^[[2J" + std::string(71, 'x')}},
+        {"a wide character that would not fit left out", std::string(79, 'x') + wide + "y",
+         {std::string(79, 'x')}},
+        {"the blanks at its end left out", "lp: no   \n", {"lp: no"}},
+        {"nothing said", "", {}},
+        {"empty lines first", "\r\n\nlp: later\n", {"lp: later"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        quiz::testing::MemoryScreen screen({""});
+        quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/w/x.prn", ""}}, "", c.said});
+        Rows expected{"", "The printer did not take this copy: lp refused it."};
+        expected.insert(expected.end(), c.rows.begin(), c.rows.end());
+        expected.insert(expected.end(), {"It was saved in the file", "/w/x.prn", "Press Enter to go on? ", ""});
+        EXPECT_EQ(screen.rows(), expected);
+    }
 }
 
 }  // namespace

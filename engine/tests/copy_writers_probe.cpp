@@ -6,20 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#ifdef _WIN32
-#include "windows/windows_printer.h"
-using PlatformPrinter = quiz::WindowsPrinter;
-#else
-#include "linux/linux_printer.h"
-using PlatformPrinter = quiz::LinuxPrinter;
-#endif
+#include "printer_channel.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) return 2;
     const std::string file = argv[1];
     const std::string writer = argv[2];
     const int count = std::atoi(argv[3]);
-    PlatformPrinter printer;
+    quiz::SystemPrinter printer;
     int lost = 0;
     for (int copy = 0; copy < count; ++copy) {
         std::string job;

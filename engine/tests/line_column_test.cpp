@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "line_column.h"
 #include "memory_channels.h"
+#include "text_width.h"
 
 using quiz::testing::MemoryScreen;
 

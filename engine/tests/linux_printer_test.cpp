@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <cstdlib>
@@ -15,13 +16,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "linux/linux_printer.h"
 #include "memory_channels.h"
 #include "printer_channel.h"
 
 namespace fs = std::filesystem;
 using quiz::PrintOutcome;
-using quiz::LinuxPrinter;
+using quiz::SystemPrinter;
 using quiz::PrinterChannel;
 using quiz::testing::described;
 
@@ -29,10 +29,10 @@ namespace {
 
 // The printer channel on the Linux printer, as the programs print.
 struct LinuxCopies {
-    LinuxPrinter platform;
+    SystemPrinter platform;
     PrinterChannel printer;
     explicit LinuxCopies(const std::string& program,
-                         std::chrono::milliseconds patience = LinuxPrinter::spoolerPatience)
+                         std::chrono::milliseconds patience = SystemPrinter::spoolerPatience)
         : platform(patience), printer(platform, program) {}
 };
 
@@ -153,13 +153,23 @@ TEST_F(SpoolFixture, WithoutASpoolerTheCopyIsAppendedToTheProgramsFile) {
     EXPECT_EQ(slurp(work("aidexam3.prn")), copyBytes + copyBytes);
 }
 
-TEST_F(SpoolFixture, ARefusedJobGoesToTheFileAsWell) {
+TEST_F(SpoolFixture, ARefusedJobGoesToTheFileAsWellWithWhatLpSaidOnItsErrorOutput) {
     standInLp(1);
     LinuxCopies copies("aidexam3");
     PrinterChannel& printer = copies.printer;
     EXPECT_EQ(described(printCopy(printer, "Maria")),
-              "Saved [" + work("aidexam3.prn").string() + "] [lp refused it] []");
+              "Saved [" + work("aidexam3.prn").string() + "] [lp refused it] [] {some warning\n}")
+        << "lp's error output, not its output";
     EXPECT_EQ(slurp(work("aidexam3.prn")), copyBytes);
+
+    // An lp that says more than a pipe holds before it fails is not stuck on it, and what
+    // it said first is kept.
+    standInLp("/bin/cat > /dev/null\necho 'lp: The printer or class does not exist.' >&2\n"
+              "/usr/bin/head -c 300000 /dev/zero | /usr/bin/tr '\\0' x >&2\nexit 1\n");
+    const PrintOutcome outcome = printCopy(printer, "Maria");
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Saved);
+    EXPECT_TRUE(outcome.spoolerMessage.starts_with("lp: The printer or class does not exist.\nxxx"))
+        << outcome.spoolerMessage.substr(0, 80);
 }
 
 TEST_F(SpoolFixture, ASpoolerThatStopsReadingDoesNotEndTheProgram) {
@@ -281,7 +291,8 @@ TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOw
     PrinterChannel& printer = copies.printer;
         const PrintOutcome outcome = printCopy(printer, "Maria");
         EXPECT_EQ(described(outcome), std::string(c.kind == PrintOutcome::Kind::Saved ? "Saved" : "Lost") + " [" +
-                                          file.string() + "] [lp refused it] [" + c.fileProblem + "]");
+                                          file.string() + "] [lp refused it] [" + c.fileProblem +
+                                          "] {some warning\n}");
         if (c.kind == PrintOutcome::Kind::Saved) {
             EXPECT_EQ(slurp(file), c.content);
             EXPECT_EQ(outcome.errorLine, "");
@@ -303,7 +314,7 @@ TEST_F(SpoolFixture, TheCopyFileTakesCopiesOnlyAsARegularFileAndOnALineOfTheirOw
 }
 
 TEST_F(SpoolFixture, TheCopyFilesFullPathIsWrittenAsTheUserWouldTypeItFromTheRootToo) {
-    LinuxPrinter platform;
+    SystemPrinter platform;
     EXPECT_EQ(platform.fullPath("wardexam1.prn"), work("wardexam1.prn").string());
     fs::current_path("/");
     EXPECT_EQ(platform.fullPath("wardexam1.prn"), "/wardexam1.prn");
@@ -339,11 +350,11 @@ std::string longCopy(PrinterChannel& printer) {
 }
 
 TEST_F(SpoolFixture, ACopyThatDoesNotFitLeavesTheFileAsItWasAndTheNoticeSaysThereIsNone) {
-    // A file size limit makes a write fail part-way, as a full disk does.
+    // A file size limit makes a write fail part-way, as a full disk does; its signal, at its
+    // default action, must not end the program in the middle of the copy.
     const std::string before = "old copy\r\n";
     std::ofstream(work("wardexam1.prn")) << before;
     const std::string outcome = inChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{before.size() + 4000, before.size() + 4000};
         setrlimit(RLIMIT_FSIZE, &limit);
         LinuxCopies copies("wardexam1");
@@ -388,6 +399,24 @@ TEST_F(SpoolFixture, AFileTheUserMayAppendToButNotReadTakesTheCopyOnALineOfItsOw
     }
 }
 
+// A copy folder that is the current folder, however it is spelled, is the one file to try:
+// it is named once in the notice, and a locked file is waited for once.
+TEST_F(SpoolFixture, ACopyFolderThatIsTheCurrentFolderIsTriedOnceHoweverItIsSpelled) {
+    fs::create_directory(work("wardexam1.prn"));
+    fs::create_directory_symlink(work(""), root_ / "link-to-work");
+    for (const std::string& folder :
+         {std::string("."), std::string("./"), work("").string() + "/.", std::string("../work"),
+          (root_ / "link-to-work").string(), root_.string() + "//work/"}) {
+        SCOPED_TRACE(folder);
+        SystemPrinter platform;
+        PrinterChannel printer(platform, "wardexam1", folder);
+        const std::string outcome = described(printCopy(printer, "Maria"));
+        EXPECT_TRUE(outcome.starts_with("Lost [") && outcome.ends_with("/wardexam1.prn] [there is no lp program] [it is not a regular file]"))
+            << outcome;
+        EXPECT_EQ(std::count(outcome.begin(), outcome.end(), '['), 3) << "one file tried: " << outcome;
+    }
+}
+
 TEST_F(SpoolFixture, ACopyFolderTheUserMayNotWriteToLeavesTheCopyToTheCurrentFolder) {
     // As root the permission would not bite: the copy is saved by an unprivileged user.
     const uid_t user = geteuid() == 0 ? 65534 : geteuid();
@@ -399,7 +428,7 @@ TEST_F(SpoolFixture, ACopyFolderTheUserMayNotWriteToLeavesTheCopyToTheCurrentFol
     fs::permissions(copies, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     const std::string outcome = inChild([&] {
         if (setgid(group) != 0 || setuid(user) != 0) return std::string("could not become the user");
-        LinuxPrinter platform;
+        SystemPrinter platform;
         PrinterChannel printer(platform, "aidexam3", copies.string() + "/");
         return described(printCopy(printer, "Maria"));
     });

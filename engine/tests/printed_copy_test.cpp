@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "memory_channels.h"
-#include "printed_copy.h"
+#include "printer_channel.h"
 #include "test_bank.h"
 
 using quiz::ScoreTally;

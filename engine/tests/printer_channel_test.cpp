@@ -6,7 +6,6 @@
 
 #include "memory_channels.h"
 #include "printer_channel.h"
-#include "printer_platform.h"
 
 using quiz::FileProblem;
 using quiz::PrintOutcome;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "memory_channels.h"
-#include "result_screen.h"
+#include "score_tally.h"
 #include "test_bank.h"
 
 using quiz::CopyChoice;

@@ -8,24 +8,26 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "bank_text.h"
-#include "linux/terminal_console.h"
-#include "print_notice.h"
-#include "terminal_sequences.h"
+#include "console.h"
+#include "printer_channel.h"
 #include "text_screen.h"
 
-using quiz::ConsoleOutput;
-using quiz::TerminalConsole;
+using platform::ScreenOutput;
+using quiz::SystemConsole;
 
 namespace {
 
 // The one screen on the Linux console: what the programs run.
 struct Terminal {
-    TerminalConsole console;
+    SystemConsole console;
     quiz::TextScreen screen{console};
-    Terminal(int input, int output, ConsoleOutput style) : console(input, output, style) {}
+    Terminal(int input, int output, ScreenOutput style) : console(input, output, style) {}
 };
 
 const std::string reset = "\x1b[0m";
@@ -58,7 +60,7 @@ struct Pipes {
 
 TEST(TerminalConsole, GathersOutputUntilTheNextRead) {
     Pipes p;
-    Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+    Terminal terminal(p.in[0], p.out[1], ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
     screen.printLine("first");
     screen.print("prompt");
@@ -73,7 +75,7 @@ TEST(TerminalConsole, GathersOutputUntilTheNextRead) {
 TEST(TerminalConsole, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
     Pipes p;
     {
-        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+        Terminal terminal(p.in[0], p.out[1], ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
         screen.printLine(std::string(80, 'a') + "b");
         screen.printLine(std::string(80, 'c'));
@@ -88,7 +90,7 @@ TEST(TerminalConsole, BreaksAfterTheEightiethColumnWhateverTheTerminalsWidth) {
 TEST(TerminalConsole, ReadsLinesOfAnyLengthAndDropsACarriageReturnBeforeTheLineFeed) {
     Pipes p;
     const int devNull = open("/dev/null", O_WRONLY);
-    Terminal terminal(p.in[0], devNull, ConsoleOutput::Full);
+    Terminal terminal(p.in[0], devNull, ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
     const std::string longLine(100000, 'q');
     std::thread typist([&] {
@@ -117,6 +119,50 @@ void waitUntilAsleep(pid_t thread) {
     }
 }
 
+// An endless line (/dev/zero, a file of one line of gigabytes) must not take all memory: a
+// line keeps its first 64 MiB, the rest of it is read and dropped, and the next line comes
+// whole. A line of 1 GiB is read here with room for 512 MiB.
+TEST(TerminalConsole, ALineLongerThan64MiBKeepsItsFirst64MiBInBoundedMemoryAndTheNextLineComesWhole) {
+    const std::size_t bound = 64 * 1024 * 1024;
+    int typed[2], result[2];
+    ASSERT_EQ(pipe(typed), 0);
+    ASSERT_EQ(pipe(result), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(typed[1]);
+        close(result[0]);
+        const rlimit room{8 * bound, 8 * bound};
+        setrlimit(RLIMIT_AS, &room);
+        const int devNull = open("/dev/null", O_WRONLY);
+        Terminal terminal(typed[0], devNull, ScreenOutput::PlainText);
+        const std::string first = terminal.screen.readLine();
+        const std::string next = terminal.screen.readLine();
+        const std::string report = std::to_string(first.size()) + (first.find_first_not_of('q') == std::string::npos ? " q " : " ? ") + next;
+        _exit(write(result[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    close(typed[0]);
+    close(result[1]);
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &before);
+    const std::string piece(1 << 20, 'q');
+    bool taken = true;
+    for (std::size_t sent = 0; taken && sent < 16 * bound; sent += piece.size())
+        taken = write(typed[1], piece.data(), piece.size()) == static_cast<ssize_t>(piece.size());
+    taken = taken && write(typed[1], "\nnext\n", 6) == 6;
+    close(typed[1]);
+    sigaction(SIGPIPE, &before, nullptr);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    close(result[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(taken) << "the reader ended before the line did";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(report, std::to_string(bound) + " q next");
+}
+
 // An input that an earlier program left non-blocking: a read that would have to wait says
 // "try again", which is no end of the input.
 TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
@@ -134,7 +180,7 @@ TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
         fcntl(input, F_SETFL, fcntl(input, F_GETFL) | O_NONBLOCK);
         const int devNull = open("/dev/null", O_WRONLY);
         {
-            Terminal terminal(input, devNull, ConsoleOutput::Full);
+            Terminal terminal(input, devNull, ScreenOutput::Full);
             // The keys come only once the reader waits for them.
             const pid_t reader = gettid();
             std::thread typist([&] {
@@ -153,6 +199,27 @@ TEST(TerminalConsole, WaitsForInputLeftNonBlockingOnAPipeAndOnATerminal) {
     }
 }
 
+// Ctrl-D after typed letters gives the line without its Enter: the terminal showed the
+// letters but left the cursor on their row, so the screen ends that row itself, and what
+// follows (the next screen, or the shell's prompt) starts on a row of its own.
+TEST(TerminalConsole, ALineEndedByCtrlDOnATerminalEndsItsRow) {
+    int keys = -1, input = -1;
+    ASSERT_EQ(openpty(&keys, &input, nullptr, nullptr, nullptr), 0);
+    Pipes p;
+    {
+        Terminal terminal(input, p.out[1], ScreenOutput::PlainText);
+        quiz::TextScreen& screen = terminal.screen;
+        ASSERT_EQ(write(keys, "Ann\x04\x04", 5), 5);
+        screen.print("NAME");
+        EXPECT_EQ(screen.readLine(), "Ann");
+        EXPECT_EQ(screen.column(), 1);
+        screen.printLine("next");
+        EXPECT_THROW(screen.readLine(), quiz::InputEnded);
+    }
+    EXPECT_EQ(p.written(), "NAME? \nnext\n? ") << "the terminal itself showed \"Ann\"";
+    for (const int fd : {keys, input}) close(fd);
+}
+
 TEST(TerminalConsole, ColoursMapThePcPaletteToEcma48) {
     EXPECT_EQ(quiz::colourSequence({quiz::PcColour(4), quiz::PcColour(3)}), "\x1b[31;46m");  // red on cyan
     EXPECT_EQ(quiz::colourSequence({quiz::PcColour(7), quiz::PcColour(0)}), "\x1b[37;40m");
@@ -163,7 +230,7 @@ TEST(TerminalConsole, ColoursMapThePcPaletteToEcma48) {
 TEST(TerminalConsole, ClearBeforeAnyColourSetIsTheTerminalsOwnErase) {
     Pipes p;
     {
-        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+        Terminal terminal(p.in[0], p.out[1], ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
         screen.clear();
     }
@@ -182,7 +249,7 @@ TEST(TerminalConsole, ClearAfterTheSetUpPaintsEveryCellOfTheTerminalInTheBackgro
     tcsetattr(slave, TCSANOW, &raw);
     Pipes p;
     {
-        Terminal terminal(p.in[0], slave, ConsoleOutput::Full);
+        Terminal terminal(p.in[0], slave, ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
         screen.perform(redOnCyan);
         screen.clear();
@@ -238,7 +305,7 @@ TEST(TerminalConsole, AColouredClearPaintsNoMoreThanABoundedAreaWhateverTheWindo
         });
         Pipes p;
         {
-            Terminal terminal(p.in[0], slave, ConsoleOutput::Full);
+            Terminal terminal(p.in[0], slave, ScreenOutput::Full);
             terminal.screen.perform(redOnCyan);
             terminal.screen.clear();
         }
@@ -262,23 +329,23 @@ struct StyleCase {
     bool isTerminal;
     const char* term;
     const char* noColour;
-    ConsoleOutput style;
+    ScreenOutput style;
 };
 
 TEST(TerminalConsole, WritesSequencesOnlyToATerminalThatTermNames) {
     const StyleCase cases[] = {
-        {true, "xterm-256color", nullptr, ConsoleOutput::Full},
-        {true, "linux", "", ConsoleOutput::Full},
-        {true, "xterm", "1", ConsoleOutput::NoColour},
-        {true, "dumb", nullptr, ConsoleOutput::PlainText},
-        {true, "dumb", "1", ConsoleOutput::PlainText},
-        {true, nullptr, nullptr, ConsoleOutput::PlainText},
-        {true, "", nullptr, ConsoleOutput::PlainText},
-        {false, "xterm", nullptr, ConsoleOutput::PlainText},
-        {false, "xterm", "1", ConsoleOutput::PlainText},
+        {true, "xterm-256color", nullptr, ScreenOutput::Full},
+        {true, "linux", "", ScreenOutput::Full},
+        {true, "xterm", "1", ScreenOutput::NoColour},
+        {true, "dumb", nullptr, ScreenOutput::PlainText},
+        {true, "dumb", "1", ScreenOutput::PlainText},
+        {true, nullptr, nullptr, ScreenOutput::PlainText},
+        {true, "", nullptr, ScreenOutput::PlainText},
+        {false, "xterm", nullptr, ScreenOutput::PlainText},
+        {false, "xterm", "1", ScreenOutput::PlainText},
     };
     for (const StyleCase& c : cases) {
-        EXPECT_EQ(quiz::consoleOutputFor(c.isTerminal, c.term, c.noColour), c.style)
+        EXPECT_EQ(platform::screenOutputFor(c.isTerminal, c.term, c.noColour), c.style)
             << c.isTerminal << " " << (c.term ? c.term : "(unset)") << " " << (c.noColour ? c.noColour : "(unset)");
     }
 }
@@ -296,7 +363,7 @@ void paint(quiz::TextScreen& screen) {
 TEST(TerminalConsole, PlainTextHasNoEscapeSequencesAndALineForEachClear) {
     Pipes p;
     {
-        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::PlainText);
+        Terminal terminal(p.in[0], p.out[1], ScreenOutput::PlainText);
     quiz::TextScreen& screen = terminal.screen;
         paint(screen);
         screen.print("name");
@@ -310,7 +377,7 @@ TEST(TerminalConsole, PlainTextHasNoEscapeSequencesAndALineForEachClear) {
 TEST(TerminalConsole, WithoutColourClearsStayButNoColourOrResetIsWritten) {
     Pipes p;
     {
-        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::NoColour);
+        Terminal terminal(p.in[0], p.out[1], ScreenOutput::NoColour);
     quiz::TextScreen& screen = terminal.screen;
         paint(screen);
     }
@@ -319,7 +386,7 @@ TEST(TerminalConsole, WithoutColourClearsStayButNoColourOrResetIsWritten) {
 
 TEST(TerminalConsole, EchoesAnEntryFromANonTerminalWithItsControlsMadeVisible) {
     Pipes p;
-    Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+    Terminal terminal(p.in[0], p.out[1], ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
     const std::string typed = "Eve\x1b]0;PWNED\x07\x1b[5;41m\x9b";
     p.type(typed + "\n");
@@ -337,12 +404,12 @@ struct NoticeCase {
 TEST(TerminalConsole, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
     const NoticeCase cases[] = {
         {"saved",
-         {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/home/ann/aidexam2.prn", ""}}, ""},
+         {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/home/ann/aidexam2.prn", ""}}, "", ""},
          "\r\nThe printer did not take this copy: lp refused it.\r\n"
          "It was saved in the file\r\n/home/ann/aidexam2.prn\r\n"
          "Press Enter to go on? \r\n"},
         {"lost",
-         {quiz::PrintOutcome::Kind::Lost, "there is no lp program", {{"/lab/aidexam2.prn", "it is a symbolic link"}}, ""},
+         {quiz::PrintOutcome::Kind::Lost, "there is no lp program", {{"/lab/aidexam2.prn", "it is a symbolic link"}}, "", ""},
          "\r\nThe printer did not take this copy: there is no lp program.\r\n"
          "Nor could it be saved in the file\r\n/lab/aidexam2.prn\r\nReason: it is a symbolic link.\r\n"
          "There is no copy of this test.\r\n"
@@ -351,7 +418,7 @@ TEST(TerminalConsole, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
     for (const NoticeCase& c : cases) {
         SCOPED_TRACE(c.what);
         Pipes p;
-        Terminal terminal(p.in[0], p.out[1], ConsoleOutput::Full);
+        Terminal terminal(p.in[0], p.out[1], ScreenOutput::Full);
     quiz::TextScreen& screen = terminal.screen;
         p.type("\nnext\n");
         quiz::showPrintNotice(screen, c.outcome);
@@ -363,11 +430,11 @@ TEST(TerminalConsole, ANoticeSaysWhereTheCopyWentAndWaitsForEnter) {
 
 TEST(TerminalConsole, ANoticeStartsOnARowOfItsOwnAndEndsWithTheInput) {
     Pipes p;
-    Terminal terminal(p.in[0], p.out[1], ConsoleOutput::PlainText);
+    Terminal terminal(p.in[0], p.out[1], ScreenOutput::PlainText);
     quiz::TextScreen& screen = terminal.screen;
     screen.print("half a row");
     p.endInput();
-    EXPECT_THROW(quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/w/x.prn", ""}}, ""}),
+    EXPECT_THROW(quiz::showPrintNotice(screen, {quiz::PrintOutcome::Kind::Saved, "lp refused it", {{"/w/x.prn", ""}}, "", ""}),
                  quiz::InputEnded);
     terminal.console.flush();
     EXPECT_EQ(p.written(), "half a row\n\nThe printer did not take this copy: lp refused it.\n"

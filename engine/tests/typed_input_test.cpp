@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "typed_input.h"
+#include "console.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "memory_channels.h"
 #include "quiz_runner.h"
 #include "test_bank.h"
-#include "visible_text.h"
+#include "text_width.h"
 
 namespace {
 

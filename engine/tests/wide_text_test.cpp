@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "windows/wide_text.h"
+#include "wide_text.h"
 
 namespace {
 
@@ -20,14 +20,14 @@ TEST(WideText, WideCharactersAndUtf8AreTheSameText) {
         {L"ab\x1A\r\n", "ab\x1A\r\n"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(quiz::utf8FromWide(c.characters), c.utf8) << c.utf8;
-        EXPECT_EQ(quiz::wideFromUtf8(c.utf8), c.characters) << c.utf8;
+        EXPECT_EQ(platform::utf8FromWide(c.characters), c.utf8) << c.utf8;
+        EXPECT_EQ(platform::wideFromUtf8(c.utf8), c.characters) << c.utf8;
     }
 }
 
 TEST(WideText, WhatIsNotTextBecomesTheReplacementCharacter) {
-    EXPECT_EQ(quiz::wideFromUtf8("a\xFF" "b"), L"a\uFFFD" "b");
-    EXPECT_EQ(quiz::utf8FromWide(L"a\xD800" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(platform::wideFromUtf8("a\xFF" "b"), L"a\uFFFD" "b");
+    EXPECT_EQ(platform::utf8FromWide(L"a\xD800" "b"), "a\xEF\xBF\xBD" "b");
 }
 
 }  // namespace

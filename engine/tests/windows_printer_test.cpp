@@ -13,7 +13,6 @@
 #include <string>
 
 #include "printer_channel.h"
-#include "windows/windows_printer.h"
 
 namespace fs = std::filesystem;
 using quiz::FileProblem;
@@ -75,7 +74,7 @@ TEST(WindowsCopyFile, TakesCopiesOnlyAsARegularFileAndOnALineOfTheirOwn) {
         case Before::FileEndingInCarriageReturn: std::ofstream(file, std::ios::binary) << "old copy\r"; break;
         case Before::Folder: fs::create_directory(file); break;
         }
-        quiz::WindowsPrinter printer;
+        quiz::SystemPrinter printer;
         EXPECT_EQ(described(printer.save(file.string(), job)), c.outcome);
         if (c.before != Before::Folder) {
             EXPECT_EQ(slurp(file), c.content);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "environment.h"
+#include "run_command.h"
 
 namespace launcher {
 namespace {

@@ -51,8 +51,9 @@ TEST(RunCommand, SearchesCurrentFolderThenPathEntriesThenTheInterpreter) {
     EXPECT_EQ(runKesto(environment, starter), RunOutcome::NothingStarted);
     EXPECT_EQ(starter.looked,
               (Names{"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe", "/b/KESTO.com",
-                     "/b/KESTO.exe", "/KESTO.com", "/KESTO.exe", "/c.d/x/KESTO", "/j/KESTO.com",
-                     "/j/KESTO.exe", "/bin/sh"}));
+                     "/b/KESTO.exe", "/KESTO.com", "/KESTO.exe", "/c.d/x/KESTO.com", "/c.d/x/KESTO.exe",
+                     "/e.BAT/f/KESTO.com", "/e.BAT/f/KESTO.exe", "/g.bat/KESTO.com", "/g.bat/KESTO.exe",
+                     "/h.Bath/i/KESTO.com", "/h.Bath/i/KESTO.exe", "/j/KESTO.com", "/j/KESTO.exe", "/bin/sh"}));
     EXPECT_EQ(starter.programs(), Names{}) << "none of them is there";
 }
 
@@ -97,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"/a:/b", "/b/KESTO.com",
                  {"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe", "/b/KESTO.com"}},
         StopCase{"/a/", "/a/KESTO.exe", {"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe"}},
-        StopCase{"./bin", "./bin/KESTO", {"KESTO.com", "KESTO.exe", "./bin/KESTO"}},
+        StopCase{"./bin", "./bin/KESTO.com", {"KESTO.com", "KESTO.exe", "./bin/KESTO.com"}},
+        StopCase{"/home/ann/.local/bin", "/home/ann/.local/bin/KESTO.com",
+                 {"KESTO.com", "KESTO.exe", "/home/ann/.local/bin/KESTO.com"}},
         StopCase{":/a", "/KESTO.exe", {"KESTO.com", "KESTO.exe", "/KESTO.com", "/KESTO.exe"}},
         StopCase{"/a:", "/bin/sh",
                  {"KESTO.com", "KESTO.exe", "/a/KESTO.com", "/a/KESTO.exe", "/bin/sh"}},
@@ -134,8 +137,9 @@ TEST(RunCommand, SplitsPathsAsWindowsWritesThem) {
     EXPECT_EQ(starter.looked,
               (Names{"KESTO.com", "KESTO.exe", "C:\\A\\KESTO.com", "C:\\A\\KESTO.exe",
                      "C:\\B\\KESTO.com", "C:\\B\\KESTO.exe", "\\KESTO.com", "\\KESTO.exe",
-                     "D:/x\\KESTO.com", "D:/x\\KESTO.exe", "C:\\APP.V2\\KESTO",
-                     "C:\\A:B\\KESTO.com", "C:\\A:B\\KESTO.exe"}));
+                     "D:/x\\KESTO.com", "D:/x\\KESTO.exe", "C:\\APP.V2\\KESTO.com", "C:\\APP.V2\\KESTO.exe",
+                     "C:\\OLD.bat\\KESTO.com", "C:\\OLD.bat\\KESTO.exe", "C:\\A:B\\KESTO.com",
+                     "C:\\A:B\\KESTO.exe"}));
 }
 
 TEST(RunCommand, GivesTheWindowsInterpreterTheWholeCommandAfterSlashC) {
@@ -228,13 +232,18 @@ INSTANTIATE_TEST_SUITE_P(
         TryCase{"dir/KESTO", "dir/KESTO.exe", true, {"dir/KESTO.com", "dir/KESTO.exe"}},
         TryCase{"dir/KESTO", "dir/KESTO.exe", true, {"dir/KESTO.com", "dir/KESTO.exe"}, "dir/KESTO.com"},
         TryCase{"dir/KESTO", "", false, {"dir/KESTO.com", "dir/KESTO.exe"}, "dir/KESTO.exe"},
-        TryCase{"app.v2/KESTO", "app.v2/KESTO.com", false, {"app.v2/KESTO"}},
-        TryCase{"app.v2/KESTO", "app.v2/KESTO", true, {"app.v2/KESTO"}},
+        // The full stop counts in the file's own name only, never in its folders.
+        TryCase{"app.v2/KESTO", "app.v2/KESTO.com", true, {"app.v2/KESTO.com"}},
+        TryCase{"app.v2/KESTO", "app.v2/KESTO", false, {"app.v2/KESTO.com", "app.v2/KESTO.exe"}},
+        TryCase{"C:\\APP.V2\\KESTO", "C:\\APP.V2\\KESTO.exe", true, {"C:\\APP.V2\\KESTO.com", "C:\\APP.V2\\KESTO.exe"}},
         TryCase{"KESTO.sh", "KESTO.sh", true, {"KESTO.sh"}},
-        TryCase{"a.ba/KESTO", "", false, {"a.ba/KESTO"}},
-        TryCase{"a.b/c.bat", "a.b/c.bat", true, {"a.b/c.bat"}},
+        TryCase{"a.b/KESTO.sh", "a.b/KESTO.sh", true, {"a.b/KESTO.sh"}},
+        TryCase{"a.ba/KESTO", "", false, {"a.ba/KESTO.com", "a.ba/KESTO.exe"}},
+        TryCase{"a.b/c.bat", "a.b/c.bat", false, {}},
+        TryCase{"a\\c.BAT", "a\\c.BAT", false, {}},
         TryCase{"KESTO.bat", "KESTO.bat", false, {}},
-        TryCase{"x.BaTcH/KESTO", "x.BaTcH/KESTO", false, {}}));
+        TryCase{"KESTO.Batch", "KESTO.Batch", false, {}},
+        TryCase{"x.BaTcH/KESTO", "x.BaTcH/KESTO.com", true, {"x.BaTcH/KESTO.com"}}));
 
 }  // namespace
 }  // namespace launcher

@@ -25,6 +25,12 @@ const std::vector<CommandLineCase>& commandLineCases() {
         {"LoneDash", {"-"}, Refused, "unexpected argument '-'", {}},
         {"EmptyArgument", {""}, Refused, "unexpected argument ''", {}},
         {"OptionAfterEndOfOptions", {"--", "--help"}, Refused, "unexpected argument '--help'", {}},
+        // What is refused is shown in its visible form: it cannot act on the terminal or
+        // split the line.
+        {"ControlsInAnOption", {"--x\x1b[2J\x07"}, Refused, "unknown option '--x^[[2J^G'", {}},
+        {"LineEndInAnArgument", {"one\ntwo"}, Refused, "unexpected argument 'one^Jtwo'", {}},
+        {"C1ControlInAnArgument", {"\xc2\x9b" "31m"}, Refused, "unexpected argument '<9B>31m'", {},
+         "unexpected argument '?31m'"},
     };
     return cases;
 }
@@ -58,7 +64,10 @@ void expectCommandLineOutcome(const CommandLineProgram& program, const CommandLi
         EXPECT_EQ(run.status, 2);
         // Nothing on standard output: no screen and no wait message, so nothing was started.
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, program.name + ": " + commandLine.refusal + lineEnd + usage);
+        EXPECT_EQ(run.err, program.name + ": " +
+                               (program.windows && !commandLine.windowsRefusal.empty() ? commandLine.windowsRefusal
+                                                                                       : commandLine.refusal) +
+                               lineEnd + usage);
         break;
     case CommandLineOutcome::ActsAs: {
         const CommandRun other = runWith(program, commandLine.actsAs);

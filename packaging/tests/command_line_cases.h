@@ -21,6 +21,8 @@ struct CommandLineCase {
     CommandLineOutcome outcome;
     std::string refusal;                 // Refused: the line's text after "PROGRAM: "
     std::vector<std::string> actsAs;     // ActsAs: the other command line
+    std::string windowsRefusal = {};     // Refused, where a Windows program's differs: it gets its
+                                         // arguments in the ANSI code page, which lacks the C1 controls
 };
 
 // The command lines every one of the eight programs is given, on each platform.
@@ -31,6 +33,7 @@ const std::vector<CommandLineCase>& commandLineCases();
 struct CommandLineProgram {
     std::string name;
     std::vector<std::string> command;
+    bool windows = false;  // a Windows program under wine
 };
 
 // Runs the program with the case's command line and checks what it did, every line of

@@ -11,8 +11,8 @@ namespace {
 std::vector<CommandLineProgram> windowsPrograms() {
     std::vector<CommandLineProgram> programs;
     for (const e2e::TestedProgram* program : e2e::testedPrograms())
-        programs.push_back({program->table().name, {E2E_WINE_RUN, program->path}});
-    programs.push_back({"launcher", {E2E_WINE_RUN, WINDOWS_LAUNCHER}});
+        programs.push_back({program->table().name, {E2E_WINE_RUN, program->path}, true});
+    programs.push_back({"launcher", {E2E_WINE_RUN, WINDOWS_LAUNCHER}, true});
     return programs;
 }
 

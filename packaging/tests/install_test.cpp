@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <utility>
 
+#include "command_run.h"
 #include "expected_output.h"
 #include "installed_files.h"
 #include "installed_prefix.h"
@@ -39,6 +40,7 @@ TEST(InstallTest, InstallsThePackagesFilesAndNothingElseOfTheBuild) {
     EXPECT_EQ(filesBelow(installedPrefix()), expected);
     for (const InstalledProgram& program : installedPrograms())
         EXPECT_EQ(modeOf(installed(program.path)), 0755u) << program.path;
+    EXPECT_EQ(modeOf(installed(reportProgram().path)), 0755u);
     for (const std::string& file : expected) {
         const bool program = file.rfind("bin/", 0) == 0 || file.rfind("libexec/", 0) == 0;
         if (!program) {
@@ -160,6 +162,25 @@ TEST_P(FirstOptionTest, TheFirstOfTheTwoOptionsDecides) {
 std::string caseName(const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, FirstOptionTest, ::testing::ValuesIn(optionCases), caseName);
+
+TEST(InstallTest, TheInstalledReportAnswersItsCommandLineAndReadsALog) {
+    const std::string report = installed(reportProgram().path);
+    const CommandRun version = runCommand({report, "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, reportProgram().name + " " + projectVersion + "\n");
+    const CommandRun help = runCommand({report, "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: nursing-exams-report [OPTION]... [LOG]...\n")) << help.out;
+    EXPECT_NE(help.out.find("See nursing-exams-report(1)."), std::string::npos) << help.out;
+
+    const e2e::TempFolder folder("install-report");
+    e2e::writeFile(folder / "results.csv", "ended,program,name,right,wrong,result,missed\r\n"
+                                           "2026-03-09T09:20:00+01:00,aidexam1,\"Ann\",18,2,PASSED,3 14\r\n");
+    const CommandRun read = runCommand({report, folder / "results.csv"});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_TRUE(read.out.starts_with("Class report: 1 pass in 1 log, from 2026-03-09 09:20 to 2026-03-09 09:20.\n"))
+        << read.out;
+}
 
 TEST(InstallTest, TheInstalledLauncherStartsKesto) {
     InstalledProgramRun run;

@@ -27,13 +27,20 @@ const std::vector<InstalledProgram>& installedPrograms() {
     return programs;
 }
 
+const InstalledProgram& reportProgram() {
+    static const InstalledProgram report{"nursing-exams-report", "bin/nursing-exams-report",
+                                         "share/man/man1/nursing-exams-report.1.gz", ""};
+    return report;
+}
+
 void PrintTo(const InstalledProgram& program, std::ostream* out) { *out << program.name; }
 
 std::string programName(const ::testing::TestParamInfo<InstalledProgram>& info) { return info.param.name; }
 
 std::vector<std::string> expectedFiles() {
     const std::string doc = "share/doc/" + packageName + "/";
-    std::vector<std::string> files{doc + "README.md", doc + "copyright", doc + "changelog.gz"};
+    std::vector<std::string> files{doc + "README.md", doc + "copyright", doc + "changelog.gz", labSettingsExample,
+                                   reportProgram().path, reportProgram().manualPage};
     // The overview page, the menu folder and the icon.
     for (const std::string& file : {overviewPage, menuFile, menuDirectory, iconFile}) files.push_back(file);
     for (const InstalledProgram& program : installedPrograms()) {

@@ -23,6 +23,12 @@ struct InstalledProgram {
 // package's own folder.
 const std::vector<InstalledProgram>& installedPrograms();
 
+// The teacher's report of the results logs, a command with a command line of its own.
+const InstalledProgram& reportProgram();
+
+// The example of the lab's settings for every account, for /etc/profile.d.
+inline const std::string labSettingsExample = "share/doc/" + packageName + "/examples/nursing-exams-lab.sh";
+
 // Shows a program in test listings and messages by its name.
 void PrintTo(const InstalledProgram& program, std::ostream* out);
 // The program's name, for the names of tests run once per program.
@@ -36,8 +42,9 @@ inline const std::string menuDirectory = "share/desktop-directories/" + packageN
 // The icon of the menu folder and of the section programs' entries.
 inline const std::string iconFile = "share/icons/hicolor/scalable/apps/" + packageName + ".svg";
 
-// Every file (not folder) that installs, sorted: the programs, their pages and menu
-// entries, the overview page, the menu folder and the icon, and the package's documents.
+// Every file (not folder) that installs, sorted: the programs and the report, their pages
+// and menu entries, the overview page, the menu folder and the icon, and the package's
+// documents with the example of the lab's settings.
 std::vector<std::string> expectedFiles();
 
 // The version every program and the package carry.

@@ -40,6 +40,7 @@ TEST_P(ManualPageTest, ManFindsThePageByTheProgramsName) {
 TEST_P(ManualPageTest, HoldsTheSectionsAReaderLooksFor) {
     const std::string page = e2e::fileContent(source());
     const bool sectionProgram = !GetParam().desktopEntry.empty();
+    const bool report = GetParam().name == reportProgram().name;
     // Each text: a heading, the name line, or words the page must hold.
     std::vector<std::string> expected{
         ".SH NAME\n" + GetParam().name + " \\- ", ".SH SYNOPSIS\n", ".SH DESCRIPTION\n", ".SH OPTIONS\n",
@@ -50,6 +51,12 @@ TEST_P(ManualPageTest, HoldsTheSectionsAReaderLooksFor) {
                                  "NURSING_EXAMS_COPY_DIR", "NURSING_EXAMS_RESULTS"})
             expected.push_back(word);
         expected.push_back(GetParam().name + ".prn");
+        for (const char* word : {"XDG_STATE_HOME", "nursing-exams/results.csv", "%25", "%20", "account", "answers"})
+            expected.push_back(word);
+    } else if (report) {
+        for (const char* word : {"NURSING_EXAMS_RESULTS", "\\-\\-html", "\\-\\-csv", "\\-\\-since", "\\-\\-program",
+                                 ".BR nursing-exams (7)", "%25"})
+            expected.push_back(word);
     } else {
         for (const char* word : {"PATH", "COMSPEC", "KESTO", "/usr/libexec/nursing-exams/launcher"})
             expected.push_back(word);
@@ -59,6 +66,9 @@ TEST_P(ManualPageTest, HoldsTheSectionsAReaderLooksFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ManualPageTest, ::testing::ValuesIn(installedPrograms()), programName);
+// Test names take no hyphen.
+INSTANTIATE_TEST_SUITE_P(Report, ManualPageTest, ::testing::Values(reportProgram()),
+                         [](const ::testing::TestParamInfo<InstalledProgram>&) { return std::string("report"); });
 
 }  // namespace
 }  // namespace packaging

@@ -50,6 +50,9 @@ TEST_F(OverviewPageTest, TellsALabWhatItNeeds) {
         "lpstat \\-d", "lpoptions \\-d", "PROGRAM.prn", "ISO 8601", "advisory lock",
         "apt remove " + packageName, "apt purge " + packageName, "MIT licence",
         "/etc/xdg/menus/applications\\-merged/" + packageName + ".menu",
+        // The shared folder of a lab's group, the example of the settings, and the report.
+        "install \\-d \\-m 2770 \\-g", "/usr/share/doc/" + packageName + "/examples/nursing\\-exams\\-lab.sh",
+        "/etc/profile.d/", "XDG_STATE_HOME", ".BR nursing-exams-report (1)",
     };
     for (const InstalledProgram& program : installedPrograms()) {
         if (program.desktopEntry.empty()) continue;
@@ -83,7 +86,7 @@ TEST_F(OverviewPageTest, ASearchForNursingFindsItAndEverySectionProgram) {
     const CommandRun search =
         runCommand({"env", "MANPATH=" + manuals, "LANG=C", "man", "-C", folder / "man.conf", "-k", "nursing"});
     EXPECT_EQ(search.status, 0) << search.err;
-    std::vector<std::string> expected{packageName};
+    std::vector<std::string> expected{packageName, reportProgram().name};
     for (const InstalledProgram& program : installedPrograms())
         if (!program.desktopEntry.empty()) expected.push_back(program.name);
     std::sort(expected.begin(), expected.end());

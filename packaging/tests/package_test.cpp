@@ -115,7 +115,9 @@ TEST_F(PackageTest, EveryProgramInThePackageRunsAndCarriesThePackagesVersion) {
     const CommandRun unpacked = runCommand({"dpkg-deb", "-x", deb, root.path()});
     ASSERT_EQ(unpacked.status, 0) << unpacked.err;
     const std::string version = field("Version");
-    for (const InstalledProgram& program : installedPrograms()) {
+    std::vector<InstalledProgram> programs = installedPrograms();
+    programs.push_back(reportProgram());
+    for (const InstalledProgram& program : programs) {
         const CommandRun run = runCommand({root / ("usr/" + program.path), "--version"});
         EXPECT_EQ(run.status, 0) << program.name;
         EXPECT_EQ(run.out, program.name + " " + version + "\n");

@@ -1,9 +1,9 @@
 # Makes the zip with cpack in a folder of its own and checks that it holds every section
-# program built in BUILD, the launcher, the text for Windows users and the licence, in one
-# top folder, and nothing else; that no program in it keeps a debugging section (OBJDUMP
+# program built in BUILD, the launcher, the report, the text for Windows users and the
+# licence, in one top folder, and nothing else; that no program in it keeps a debugging section (OBJDUMP
 # is the cross toolchain's objdump); and that both texts end every line with CR LF.
 #   cmake -DBUILD=<build-windows> -DOUT=<folder> -DOBJDUMP=<objdump> -P zip_test.cmake
-set(EXPECTED README.txt LICENSE.txt launcher.exe)
+set(EXPECTED README.txt LICENSE.txt launcher.exe nursing-exams-report.exe)
 file(GLOB built RELATIVE ${BUILD}/sections ${BUILD}/sections/*/*.exe)
 foreach(program ${built})
   get_filename_component(folder ${program} DIRECTORY)

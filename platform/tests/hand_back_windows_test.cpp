@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "hand_back.h"
+#include "terminal.h"
 
 namespace {
 

@@ -7,13 +7,19 @@
 
 #include "child_process.h"
 #include "system_output.h"
+#include "terminal.h"
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <fstream>
 #endif
 
 using Clock = std::chrono::steady_clock;
@@ -203,6 +209,107 @@ TEST(StartChild, TheChildStartsWithNoSignalBlockedAndTheDefaultsWhateverThisProc
     ASSERT_TRUE(start.child);
     EXPECT_EQ(platform::waitForChild(*start.child), platform::ChildEnd::Succeeded);
     sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+}
+#endif
+
+#ifndef _WIN32
+// Whether the process is there and has not ended (a zombie has ended).
+bool running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const std::size_t name = text.rfind(')');
+    return name != std::string::npos && name + 2 < text.size() && text[name + 2] != 'Z';
+}
+
+// How a process that hands its terminal back on signals took one signal.
+struct SignalOutcome {
+    std::string written;     // what it wrote to its terminal
+    int endedBy = 0;         // the signal that ended it; 0: it went on to its own end
+    bool stopped = false;    // it stopped (and was then killed)
+    bool childLeft = false;  // its child, in a process group of its own as lp is, outlived it
+};
+
+// Starts a process that hands its terminal (a pipe here) back on signals and has a child
+// in a process group of its own, and sends it the signal, which it may ignore from its start.
+SignalOutcome outcomeOf(int signal, bool ignoredAtStart) {
+    Pipe terminal, started;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        if (ignoredAtStart) ::signal(signal, SIG_IGN);
+        platform::handBackOnSignals({terminal.write, "back", {}});
+        platform::ChildProgram sleeper;
+        sleeper.program = "/bin/sleep";
+        sleeper.arguments = {"100"};
+        sleeper.quiet = true;
+        sleeper.ownGroup = true;
+        const platform::ChildStart start = platform::startChild(sleeper);
+        if (!start.child) ::_exit(126);
+        const std::string child = std::to_string(start.child->pid);
+        if (!platform::writeAll(started.write, child)) ::_exit(126);
+        started.closeWrite();
+        ::kill(::getpid(), signal);
+        platform::endChild(*start.child);
+        ::_exit(0);
+    }
+    terminal.closeWrite();
+    started.closeWrite();
+    const std::string child = started.readAll();
+    SignalOutcome outcome;
+    int status = 0;
+    ::waitpid(pid, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+        outcome.stopped = true;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    outcome.written = terminal.readAll();
+    if (outcome.stopped) {
+        if (!child.empty()) ::kill(-std::stoi(child), SIGKILL);
+        return outcome;
+    }
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 126) << "the child could not be started";
+    if (WIFSIGNALED(status)) outcome.endedBy = WTERMSIG(status);
+    if (child.empty()) return outcome;
+    const pid_t sleeper = std::stoi(child);
+    const auto deadline = Clock::now() + std::chrono::seconds(3);
+    while (running(sleeper) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    outcome.childLeft = running(sleeper);
+    if (outcome.childLeft) ::kill(sleeper, SIGKILL);
+    return outcome;
+}
+
+// Every signal whose default action ends the program ends it the same way: the child's
+// group ended, the terminal handed back, and then the end by that signal. A signal that was
+// ignored at the start (a program started under nohup) stays ignored.
+TEST(HandBack, EverySignalThatEndsTheProgramHandsBackFirstAndOneIgnoredAtTheStartStaysIgnored) {
+    // The signals of signal(7) whose default action is to end the program (with or without a
+    // core dump), and the real-time signals.
+    std::vector<int> endingSignals{SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                                   SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT,
+                                   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) endingSignals.push_back(signal);
+    for (const int signal : endingSignals) {
+        SCOPED_TRACE(std::to_string(signal) + " " + ::strsignal(signal));
+        const SignalOutcome ended = outcomeOf(signal, false);
+        EXPECT_FALSE(ended.stopped);
+        EXPECT_EQ(ended.written, "back");
+        EXPECT_EQ(ended.endedBy, signal);
+        EXPECT_FALSE(ended.childLeft) << "the child's process group was not ended";
+        const SignalOutcome ignored = outcomeOf(signal, true);
+        EXPECT_EQ(ignored.written, "");
+        EXPECT_EQ(ignored.endedBy, 0);
+        EXPECT_FALSE(ignored.stopped);
+        EXPECT_FALSE(ignored.childLeft);
+    }
+    // A stop from the terminal that was ignored at the start neither stops the program nor
+    // hands the terminal back.
+    const SignalOutcome notStopped = outcomeOf(SIGTSTP, true);
+    EXPECT_FALSE(notStopped.stopped);
+    EXPECT_EQ(notStopped.written, "");
+    EXPECT_EQ(notStopped.endedBy, 0);
 }
 #endif
 

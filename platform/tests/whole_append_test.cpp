@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "terminal.h"
 #include "whole_append.h"
 
 #ifndef _WIN32
@@ -124,6 +125,34 @@ TEST_F(AppendFixture, ARecordGoesOnALineOfItsOwnAfterAHeaderInANewFileAndOnlyInt
     }
 }
 
+TEST_F(AppendFixture, AFileBegunInTheEarlierFormKeepsGettingRecordsOfThatForm) {
+    const std::string earlierHeader = "ended,program\r\n";
+    const std::string earlierRecord = "2026-03-07T14:05:09+01:00,wardexam1\r\n";
+    const platform::EarlierForm earlier{earlierHeader, earlierRecord};
+    struct Case {
+        const char* what;
+        std::optional<std::string> before;  // nothing: no file
+        std::string content;
+    };
+    const Case cases[] = {
+        {"a new file", std::nullopt, header + record},
+        {"an empty file", "", header + record},
+        {"a file begun with the earlier header", earlierHeader + "x\r\n", earlierHeader + "x\r\n" + earlierRecord},
+        {"a file of the earlier header alone, without its line end", "ended,program",
+         "ended,program\r\n" + record},
+        {"a file begun with the present header", header, header + record},
+        {"a file shorter than the earlier header", "x", "x\r\n" + record},
+    };
+    const fs::path file = at("results.csv");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file);
+        if (c.before) writeFile(file, *c.before);
+        EXPECT_EQ(described(platform::appendWhole(file.string(), record, logRules, earlier)), "appended");
+        EXPECT_EQ(slurp(file), c.content);
+    }
+}
+
 // Starts the lock holder on the file and waits until it holds the lock.
 std::optional<platform::Child> holdLock(const fs::path& file, const fs::path& marker, int milliseconds) {
     platform::ChildProgram holder;
@@ -161,6 +190,40 @@ TEST_F(AppendFixture, AWriterWaitsForAnotherWritersLockAtMostTheRulesWhile) {
     EXPECT_EQ(described(platform::appendWhole(file.string(), record, logRules)), "appended");
     EXPECT_EQ(slurp(file), header + record);
     platform::waitForChild(*holder);
+}
+
+// The paths are UTF-8 on every platform: a folder named beyond ASCII (on Windows, beyond the
+// ANSI code page) takes its records, and its full path keeps its letters.
+TEST_F(AppendFixture, AFileInAFolderNamedBeyondAsciiTakesTheRecordAndKeepsItsName) {
+    for (const std::u8string name : {u8"Jos\u00e9", u8"\u5b66\u751f"}) {
+        const fs::path folder = folder_ / fs::path(name);
+        fs::create_directory(folder);
+        const std::u8string spelled = (folder / "results.csv").u8string();
+        const std::string file(spelled.begin(), spelled.end());
+        SCOPED_TRACE(file);
+        EXPECT_EQ(described(platform::appendWhole(file, record, logRules)), "appended");
+        EXPECT_EQ(slurp(folder / "results.csv"), header + record);
+        EXPECT_EQ(platform::fullPath(file), file);
+        EXPECT_TRUE(platform::sameFile(file, file));
+    }
+}
+
+TEST_F(AppendFixture, OneFolderIsKnownWhateverItsSpelling) {
+    fs::create_directories(at("copies") / "inner");
+    fs::create_directory(at("other"));
+    const std::string copies = at("copies").string();
+    const std::string separator(1, fs::path::preferred_separator);
+    EXPECT_TRUE(platform::sameFile(copies, copies));
+    EXPECT_TRUE(platform::sameFile(copies, copies + separator + "."));
+    EXPECT_TRUE(platform::sameFile(copies, copies + separator + "inner" + separator + ".."));
+    EXPECT_FALSE(platform::sameFile(copies, at("other").string()));
+    EXPECT_FALSE(platform::sameFile(copies, (at("copies") / "inner").string()));
+    EXPECT_FALSE(platform::sameFile(at("missing").string(), at("missing").string())) << "a folder that is not there";
+    const fs::path here = fs::current_path();
+    fs::current_path(at("copies"));
+    EXPECT_TRUE(platform::sameFile(".", copies));
+    EXPECT_TRUE(platform::sameFile(".." + separator + "copies", "."));
+    fs::current_path(here);
 }
 
 #ifdef _WIN32
@@ -242,19 +305,77 @@ std::string inChild(Body body) {
     return text;
 }
 
+TEST_F(AppendFixture, ANewFileInAGroupsSharedFolderMayBeReadAndWrittenByTheGroupWhateverTheUmask) {
+    using fs::perms;
+    const fs::path shared = at("shared");
+    const fs::path plain = at("plain");
+    fs::create_directory(shared);
+    fs::create_directory(plain);
+    ASSERT_EQ(::chmod(shared.c_str(), 02770), 0);
+    const AppendRules copyRules{.header = "", .newFileMode = 0666, .lockPatience = std::chrono::milliseconds(2000)};
+    const perms ownerRw = perms::owner_read | perms::owner_write;
+    const perms groupRw = perms::group_read | perms::group_write;
+    struct Case {
+        const char* what;
+        fs::path folder;
+        const AppendRules* rules;
+        mode_t umask;
+        perms mode;
+    };
+    const Case cases[] = {
+        {"a copy file in the shared folder, umask 022", shared, &copyRules, 022, ownerRw | groupRw | perms::others_read},
+        {"a copy file in the shared folder, umask 077", shared, &copyRules, 077, ownerRw | groupRw},
+        {"a log in the shared folder, umask 022", shared, &logRules, 022, ownerRw | groupRw},
+        {"a log in the shared folder, umask 077", shared, &logRules, 077, ownerRw | groupRw},
+        {"a copy file elsewhere, umask 022", plain, &copyRules, 022, ownerRw | perms::group_read | perms::others_read},
+        {"a copy file elsewhere, umask 002", plain, &copyRules, 002, ownerRw | groupRw | perms::others_read},
+        {"a log elsewhere, umask 022", plain, &logRules, 022, ownerRw | perms::group_read},
+        {"a log elsewhere, umask 077", plain, &logRules, 077, ownerRw},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = c.folder / "new.csv";
+        fs::remove(file);
+        const mode_t previous = ::umask(c.umask);
+        EXPECT_EQ(described(platform::appendWhole(file.string(), record, *c.rules)), "appended");
+        const mode_t after = ::umask(previous);
+        EXPECT_EQ(after, c.umask) << "the umask is as it was";
+        EXPECT_EQ(fs::status(file).permissions(), c.mode);
+    }
+
+    // A file that is there keeps its mode, in the shared folder too.
+    const fs::path kept = shared / "kept.csv";
+    writeFile(kept, header);
+    fs::permissions(kept, ownerRw);
+    const mode_t previous = ::umask(022);
+    EXPECT_EQ(described(platform::appendWhole(kept.string(), record, logRules)), "appended");
+    ::umask(previous);
+    EXPECT_EQ(fs::status(kept).permissions(), ownerRw);
+}
+
+// A file size limit (as limits.conf or a quota sets) makes the write fail part-way, as a full
+// disk does; the system then also sends SIGXFSZ, whose default action, like the hand-back's
+// handler, would end the program in the middle of the record.
 TEST_F(AppendFixture, ARecordThatCannotBeWrittenWholeLeavesTheFileAtTheLengthItHad) {
     const fs::path file = at("results.csv");
-    writeFile(file, header);
     const std::string big(10000, 'x');
-    const std::string outcome = inChild([&] {
-        // A file size limit makes the write fail part-way, as a full disk does.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{header.size() + 4000, header.size() + 4000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        return described(platform::appendWhole(file.string(), big, logRules));
-    });
-    EXPECT_EQ(outcome, "File too large");
-    EXPECT_EQ(slurp(file), header);
+    for (const bool handingBack : {false, true}) {
+        SCOPED_TRACE(handingBack ? "handing the terminal back on signals" : "SIGXFSZ at its default");
+        writeFile(file, header);
+        const std::string outcome = inChild([&] {
+            if (handingBack) platform::handBackOnSignals({STDERR_FILENO, "", {}});
+            const rlimit limit{header.size() + 4000, header.size() + 4000};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::string said = described(platform::appendWhole(file.string(), big, logRules));
+            // Afterwards the limit's signal ends the program as before.
+            struct sigaction now {};
+            ::sigaction(SIGXFSZ, nullptr, &now);
+            if (now.sa_handler == SIG_IGN) said += " (SIGXFSZ left ignored)";
+            return said;
+        });
+        EXPECT_EQ(outcome, "File too large");
+        EXPECT_EQ(slurp(file), header);
+    }
 }
 
 TEST_F(AppendFixture, PermissionsDecideForAnUnprivilegedUser) {
@@ -279,6 +400,9 @@ TEST_F(AppendFixture, PermissionsDecideForAnUnprivilegedUser) {
         {"a file the user may append to but not read", "write-only.csv", writeOnly, all, "appended",
          header + "\r\n" + record},
     };
+    // A file whose beginning cannot be read may have been begun in the earlier form, which
+    // every reader of either form can read: it takes the earlier form.
+    const platform::EarlierForm earlier{"ended,program,name\r\n", "earlier\r\n"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path place = at(c.what);
@@ -299,6 +423,14 @@ TEST_F(AppendFixture, PermissionsDecideForAnUnprivilegedUser) {
         fs::permissions(place, all);
         if (c.filePermissions != fs::perms::none) {
             EXPECT_EQ(slurp(file), c.content);
+        }
+        if (c.filePermissions == writeOnly) {
+            EXPECT_EQ(inChild([&] {
+                          if (::setgid(group) != 0 || ::setuid(user) != 0) return std::string("could not become the user");
+                          return described(platform::appendWhole(file.string(), record, logRules, earlier));
+                      }),
+                      "appended");
+            EXPECT_EQ(slurp(file), c.content + "\r\nearlier\r\n");
         }
     }
 }

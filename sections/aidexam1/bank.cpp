@@ -17,10 +17,10 @@ constexpr std::string_view selectLine = "   PLEASE SELECT .";
 constexpr std::string_view fireA = "a. Pull the fire alarm in the hall, then come back for the resident";
 constexpr std::string_view fireB = "b. Stand between the resident and the fire, and put out the flames with";
 constexpr std::string_view fireB2 = "the extinguisher by the door";
-constexpr std::string_view fireC = "c. Call out for help from the doorway, and stay beside the resident until";
-constexpr std::string_view fireC2 = "more staff come";
-constexpr std::string_view fireD = "d. Move the resident out of the room, away from the fire, to a safe place";
-constexpr std::string_view fireD2 = "down the hall";
+constexpr std::string_view fireC = "c. Call out for help from the doorway, and keep the resident safe beside";
+constexpr std::string_view fireC2 = "you until more staff come";
+constexpr std::string_view fireD = "d. Take the resident out of the room, away from the fire, into the hall";
+constexpr std::string_view fireD2 = "and past the fire doors";
 
 // Questions 10 and 14: the copy prints the question line without its leading blank.
 constexpr std::string_view brakesQuestion =
@@ -56,7 +56,7 @@ constexpr auto question3 = question(3, "F", {
     keyLine(trueOrFalseSpacedDashKey),
 });
 
-// With the resident beside the fire, rescue comes first (rescue, alarm, confine, extinguish): going for the alarm leaves him in danger, fighting the fire or staying with him keeps him beside it.
+// With the resident beside the fire, rescue comes first (rescue, alarm, confine, extinguish): out of the room and beyond the fire doors; going for the alarm leaves him in danger, fighting the fire or keeping him beside her keeps him beside it.
 constexpr auto question4 = question(4, "D", {
     shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
     both(" 4.A wastebasket catches fire beside a resident's bed. What is first?"),
@@ -139,15 +139,15 @@ constexpr auto question9 = question(9, "A", {
     keyLine(chooseAToDDashKey),
 });
 
-// The wheel locks are set before the resident stands, so the chair cannot roll away as she sits; locks set once she is in it (b) come too late, the bed stays low so the feet reach the floor (a), and a hold around the neck injures the aide (c).
+// The wheels are locked and the footrests swung out of the way before she stands, so the chair cannot roll and nothing is in the way of her feet; lowered footrests (b) are a thing to trip on as she pivots, the bed stays low so the feet reach the floor (a), and a hold around the neck injures the aide (c).
 constexpr auto question10 = question(10, "D", {
     shown(answerAToDBlankDashHeading),
     shown(indented(1, brakesQuestion)),
     printed(brakesQuestion),
     both("                   a. Raises the bed to working height, to spare the aide's back"),
-    both("                   b. Sets the chair's wheel locks once the resident is in it"),
+    both("                   b. Locks the wheels and lowers the footrests for her feet"),
     both("                   c. Has the resident hold the aide's neck, for a firm grip"),
-    both("                   d. Sets the chair's wheel locks before the resident stands up"),
+    both("                   d. Locks the wheels and swings the footrests out of the way"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -155,8 +155,8 @@ constexpr auto question10 = question(10, "D", {
 // Dementia: one small step named at a time can be followed; the whole plan repeated, a written list of it or reasons given all ask for memory, reading and reasoning the disease has taken.
 constexpr auto question11 = question(11, "D", {
     shown(answerAToDBlankDashHeading),
-    both(" 11. A resident with dementia stands in the hallway looking lost after the aide"),
-    both("     explains the plan for the morning. How should the aide give directions to"),
+    both(" 11. A resident with dementia is getting ready for the day with the aide's help."),
+    both("     She can do much of the care herself. How should the aide give directions to"),
     both("     this resident?"),
     both("                    a. Repeat the whole plan slowly, in a calm and gentle voice"),
     both("                    b. Write the plan on a card that the resident can carry"),
@@ -189,13 +189,13 @@ constexpr auto question13 = question(13, "B", {
     keyLine(chooseAToCCommaDashKey),
 });
 
-// Abuse is reported whether or not the resident remembers it (A true) and whatever the resident asks (B true); it goes first to the nurse, who informs the family, not to the family (C false).
+// Abuse is reported whether or not the resident remembers it (A true) and to the nurse whatever the resident asks (B true); it goes first to the nurse, who informs the family, not to the family (C false).
 constexpr auto question14 = question(14, "3", {
     shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
     shown(indented(1, abuseQuestion)),
     printed(abuseQuestion),
     both("           A. The aide reports it even if the resident soon forgets it happened"),
-    both("           B. The aide reports it even when the resident asks the aide not to"),
+    both("           B. The aide reports it to the nurse even if the resident says not to"),
     both("           C. The aide reports it to the family first, who have a right to know"),
     both(selectLine),
     both("           1. A and C"),

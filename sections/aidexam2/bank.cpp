@@ -16,10 +16,10 @@ constexpr std::string_view answerAToCTwoBlanksHeading =
 
 // Lines whose copy is indented differently from the screen.
 constexpr std::string_view refusalEnd = "asked the aide to give it.";
-constexpr std::string_view thickenedA = "A. Give plain water by spoon, as the thickener is only for meals";
-constexpr std::string_view thickenedB = "B. Give ice chips, which are thick until they melt in the mouth";
-constexpr std::string_view thickenedC = "C. Give water with thickener in it, as with the other drinks";
-constexpr std::string_view thickenedD = "D. Give plain water, and thicken the next glass if a cough starts";
+constexpr std::string_view thickenedA = "A. Give plain water by spoon, since small sips need no thickener";
+constexpr std::string_view thickenedB = "B. Give ice chips, since they count as a solid and not a liquid";
+constexpr std::string_view thickenedC = "C. Give water with thickener stirred in, as for her other drinks";
+constexpr std::string_view thickenedD = "D. Give plain water through a straw, which slows each swallow";
 
 // True: a resident may refuse any care, a planned bath included, whoever asked for it; the aide does not make the resident take it, and tells the nurse.
 constexpr auto question21 = question(21, "T", {
@@ -66,13 +66,13 @@ constexpr auto question24 = question(24, "A", {
     printed(),
 });
 
-// Resident information goes only to the staff caring for the resident now, where no one else hears; a family member's questions go to the nurse (A, B), and an elevator is never private (A).
+// Resident information goes only to the staff caring for the resident now, where no one else hears (C); a hallway is never private, however quietly (A), and her daughter's questions go to the nurse (B).
 constexpr auto question25 = question(25, "C", {
     shown(answerAToCTwoBlanksHeading),
     both("25.Where may the aide talk about a resident's condition?"),
-    both("           A. In the elevator, quietly, with the resident's visiting daughter"),
-    both("           B. In a private room, with the resident's daughter when she visits"),
-    both("           C. In a private room, with the staff caring for the resident today"),
+    both("           A. In the hallway, quietly, with the staff caring for her today"),
+    both("           B. In her room, quietly, with her daughter when she visits"),
+    both("           C. In an office, door shut, with the staff caring for her today"),
     shown(),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashBlankKey),
@@ -140,7 +140,7 @@ constexpr auto question30 = question(30, "D", {
     keyLine(chooseAToDDashKey),
 });
 
-// Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened like the resident's other drinks, between meals too (A); waiting for a cough (D) is too late.
+// Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened like her other drinks; ice chips melt to thin water (B), and a straw speeds thin water to the throat rather than slowing it (D).
 constexpr auto question31 = question(31, "C", {
     shown(answerAToDBlankDashHeading),
     both(" 31. A resident who has trouble swallowing is on thickened liquids and asks for"),
@@ -229,14 +229,14 @@ constexpr auto question36 = question(36, "C", {
     keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// Private mail is the resident's right: it is handed to her sealed and the same day, and opened only when she asks (D); her daughter does not receive it in her place (B), and holding it for the week's mail (A) delays it.
+// Private mail is the resident's right: it is handed to her sealed and the same day, and opened only when she asks (B, D); holding it for the week's mail (A, D) delays it.
 constexpr auto question37 = question(37, "C", {
     shown(answerAToDWideHeading),
     both(" 37.A letter comes for Mrs. Lee, who is alert. What should the aide do with it?"),
     both("            A. Keep it sealed, and give it to her with the week's mail on Friday"),
-    both("            B. Keep it sealed for her daughter, who pays her bills, to collect"),
+    both("            B. Open it for her, as her hands shake, then hand it to her that day"),
     both("            C. Keep it sealed, and give it to her on the day that it arrives"),
-    both("            D. Open it for her, as her hands shake, then give it to her that day"),
+    both("            D. Open it for her, as her hands shake, and give it to her Friday"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D-ANSWER="),

@@ -14,10 +14,10 @@ using namespace aide_series;
 constexpr std::string_view chooseAToCDashPrompt =
     " PLEASE choose A,B,C-TYPE THE LETTER then HIT the <enter> key.";
 
-// True: oil-based products such as petroleum jelly burn readily in oxygen-rich air, so dry lips get a water-based moisturizer instead.
+// True: oil-based products such as petroleum jelly burn readily in oxygen-rich air, so dry lips get a water-based balm instead.
 constexpr auto question41 = question(41, "T", {
     shown("                   TRUE OR FALSE?"),
-    both("41.The dry lips of a resident on oxygen are not treated with petroleum jelly."),
+    both("41.Dry lips of a resident on oxygen get a water-based balm, not petroleum jelly."),
     both(""),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
@@ -34,11 +34,11 @@ constexpr auto question42 = question(42, "T", {
     keyLine(trueOrFalseBlankDashKey),
 });
 
-// True: neglect is failing to give the care a resident needs, so turning given once where the plan calls for it every two hours, with no refusal or other reason reported, is neglect.
+// True: neglect is failing to give the care a resident needs, so leaving a resident unturned for a shift when the plan calls for turning every two hours is a form of neglect.
 constexpr auto question43 = question(43, "T", {
     shown("                   TRUE OR FALSE"),
-    both("43. A resident on a two-hour turning plan who is turned once in an eight-hour"),
-    both("    shift, with no reason reported, has been neglected."),
+    both("43. Leaving a resident on a two-hour turning plan unturned for a whole shift"),
+    both("    is a form of neglect."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
 });
@@ -57,13 +57,13 @@ constexpr auto question44 = question(44, "A", {
     printed(),
 });
 
-// B: an arm below the heart, on a pillow in the lap (A), reads falsely high, and an arm the resident holds up (C) tenses its muscles and reads high too; supported at heart level gives the true reading.
+// B: supported with the upper arm at heart level gives the true reading; an arm below the heart (A) reads falsely high and one raised above it (C) falsely low.
 constexpr auto question45 = question(45, "B", {
     shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
     both("45.Where should the resident's arm be while the aide measures blood pressure?"),
-    both("       A. Supported on a pillow in the lap, below the level of the heart"),
-    both("       B. Supported on a table at the level of the resident's heart"),
-    both("       C. Held up by the resident at the level of the resident's heart"),
+    both("       A. Resting on a pillow in the lap, a little below the level of the heart"),
+    both("       B. Resting on a table, palm up, the upper arm at the level of the heart"),
+    both("       C. Raised on two pillows, palm up, a little above the level of the heart"),
     both(""),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
@@ -112,7 +112,7 @@ constexpr auto question49 = question(49, "C", {
     both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
     both("     A. Catch the first urine in a clean bedpan, pour some in the cup, then wash"),
     both("     B. Clean the area, catch all urine in a bedpan, then pour some in the cup"),
-    both("     C. Wipe the area, let the first urine go into the toilet, then catch some"),
+    both("     C. Clean the area, let the first urine go into the toilet, then catch some"),
     both("        in the cup"),
     shown(chooseAToCDashPrompt),
     keyLine(chooseAToCDashKey),
@@ -144,14 +144,14 @@ constexpr auto question51 = question(51, "C", {
     keyLine(chooseAToDDashKey),
 });
 
-// C: a drooping face and slurred speech are stroke signs, and treatment depends on the time they began, so the nurse is called now and the time written down; rest with the time noted (A) or vital signs taken at once (B) still lose time before the nurse comes.
+// C: a drooping face and slurred speech are stroke signs, and treatment depends on the time they began, so the call light goes on at once and the time is written down; lying her down first (A) or vital signs first (B) lose time before the nurse comes.
 constexpr auto question52 = question(52, "C", {
     shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
     both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
-    both("          A. Let the resident rest, note the time, tell the nurse if it lasts"),
+    both("          A. Help her lie down to rest, note the time, then use the call light"),
     both("          B. Take the pulse and blood pressure at once, then use the call light"),
-    both("          C. Get the nurse now with the call light, and write down the time the"),
-    both("             signs began"),
+    both("          C. Use the call light at once, and write down the time that the signs"),
+    both("             began"),
     both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
     keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
 });
@@ -199,14 +199,14 @@ constexpr auto question55 = question(55, "B", {
     screenBlankInCopy(),
 });
 
-// C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of now; a week of records first (A) delays it, meals brought to her room (B) isolate her further and report a change as a wish, and the family (D) hears it from the nurse, not the aide.
+// C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of now, as the aide saw it; a week of records first (A) delays it, and meals brought to her room (B) or homesickness (D) report the aide's guess at the cause in place of the change.
 constexpr auto question56 = question(56, "C", {
     shown(answerAToDWideHeading),
     both(" 56. A once-social resident now keeps to her room and eats little. The aide:"),
     both("            A. Records her meals for a week, then tells the nurse if still low"),
     both("            B. Brings her meals to her room, and tells the nurse she prefers it"),
-    both("            C. Lets the nurse know that her mood and appetite have changed"),
-    both("            D. Tells her family at once, so that they can visit and cheer her up"),
+    both("            C. Tells the nurse that both her mood and her appetite have changed"),
+    both("            D. Tells the nurse she is homesick and needs a visit from her family"),
     shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
     shown(),
     shown(),

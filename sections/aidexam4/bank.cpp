@@ -82,58 +82,58 @@ constexpr auto question66 = question(66, "C", {
     keyLine(chooseAToCDashKey),
 });
 
-// D: shoes that fit and close over the heel stay on the foot; socks alone (A), slippers open at the heel (B) or shoes a size too large (C), even non-skid, slip on the foot and trip the resident.
+// D: shoes that fit and fasten over the heel stay on the foot; slippers open at the heel (A, B) or anything a size too large (B, C), even non-skid, slip on the foot and trip the resident.
 constexpr auto question67 = question(67, "D", {
     shown(answerAToDBlankDashHeading),
     both("67. Which footwear should a resident wear to walk in the hallway?"),
-    both("    A. Non-skid socks with rubber treads, worn with no shoes over them"),
-    both("    B. Well-fitting non-skid slippers that are open at the heel"),
-    both("    C. Roomy non-skid shoes a size larger, so swollen feet are not squeezed"),
-    both("    D. Well-fitting non-skid shoes that close over the heels with laces"),
+    both("    A. Well-fitting non-skid slippers that slip on easily, open at the heel"),
+    both("    B. Roomy non-skid slippers a size larger, open at the heel"),
+    both("    C. Roomy non-skid shoes a size larger that fasten securely over the heels"),
+    both("    D. Well-fitting non-skid shoes that fasten securely over the heels"),
     shown(chooseAToDBlankDashPrompt),
     blankAfterAnswer(),
     keyLine(chooseAToDBlankDashKey),
     screenBlankInCopy(),
 });
 
-// B: lenses are rinsed in lukewarm water and dried with a soft cloth; a dry tissue (A) grinds grit into them and scratches them, and hot water (C) can ruin the lens coatings and warp the frame.
+// B: lenses are rinsed in lukewarm water and dried with a soft cloth; a paper towel (A, C) has wood fibres that scratch them, and hot water (A) can ruin the lens coatings and warp the frame.
 constexpr auto question68 = question(68, "B", {
     shown(answerAToCBlankDashHeading),
     both("68.A resident asks the aide to clean her eyeglasses. How does the aide do it?"),
-    both("       A. Wipe the dry lenses gently with a tissue, in small circles"),
+    both("       A. Rinse them in hot water to cut the grease, then dry with a paper towel"),
     both("       B. Rinse the lenses in lukewarm water, then dry them with a soft cloth"),
-    both("       C. Rinse the lenses in hot water to cut the grease, then let them air-dry"),
+    both("       C. Rinse the lenses in lukewarm water, then dry them with a paper towel"),
     both(""),
     shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
     keyLine(chooseAToCBlankDashKey),
 });
 
-// D: the foot is patted dry next, between the toes too, since moisture there softens the skin and invites fungus; toes left to air-dry (B) stay damp, brisk rubbing (C) tears thin skin, and lotion (A) waits until the feet are dry and never goes between the toes.
+// D: the foot is patted dry next, between the toes too, since moisture there softens the skin and invites fungus; toes left to air-dry (B, C) stay damp, and brisk rubbing (A, C) tears thin, fragile skin.
 constexpr auto question69 = question(69, "D", {
     shown(answerAToDBlankDashHeading),
     both("69.After washing and rinsing a resident's feet, what should the aide do next?"),
-    both("       A. Rub lotion over the whole foot, between the toes too"),
+    both("       A. Rub the whole foot briskly with a towel, and between the toes too"),
     both("       B. Pat the whole foot dry, but leave the toes to air-dry"),
-    both("       C. Rub the whole foot briskly with a towel until the skin is dry and pink"),
+    both("       C. Rub the whole foot briskly with a towel, but let the toes air-dry"),
     shown("       D. Pat the whole foot dry with a towel, and between the toes too"),
     printed("       D. Gently dry the whole foot, and between the toes too"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
 
-// C: a daily weight is taken at the same time and on the same scale, before breakfast, after voiding, in the gown alone; a meal (A, D), a full bladder (B) and a robe and slippers (B, D) add weight that is not his.
+// C: a daily weight is taken at the same time and on the same scale, before breakfast, after voiding, in the gown alone; a meal (A, D), a full bladder (B, D) and a robe and slippers (B, D) add weight that is not his.
 constexpr auto question70 = question(70, "C", {
     shown(answerAToDBlankDashHeading),
     both(" 70.A resident is weighed every morning on the same scale. The aide weighs him:"),
     both("     A. After breakfast, once he has voided, in his gown"),
     both("     B. Before breakfast, before he has voided, in his gown, robe and slippers"),
     both("     C. Before breakfast, once he has voided, in his gown"),
-    both("     D. After breakfast, once he has voided, in his gown, robe and slippers"),
+    both("     D. After breakfast, before he has voided, in his gown, robe and slippers"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
 
-// C: the tubing is cleaned from the meatus outward, away from the body, so germs are carried away from the urethra, never toward it (D); starting further down (A) leaves the part nearest the meatus uncleaned.
+// C: the tubing is cleaned from the meatus outward, away from the body, so germs are carried away from the urethra, never toward it (B) or back and forth (D); starting further down (A) leaves the part nearest the meatus uncleaned.
 constexpr auto question71 = question(71, "C", {
     shown(answerAToDBlankDashHeading),
     both(" 71. In catheter care, how does the aide clean the tubing?"),
@@ -141,9 +141,9 @@ constexpr auto question71 = question(71, "C", {
     both(""),
     shown("             A. Away from the body, starting four inches down the tubing"),
     printed("             A. From four inches down the tube, away from the body"),
-    both("             B. Back and forth along the first few inches of the tubing"),
+    both("             B. Toward the body, from four inches down up to the meatus"),
     both("             C. Away from the body, starting at the meatus and working down"),
-    both("             D. Toward the body, ending at the meatus"),
+    both("             D. Back and forth along the first few inches of the tubing"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -185,11 +185,11 @@ constexpr auto question74 = question(74, "D", {
     keyLine(chooseAToDBlankDashKey),
 });
 
-// True: a resident with dementia who cannot say he hurts often shows pain by new behavior, such as hitting out, yelling or pacing, so the aide reports it as possible pain instead of putting it down to the dementia.
+// True: a resident with dementia who cannot say he hurts often shows pain by behavior, such as hitting out during care, so he is checked for pain instead of the behavior being put down to the dementia.
 constexpr auto question75 = question(75, "T", {
     shown("  PLEASE SELECT TRUE OR FALSE ?"),
     shown("    which includes the correct answer's."),
-    both("75.Pain is a common cause when a resident with dementia starts hitting out."),
+    both("75.A resident with dementia who hits out during care is checked for pain."),
     both(""),
     shown(),
     shown("   PLEASE TYPE T OR F  -HIT THE <ENTER KEY>"),
@@ -197,24 +197,24 @@ constexpr auto question75 = question(75, "T", {
     keyLine("   PLEASE TYPE T OR F  -ANSWER="),
 });
 
-// B: doing as much as possible for himself keeps a resident's skills and dignity, so the aide gives him time and helps only with what he cannot do; leaving him to struggle alone (A) ignores what he cannot do, and taking over after a minute (C) or before he tries (D) takes the task away.
+// B: doing as much as possible for himself keeps a resident's skills and dignity, so the aide gives him time and helps only with what he cannot do; leaving him to struggle alone (A) ignores what he cannot do, and doing the buttons for him (C) or some before he tries (D) takes the task away.
 constexpr auto question76 = question(76, "B", {
     shown(answerAToDWideHeading),
     both(" 76. After a stroke, a resident struggles to button his shirt. The aide should:"),
-    both("            A. Give him time, and let him finish alone, however long it takes"),
+    both("            A. Give him time, and let him finish alone, so he keeps his skills"),
     both("            B. Give him time, and help with any button he cannot manage"),
-    both("            C. Let him try for a minute, then button the rest for him"),
+    both("            C. Button the shirt for him, then let him put on his shoes alone"),
     both("            D. Do the hard top buttons, then give him time for the rest"),
     shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
     keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
 });
 
-// C: a resident who cannot see needs a knock and to hear who is there before anyone comes near; walking up before the name (A) or touching first (D) startles, and a greeting without a name (B) leaves him guessing who came in.
+// C: a resident who cannot see needs a knock and to hear who is there before anyone comes near; walking up before the name (B) or touching first (D) startles, and no knock (A, D) gives him no warning that someone is at his door.
 constexpr auto question77 = question(77, "C", {
     shown(answerAToDWideHeading),
     both(" 77.When going into the room of a resident who is blind, the aide should:"),
-    both("            A. Knock, walk up to the bedside, then say who she is"),
-    both("            B. Knock, say good morning, then walk up to the bedside"),
+    both("            A. Say who she is from the doorway, then walk up to the bedside"),
+    both("            B. Knock, walk up to the bedside, then say who she is"),
     both("            C. Knock, say who she is, then walk up to the bedside"),
     both("            D. Walk up to the bedside, lightly touch an arm, then say who she is"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),

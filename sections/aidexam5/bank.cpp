@@ -10,12 +10,12 @@ namespace {
 using namespace quiz::bank;
 using namespace aide_series;
 
-// False: under standard precautions all blood is treated as infectious, dried blood too, since hepatitis B lives on in it for days; it is touched only with gloves.
+// False: hepatitis B virus stays able to infect in dried blood for up to a week, which is why dried blood too is treated as infectious and cleaned up with gloves.
 constexpr auto question81 = question(81, "F", {
     shown("                   TRUE OR FALSE?"),
-    both("81.Blood that has dried on a bed rail may be wiped off without gloves, since the"),
-    shown("    germs in it die as it dries."),
-    printed("    germs in it die once it is dry."),
+    both("81.Hepatitis B virus in blood that has dried on a bed rail stops being able to"),
+    shown("    infect anyone within a few hours."),
+    printed("    infect a person within a few hours."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
     screenBlankInCopy(),
@@ -68,27 +68,27 @@ constexpr auto question85 = question(85, "D", {
     keyLine(chooseAToDDashKey),
 });
 
-// C: the aide gives the two walks the plan sets and tells the nurse what she has seen, and the nurse decides; a third walk (A) changes the plan even if the nurse hears of it after, and the aide does not write changes into the care plan (B).
+// C: the aide gives the two walks the plan sets and tells the nurse what she has seen, and the nurse decides; a third walk (A, B) changes the plan even if the nurse hears of it after, and the aide does not write changes into the care plan (B).
 constexpr auto question86 = question(86, "C", {
     shown(answerAToCBlankDashHeading),
     shown("86.Care plan: two walks a day. The resident seems able to do more. The aide:"),
     printed("86.A care plan lists two walks a day. The resident seems fit for more. The aide:"),
     both("      A. Adds a third walk to today's two, then tells the nurse how he did"),
-    both("      B. Takes him on the two walks, and notes in the care plan he can do more"),
+    both("      B. Adds a third walk, and writes in the care plan what she has seen"),
     both("      C. Takes him on the two walks, and tells the nurse what she has seen"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
 });
 
-// D: chest pain with shortness of breath can be a heart attack; the aide summons the nurse with the call light at once and stays. Lying flat (A) makes breathing harder, a pulse first (B) loses time, and going for the nurse (C) leaves him alone.
+// D: chest pain with shortness of breath can be a heart attack; the aide keeps him at rest, summons the nurse with the call light and stays. A walk to bed (A, B) strains the heart, a pulse first (B) loses time, and going for the nurse (C) leaves him alone.
 constexpr auto question87 = question(87, "D", {
     shown(answerAToDBlankDashHeading),
     shown("87.A resident says he has chest pain and is short of breath. The aide should:"),
     printed("87.A resident reports chest pain and trouble breathing. The aide should:"),
-    both("    A. Help him lie flat at once, then use the call light and stay with him"),
-    both("    B. Count his pulse first, then use the call light and stay with him"),
-    both("    C. Go and bring the nurse at once, then stay with him"),
-    both("    D. Use the call light at once, then stay with him until the nurse comes"),
+    both("    A. Walk him to his bed, use the call light, and stay with him there"),
+    both("    B. Walk him to his bed, count his pulse, then use the call light"),
+    both("    C. Keep him at rest where he is, and go to bring the nurse to him"),
+    both("    D. Keep him at rest where he is, use the call light, and stay with him"),
     shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
     blankAfterAnswer(),
     keyLine(chooseAToDBlankDashKey),
@@ -134,16 +134,16 @@ constexpr auto question90 = question(90, "B", {
     keyLine(chooseAToDDashKey),
 });
 
-// A: moving each joint through its range, as far as is comfortable and never forced, keeps it from stiffening; massage (B) does not move the joints, squeezing a ball (C) moves only the hands, and toes pressed down by a tight sheet (D) stiffen in that position.
+// A: moving each joint through its range, as far as is comfortable and never forced, keeps it from stiffening; massage (B) does not move the joints, squeezing a ball (C) moves only the hands, and toes pressed down by a snug sheet (D) stiffen in that position.
 constexpr auto question91 = question(91, "A", {
     shown(answerAToDBlankDashHeading),
     both(" 91.A resident who stays in bed most of the day is at risk of contractures."),
     both("     Which measure helps prevent them?"),
     both(""),
     both("   A. Moving each joint as far as is comfortable, without forcing, each day"),
-    both("   B. Massaging the arms and legs with lotion each day"),
+    both("   B. Massaging the arms and legs with lotion, gently, without pressing, daily"),
     both("   C. Squeezing a soft rubber ball in each hand for a few minutes twice a day"),
-    both("   D. Tucking the top sheet tightly over the toes each night"),
+    both("   D. Tucking the top sheet snugly over the toes each night, to keep them warm"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -171,11 +171,11 @@ constexpr auto question93 = question(93, "T", {
     keyLine(" TRUE OR FALSE-ANSWER="),
 });
 
-// True: a seizure that lasts 5 minutes or more is an emergency whatever the resident's history, which is why the aide times every seizure from its start.
+// True: a seizure that lasts 5 minutes or more is an emergency whatever the resident's history, frequent seizures too, which is why the aide times every seizure from its start.
 constexpr auto question94 = question(94, "T", {
     shown("               TRUE OR FALSE ?"),
-    both(" 94.A seizure that lasts 5 minutes or more is an emergency, even in a resident"),
-    both("    who has seizures often."),
+    both(" 94.A seizure that lasts 5 minutes or more is an emergency for a resident with"),
+    both("    epilepsy who has seizures every week."),
     shown(),
     shown(),
     shown(),
@@ -202,11 +202,11 @@ constexpr auto question95 = question(95, "B", {
     screenBlankInCopy(),
 });
 
-// True: a pressure-relieving mattress spreads the load but does not move the resident, so turning on a schedule goes on.
+// True: a pressure-relieving mattress spreads the load but does not move the resident, so residents on it are turned on a schedule as well.
 constexpr auto question96 = question(96, "T", {
     shown(),
     both(" 96. TRUE OR FALSE ?"),
-    both("    A resident on a pressure-relieving mattress is still turned on a schedule."),
+    both("    Residents on pressure-relieving mattresses are turned on a schedule."),
     both(""),
     shown(),
     shown("  PLEASE TYPE T OR F     - THEN HIT THE <ENTER> KEY"),
@@ -231,12 +231,12 @@ constexpr auto question97 = question(97, "C", {
     screenBlankInCopy(),
 });
 
-// True: a dying resident often breathes through the mouth and takes little fluid, so the mouth dries and cracks fast; mouth care is given at least every 2 hours.
+// True: a dying resident often breathes through the mouth and takes little fluid, so the mouth dries and cracks fast; mouth care is given far more often than the usual morning and evening care.
 constexpr auto question98 = question(98, "T", {
     shown("            TRUE OR FALSE ?"),
     both(" 98.TRUE OR FALSE ?"),
-    shown("    Mouth care is given at least every 2 hours to a dying resident."),
-    printed("    The aide gives a dying resident mouth care at least every 2 hours."),
+    shown("    A dying resident needs mouth care more often than most residents do."),
+    printed("    The aide gives a dying resident mouth care more often than most residents."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFBlankDashKey),
     screenBlankInCopy(),

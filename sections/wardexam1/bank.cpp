@@ -136,14 +136,14 @@ constexpr auto question8 = question(8, "C", {
     screenBlankInCopy(),
 });
 
-// Women, like men, most often have chest discomfort, but they are more likely to have fatigue, nausea, shortness of breath and back or jaw pain; A is the classic picture in both (crushing pressure and arm pain are not likelier in women), B points to the pleura, D to a torn aorta, E to the pericardium.
+// Women are more likely than men to have tiredness, nausea, shortness of breath and back or jaw aching; A is the classic picture in both (crushing pressure and arm pain are not likelier in women), B points to the pleura, D to a torn aorta, E to the pericardium.
 constexpr auto question9 = question(9, "C", {
     both("9. Which heart attack signs are women more likely than men to have?"),
     shown(),
     both("    A. Crushing mid-chest pressure, pain down the left arm, cold sweats, nausea"),
     both("    B. Sharp chest pain, worse on each deep breath, with fever, chills, a cough"),
-    both("    C. Chest discomfort with fatigue, nausea, shortness of breath, and aching in"),
-    both("       the back or jaw"),
+    both("    C. Tiredness, nausea and shortness of breath, with an ache in the back or"),
+    both("       the jaw"),
     both("    D. Sudden tearing chest pain, a weak pulse in one arm, fainting and pallor"),
     both("    E. Chest pain that eases on leaning forward, a low fever and aching muscles"),
     shown(),
@@ -310,15 +310,15 @@ constexpr auto question19 = question(19, "E", {
     screenBlankInCopy(),
 });
 
-// Germs reach a client with too few neutrophils on the hands of whoever comes in, so clean hands for staff and visitors on coming into the room do most; cleaning on the way out (A) protects others, gowns and gloves (B) are for clients who carry germs and add little, a person with a cold stays away even masked (C), and a rectal thermometer (E) can tear the mucosa.
+// Germs reach a client with too few neutrophils on the hands of whoever comes in, so hand hygiene by staff and visitors on coming into the room does most; on the way out (A, E) it protects others, staff alone (C) leave the visitors' hands unclean, and gowns and gloves (B) are for clients who carry germs.
 constexpr auto question20 = question(20, "D", {
     both("20. Which precaution does most to protect a client with severe neutropenia?"),
     shown(),
-    both("    A. Hand hygiene by staff each time they leave the room, after the last task"),
+    both("    A. Hand hygiene by staff and visitors each time they leave the room"),
     both("    B. A gown and gloves for everyone who comes in, as in contact precautions"),
-    both("    C. A mask for staff and visitors with a cold, who then come in as usual"),
-    both("    D. Clean hands for staff and visitors each time they come into the room"),
-    both("    E. A rectal temperature every 4 hours, so that any fever is found early"),
+    both("    C. Hand hygiene by staff each time they come into the room, before any task"),
+    both("    D. Hand hygiene by staff and visitors each time they come into the room"),
+    both("    E. Hand hygiene by staff each time they leave the room, after the last task"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),

@@ -1,4 +1,4 @@
 #include "bank.h"
-#include "console_main.h"
+#include "quiz_runner.h"
 
 int main(int argc, char** argv) { return quiz::runOnConsole(wardexam1::bank(), "wardexam1", argc, argv); }

@@ -53,15 +53,15 @@ constexpr auto question83 = question(83, "D", {
     screenBlankInCopy(),
 });
 
-// Drainage that turns thick and cloudy with spreading redness means infection; clear drainage that wets the dressing early, a crust of dried drainage, soreness in the first days and a narrow pink-red ring at the pin are expected.
+// Drainage that turns thick and cloudy with spreading redness means infection; thin yellowish (serous) drainage that wets the dressing early, a crust of dried drainage, soreness in the first days and a narrow pink, slightly swollen ring on day one are expected.
 constexpr auto question84 = question(84, "B", {
     both("84. Which finding at a skeletal traction pin site suggests an infection?"),
     shown(),
-    both("    A. Clear, watery drainage that wets the dressing in the first two days"),
+    both("    A. Yellowish, watery drainage that wets the dressing in the first two days"),
     both("    B. Drainage turning thick and cloudy, with redness spreading, on day four"),
     both(acrossRows("    C. A hard, yellow-brown crust of dried drainage built up around the pin",
                      "    D. Soreness at the site for the first few days after the pins were placed")),
-    both("    E. A ring of pink-red skin, a few millimeters wide, right around each pin"),
+    both("    E. A narrow ring of pink, slightly swollen skin around each pin on day one"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEBlankDashIndented),
@@ -274,15 +274,15 @@ constexpr auto question97 = question(97, "E", {
     screenBlankInCopy(),
 });
 
-// Phantom limb pain is real pain and is treated now with the client's ordered pain medicine; it is not a mere feeling that passes (A), distraction alone (B) leaves it untreated, pain medicine does help it (D), and the provider's next visit (E) leaves it untreated meanwhile.
+// Phantom limb pain is real pain and is treated now with the client's ordered pain medicine; it is not a mere feeling that passes (A), distraction alone (B) leaves it untreated, ordered pain medicine does help it (D), and the provider's next visit (E) leaves it untreated meanwhile.
 constexpr auto question98 = question(98, "C", {
     both(acrossRows("98. A client whose left leg was amputated says the missing foot is burning and",
                      "    aching. What is the best reply by the nurse?")),
     shown(),
     both("    A. \"That is a common feeling after amputation, and it will pass with time.\""),
     both("    B. \"I believe you. Let me help you think of something else until it passes.\""),
-    both("    C. \"I believe you. Let me get your pain medicine now to help ease that.\""),
-    both("    D. \"That pain is real, but pain medicine cannot reach a foot that is gone.\""),
+    both("    C. \"I believe you. Let me check your ordered pain medicine for that now.\""),
+    both("    D. \"That pain is real, but ordered pain medicine cannot reach a lost foot.\""),
     both("    E. \"That pain is real. I will ask for medicine at the next provider visit.\""),
     shown(),
     shown(chooseAToEThenEnterPrompt),
@@ -291,13 +291,13 @@ constexpr auto question98 = question(98, "C", {
     screenBlankInCopy(),
 });
 
-// Log-rolling turns the body as one unit and keeps the spine straight; turning in two parts (B) twists it, and a raised bed head (C), a trapeze pull (D) or knees drawn to the chest (E) bend it, even when the roll itself is made as one unit.
+// Log-rolling with a pillow between the knees turns the body as one unit and keeps the spine and hips straight; turning in two parts (B) twists it, and a raised bed head (C), a trapeze pull (D) or knees pulled to the chest (E) bend it, even when the roll itself is a log-roll.
 constexpr auto question99 = question(99, "A", {
     both("99. How should the nurse turn a client in bed after spinal fusion surgery?"),
     shown(),
-    both(sideBySide("    A. Log-roll the client as one unit", "D. Have the client pull on a trapeze")),
-    both(sideBySide("    B. Turn the shoulders, then the hips", "E. Roll as one unit, knees to chest")),
-    both("    C. Raise the bed head, then roll as one unit"),
+    both(sideBySide("    A. Log-roll, pillow between the knees", "D. Have the client pull on a trapeze")),
+    both(sideBySide("    B. Turn the shoulders, then the hips", "E. Log-roll, knees pulled to chest")),
+    both("    C. Raise the bed head, then log-roll the client"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEWideIndented),

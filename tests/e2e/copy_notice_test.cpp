@@ -154,6 +154,18 @@ TEST_P(CopyFolderTest, ACopyGoesToTheCopyFolderOrElseToTheCurrentFolderAndTheNot
                   "There is no copy of this test."});
 }
 
+TEST_P(CopyFolderTest, WhatARefusingLpSaysStandsInTheNoticeInTheVisibleForm) {
+    // A message with an escape sequence in it, on two lines, and output on standard output
+    // that is not lp's reason.
+    standInLp("/bin/cat > /dev/null\necho 'request id is none'\n"
+              "printf 'lp: \\033[2Jno such queue\\nlp: and more\\n' >&2\nexit 1\n");
+    StudentTerminal& terminal = start();
+    passWithCopy(terminal);
+    expectNotice(terminal.screen(), {"The printer did not take this copy: lp refused it.", "lp: ^[[2Jno such queue",
+                                     "It was saved in the file", copyFile()});
+    EXPECT_EQ(terminal.transcript().find("\x1b[2Jno"), std::string::npos) << "the sequence reached the terminal";
+}
+
 INSTANTIATE_TEST_SUITE_P(OneProgram, CopyFolderTest, ::testing::ValuesIn(std::vector<const TestedProgram*>{
                                                           testedPrograms().front()}),
                          programName);

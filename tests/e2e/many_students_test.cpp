@@ -94,9 +94,10 @@ void takeWholePass(Student& student, const std::string& copyFile) {
         if (!copyFile.empty()) {
             const EmulatedScreen& screen = terminal.screen();
             const int row = screen.cursor().row;
-            if (row < 4 || screen.row(row) != goOn ||
-                screen.row(row - 3) != "The printer did not take this copy: lp refused it." ||
-                screen.row(row - 1) != copyFile) {
+            // The refusal, lp's own words of it, and the file that kept the copy.
+            if (row < 5 || screen.row(row) != goOn ||
+                screen.row(row - 4) != "The printer did not take this copy: lp refused it." ||
+                !screen.row(row - 3).starts_with("lp: ") || screen.row(row - 1) != copyFile) {
                 student.problem = "no notice of the copy kept in " + copyFile + "; the screen shows:\n" + screen.dump();
                 return;
             }

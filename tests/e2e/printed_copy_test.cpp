@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -145,6 +146,44 @@ TEST_P(SpooledCopyTest, ANameBeyondAsciiIsPrintedAsTyped) {
 
 E2E_FOR_EVERY_PROGRAM(SpooledCopyTest);
 
+// lp's own words in the notice, for one program: the rule lives in the shared printer layer.
+class SpoolerReasonTest : public SpooledCopyTest {};
+
+TEST_P(SpoolerReasonTest, ACopyForAPrinterThatDoesNotExistIsKeptAndTheNoticeGivesLpsOwnReason) {
+    if (windowsProgram()) GTEST_SKIP() << "a Windows program prints through the Windows spooler, not lp";
+    // What lp itself says to the same settings, on the first line of its error output.
+    std::string command = "env -i PATH=/usr/local/bin:/usr/bin:/bin LPDEST=no-such-printer";
+    for (const std::string& entry : scheduler().clientEnvironment()) command += " '" + entry + "'";
+    command += " lp -s < /dev/null 2>&1 > /dev/null";
+    std::string said;
+    if (FILE* lp = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, lp) != nullptr) said += buffer;
+        ::pclose(lp);
+    }
+    said = said.substr(0, said.find('\n'));
+    ASSERT_TRUE(said.starts_with("lp: ")) << said;
+    // The notice's row holds the first 80 columns of it (the screen's rows end without blanks).
+    std::string row = said.substr(0, 80);
+    while (row.ends_with(' ')) row.pop_back();
+
+    StudentTerminal& terminal = startWithSpooler({"LPDEST=no-such-printer"});
+    takeTest(terminal, keys());
+    terminal.enter("Y");
+    terminal.waitForEntry();
+    const EmulatedScreen& screen = terminal.screen();
+    const int cursor = screen.cursor().row;
+    ASSERT_GE(cursor, 5) << screen.dump();
+    EXPECT_EQ(screen.row(cursor - 4), "The printer did not take this copy: lp refused it.") << screen.dump();
+    EXPECT_EQ(screen.row(cursor - 3), row) << screen.dump();
+    EXPECT_EQ(screen.row(cursor - 2), "It was saved in the file") << screen.dump();
+    EXPECT_EQ(screen.row(cursor - 1), copyFile()) << screen.dump();
+    EXPECT_NE(fileContent(copyFile()).find(studentName), std::string::npos);
+    EXPECT_TRUE(scheduler().jobs().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OneProgram, SpoolerReasonTest, ::testing::Values(testedPrograms().front()), programName);
+
 class FallbackCopyTest : public ProgramTest {
 protected:
     // The notice of a Windows program that found no printer, right above the cursor's row:
@@ -282,6 +321,65 @@ TEST_P(FallbackCopyTest, AFolderAtTheCopyFilesNameIsSaidToBeOneAndTheLineOnStand
     for (int r = lineRow + 1; r <= screen.rows(); ++r) EXPECT_EQ(screen.row(r), "") << "after the last screen";
 }
 
+// The copy folder and the current folder are the shared printer layer's: one program shows
+// how they are told apart and named.
+class CopyFolderNameTest : public FallbackCopyTest {};
+
+// A current folder or copy folder named beyond ASCII (a student's "José", a lab's
+// "Résultats" or "学生"): the copy is saved there and the notice shows the path as typed.
+TEST_P(CopyFolderNameTest, ACopyIsSavedInAFolderNamedBeyondAsciiAndTheNoticeShowsItsName) {
+    const auto shown = [this](std::string path) {
+        if (windowsProgram()) {
+            path = "Z:" + path;
+            std::replace(path.begin(), path.end(), '/', '\\');
+        }
+        return path;
+    };
+    const std::string name = table().name + ".prn";
+    const struct {
+        std::string folder;     // the current folder
+        std::string copies;     // the copy folder; none when empty
+        std::string savedIn;
+    } cases[] = {
+        {work() / "Jos\u00e9", "", work() / "Jos\u00e9"},
+        {work().path(), work() / "R\u00e9sultats", work() / "R\u00e9sultats"},
+        {work().path(), work() / "\u5b66\u751f", work() / "\u5b66\u751f"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.savedIn);
+        std::filesystem::create_directories(c.folder);
+        if (!c.copies.empty()) std::filesystem::create_directories(c.copies);
+        // The terminal, and wine's console behind it, read and write UTF-8.
+        std::vector<std::string> environment{"LC_ALL=C.UTF-8"};
+        if (!c.copies.empty()) environment.push_back("NURSING_EXAMS_COPY_DIR=" + c.copies);
+        StudentTerminal& terminal = start({}, environment, c.folder);
+        takeTest(terminal, keys());
+        terminal.enter("Y");
+        terminal.waitForEntry();
+        const EmulatedScreen& screen = terminal.screen();
+        const int row = screen.cursor().row;
+        EXPECT_EQ(screen.row(row - 2), "It was saved in the file") << screen.dump();
+        EXPECT_EQ(screen.row(row - 1), shown(c.savedIn + "/" + name)) << screen.dump();
+        EXPECT_TRUE(sameJob(fileContent(c.savedIn + "/" + name), expectedCopy(table(), bank(), studentName, {})));
+    }
+}
+
+// NURSING_EXAMS_COPY_DIR=. (or another spelling of the current folder) names the one file
+// once: the notice shows it once, and a locked file is waited for once.
+TEST_P(CopyFolderNameTest, ACopyFolderThatIsTheCurrentFolderIsTriedOnce) {
+    std::filesystem::create_directory(copyFile());
+    StudentTerminal& terminal = start({}, {"NURSING_EXAMS_COPY_DIR=."});
+    takeTest(terminal, keys());
+    terminal.enter("Y");
+    terminal.waitForEntry();
+    const EmulatedScreen& screen = terminal.screen();
+    const int row = screen.cursor().row;
+    EXPECT_EQ(screen.row(row - 1), "There is no copy of this test.") << screen.dump();
+    EXPECT_EQ(screen.row(row - 2), "Reason: it is not a regular file.") << screen.dump();
+    EXPECT_EQ(screen.row(row - 4), "Nor could it be saved in the file") << screen.dump();
+    EXPECT_TRUE(screen.row(row - 5).starts_with("The printer did not take this copy")) << screen.dump();
+}
+
 struct EarlierFileCase {
     const char* what;     // how the copy file ends before the copy
     const char* earlier;  // what it holds
@@ -310,6 +408,7 @@ TEST_P(FallbackCopyTest, ACopyAppendedToAFileThatDoesNotEndALineBeginsOnALineOfI
 }
 
 E2E_FOR_EVERY_PROGRAM(FallbackCopyTest);
+INSTANTIATE_TEST_SUITE_P(OneProgram, CopyFolderNameTest, ::testing::Values(testedPrograms().front()), programName);
 
 }  // namespace
 }  // namespace e2e

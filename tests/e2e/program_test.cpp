@@ -1,6 +1,7 @@
 #include "program_test.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,6 +58,9 @@ Launch ProgramTest::launchFor(std::string path, const std::vector<std::string>& 
 StudentTerminal& ProgramTest::startWithFileSizeLimit(long bytes) {
     Launch launch = launchFor({}, {}, {});
     launch.fileSizeLimit = bytes;
+    // wine itself, not the program, would end by the limit's SIGXFSZ, which it does not
+    // handle; Windows has no such limit, and the limit stands in for a full disk there.
+    if (windowsProgram()) launch.ignoredSignals = {SIGXFSZ};
     terminal_ = std::make_unique<StudentTerminal>(launch);
     return *terminal_;
 }

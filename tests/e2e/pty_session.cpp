@@ -48,9 +48,10 @@ PtySession::PtySession(const Launch& launch) {
             ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
         }
         if (::chdir(launch.workingFolder.c_str()) != 0) ::_exit(126);
+        for (const int signal : launch.ignoredSignals) ::signal(signal, SIG_IGN);
         if (launch.fileSizeLimit > 0) {
-            // A write past the limit fails part-way instead of ending the program.
-            ::signal(SIGXFSZ, SIG_IGN);
+            // The limit's signal keeps its default action, as under limits.conf: a write past
+            // the limit must fail part-way without ending the program.
             const rlimit limit{static_cast<rlim_t>(launch.fileSizeLimit), static_cast<rlim_t>(launch.fileSizeLimit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }

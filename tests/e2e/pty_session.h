@@ -22,6 +22,7 @@ struct Launch {
                                            // Windows console: no CR to LF, no suspend key
     std::chrono::milliseconds extraWait{0};  // added to every wait: starts and ends that take longer
     long fileSizeLimit = 0;  // bytes any file it writes may grow to, as on a full disk; 0: no limit
+    std::vector<int> ignoredSignals;  // ignored from its start, as nohup leaves SIGHUP
 };
 
 // A program running on the slave side of a pseudo-terminal, as if started from a terminal

@@ -174,6 +174,9 @@ TEST_P(SpoolingSignalTest, ASignalThatEndsTheProgramEndsLpWithEverythingItStarte
         {"Ctrl-C", [](StudentTerminal& t) { t.press("\x03"); }, 128 + SIGINT},
         {"SIGQUIT", [](StudentTerminal& t) { t.sendSignal(SIGQUIT); }, 128 + SIGQUIT},
         {"SIGTERM", [](StudentTerminal& t) { t.sendSignal(SIGTERM); }, 128 + SIGTERM},
+        {"SIGUSR2", [](StudentTerminal& t) { t.sendSignal(SIGUSR2); }, 128 + SIGUSR2},
+        {"SIGPROF", [](StudentTerminal& t) { t.sendSignal(SIGPROF); }, 128 + SIGPROF},
+        {"SIGXCPU", [](StudentTerminal& t) { t.sendSignal(SIGXCPU); }, 128 + SIGXCPU},
     };
     const std::string lpPid = tools() / "lp-pid", childPid = tools() / "lp-child-pid";
     // An lp that takes the job and then waits for a child of its own that never ends.

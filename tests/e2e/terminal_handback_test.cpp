@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <regex>
 
@@ -24,8 +25,9 @@ class TerminalHandbackTest : public ProgramTest {
 protected:
     // Starts the program in a terminal window with exactly these variables beside PATH,
     // HOME and LANG.
-    StudentTerminal& startWith(const std::vector<std::string>& variables) {
+    StudentTerminal& startWith(const std::vector<std::string>& variables, const std::vector<int>& ignoredSignals = {}) {
         Launch launch;
+        launch.ignoredSignals = ignoredSignals;
         launch.program = GetParam()->path;
         launch.workingFolder = work().path();
         launch.environment = {"PATH=" + tools().path(), "HOME=" + work().path(), "LANG=C"};
@@ -55,6 +57,10 @@ TEST_P(TerminalHandbackTest, EveryWayOutLeavesThePaintedScreenAndEndsWithTheDefa
         {"Ctrl-C", [](StudentTerminal& t) { t.press("\x03"); }, 128 + SIGINT},
         {"SIGTERM", [](StudentTerminal& t) { t.sendSignal(SIGTERM); }, 128 + SIGTERM},
         {"SIGHUP", [](StudentTerminal& t) { t.sendSignal(SIGHUP); }, 128 + SIGHUP},
+        {"SIGUSR1", [](StudentTerminal& t) { t.sendSignal(SIGUSR1); }, 128 + SIGUSR1},
+        {"SIGALRM", [](StudentTerminal& t) { t.sendSignal(SIGALRM); }, 128 + SIGALRM},
+        {"SIGPIPE", [](StudentTerminal& t) { t.sendSignal(SIGPIPE); }, 128 + SIGPIPE},
+        {"SIGXFSZ", [](StudentTerminal& t) { t.sendSignal(SIGXFSZ); }, 128 + SIGXFSZ},
     };
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.what);
@@ -69,6 +75,17 @@ TEST_P(TerminalHandbackTest, EveryWayOutLeavesThePaintedScreenAndEndsWithTheDefa
         EXPECT_EQ(terminal.screen().cell(terminal.screen().rows(), 1).background, paintedBackground())
             << "what the program painted stays on the screen";
     }
+}
+
+// Started under nohup, a program keeps running when its terminal hangs up; so with any
+// other signal that was ignored when it started.
+TEST_P(TerminalHandbackTest, ASignalIgnoredAtTheStartLeavesTheProgramRunning) {
+    StudentTerminal& terminal = startWith({"TERM=xterm-256color"}, {SIGHUP, SIGUSR1});
+    terminal.waitForEntry();
+    terminal.sendSignal(SIGHUP);
+    terminal.sendSignal(SIGUSR1);
+    terminal.enter("X");
+    EXPECT_EQ(terminal.waitForExit(), 0) << "the program ended by a signal it was started to ignore";
 }
 
 TEST_P(TerminalHandbackTest, ADumbOrUnnamedTerminalGetsNoEscapeSequences) {
@@ -147,7 +164,47 @@ TEST_P(TerminalHandbackTest, OutputToAFileIsAPlainTranscript) {
     EXPECT_LT(written.size(), 20000u) << "no painted blanks";
 }
 
+// In a transcript of both outputs (2>&1) a line on standard error stands on a row of its own
+// after what the screen showed, not on the row of the notice's question.
+TEST_P(TerminalHandbackTest, InATranscriptTheLineOnStandardErrorFollowsTheScreenOnARowOfItsOwn) {
+    const std::string name = table().name;
+    std::filesystem::create_directory(work() / (name + ".prn"));
+    std::string typed = "\n" + studentName + "\n\n";
+    for (const std::string& key : keys()) typed += key + "\n";
+    typed += "Y\n\nX\n";
+    const auto [status, written] = runWithoutTerminal(GetParam()->path, work(), typed);
+    EXPECT_EQ(status, 0) << written;
+    const std::string line = name + ": the copy could be neither printed nor saved to " + name + ".prn\n";
+    EXPECT_NE(written.find("There is no copy of this test.\nPress Enter to go on? \n" + line), std::string::npos)
+        << ::testing::PrintToString(written.substr(written.find("There is no copy"), 200));
+}
+
+// A line past the longest one a program keeps, from a file: its first 64 MiB are the entry,
+// the rest of the line is read and dropped, one line on standard error says so, and the
+// next line is the next entry.
+class LongLineTest : public TerminalHandbackTest {};
+
+TEST_P(LongLineTest, ALineLongerThan64MiBIsCutThereAndOneLineSaysSo) {
+    const std::size_t bound = 64 * 1024 * 1024;
+    const std::string name = table().name;
+    const auto [status, written] = runWithoutTerminal(GetParam()->path, work(), std::string(bound + 4096, 'q') + "\nX\n");
+    EXPECT_EQ(status, 0) << "X, the next line, ended the program";
+    const std::string line = name + ": an entry longer than 67108864 bytes was cut to its first 67108864 bytes\n";
+    EXPECT_NE(written.find("\n" + line), std::string::npos) << ::testing::PrintToString(written.substr(written.size() - 400));
+    EXPECT_NE(written.find("? " + std::string(bound, 'q') + "\n"), std::string::npos);
+    EXPECT_EQ(written.find(std::string(bound + 1, 'q')), std::string::npos) << "more than the kept bytes shown";
+}
+
 E2E_FOR_EVERY_PROGRAM(TerminalHandbackTest);
+
+// The reading of lines is the engine's, the same in every program: one program shows it,
+// one that asks again after an other entry at its start screen, where X then leaves.
+const TestedProgram* programAskingAgain() {
+    for (const TestedProgram* program : testedPrograms())
+        if (program->table().otherEntryRule == quiz::OtherEntryRule::AskAgain) return program;
+    return testedPrograms().front();
+}
+INSTANTIATE_TEST_SUITE_P(OneProgram, LongLineTest, ::testing::Values(programAskingAgain()), programName);
 
 }  // namespace
 }  // namespace e2e
