@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "account.h"
-#include "log_notice.h"
 #include "question_lines.h"
 
 namespace quiz {

@@ -16,6 +16,13 @@ namespace {
 constexpr std::string_view ownLogFolder = "nursing-exams";
 constexpr std::string_view ownLogName = "results.csv";
 
+// The texts of the notice after a result that the class's log did not take.
+constexpr std::string_view notWrittenText = "The result was not written to the class's results log";
+constexpr std::string_view keptText = "It was kept in your own results log";
+constexpr std::string_view notKeptText = "Nor could it be kept in your own results log";
+constexpr std::string_view noOwnFolderText = "Nor is there a folder of your own to keep it in.";
+constexpr std::string_view keptNowhereText = "This result was kept nowhere.";
+
 // True when a spreadsheet would take the text for a formula, or it would read as one that
 // csvText guarded.
 bool needsGuard(std::string_view text) {
@@ -156,6 +163,22 @@ std::string isoTime(std::time_t moment) {
     localtime_r(&moment, &local);
     gmtime_r(&moment, &utc);
     return isoTime(local, utc);
+}
+
+void showLogNotice(TextScreen& screen, const LogOutcome& outcome) {
+    beginNotice(screen);
+    screen.printLine(notWrittenText);
+    screen.printLine(visibleText(outcome.classLog));
+    printReason(screen, outcome.classProblem);
+    if (outcome.ownLog.empty()) {
+        screen.printLine(noOwnFolderText);
+    } else {
+        screen.printLine(outcome.ownProblem.empty() ? keptText : notKeptText);
+        screen.printLine(visibleText(outcome.ownLog));
+        if (!outcome.ownProblem.empty()) printReason(screen, outcome.ownProblem);
+    }
+    if (outcome.ownLog.empty() || !outcome.ownProblem.empty()) screen.printLine(keptNowhereText);
+    endNotice(screen);
 }
 
 }  // namespace quiz

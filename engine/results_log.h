@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "score_tally.h"
+#include "text_screen.h"
 
 namespace quiz {
 
@@ -47,6 +48,11 @@ struct LogOutcome {
     std::string ownProblem;    // why the student's own log did not take it either; empty when it did
     std::string errorLine;     // for standard error, with its line end; empty when written
 };
+
+// Shows on the screen, under what is there, that the class's results log did not take the
+// pass's line and why, and where the line was kept instead (the student's own log) or that
+// it was kept nowhere; then waits for Enter. Throws InputEnded when the input has ended.
+void showLogNotice(TextScreen& screen, const LogOutcome& outcome);
 
 // The administrator's results log, a CSV file (RFC 4180) that the programs of a lab append
 // to at the same time: one line for each pass that reaches its result screen, appended in

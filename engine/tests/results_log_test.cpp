@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "log_notice.h"
 #include "memory_channels.h"
 #include "quiz_runner.h"
 #include "results_log.h"
