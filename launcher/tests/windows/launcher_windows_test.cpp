@@ -136,7 +136,7 @@ protected:
             CloseHandle(process.hThread);
             CloseHandle(process.hProcess);
         } else {
-            ADD_FAILURE() << "the launcher did not start: " << launcher;
+            ADD_FAILURE() << "the launcher did not start: " << launcher << " (Windows error " << GetLastError() << ")";
         }
         for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) CloseHandle(handle);
         result.out = readFile(outFile);
