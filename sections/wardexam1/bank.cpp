@@ -136,16 +136,16 @@ constexpr auto question8 = question(8, "C", {
     screenBlankInCopy(),
 });
 
-// Women are more likely than men to have tiredness, nausea, shortness of breath and back or jaw aching; A is the classic picture in both (crushing pressure and arm pain are not likelier in women), B points to the pleura, D to a torn aorta, E to the pericardium.
+// Protamine sulfate binds heparin and undoes it, dosed by the heparin given in the last hours and pushed slowly, 50 mg at most; vitamin K (A), prothrombin complex concentrate (B) and plasma (E) reverse warfarin, not heparin, and idarucizumab (D) reverses dabigatran alone.
 constexpr auto question9 = question(9, "C", {
-    both("9. Which heart attack signs are women more likely than men to have?"),
+    both("9. Which drug undoes the effect of heparin in a client who is bleeding?"),
     shown(),
-    both("    A. Crushing mid-chest pressure, pain down the left arm, cold sweats, nausea"),
-    both("    B. Sharp chest pain, worse on each deep breath, with fever, chills, a cough"),
-    both("    C. Tiredness, nausea and shortness of breath, with an ache in the back or"),
-    both("       the jaw"),
-    both("    D. Sudden tearing chest pain, a weak pulse in one arm, fainting and pallor"),
-    both("    E. Chest pain that eases on leaning forward, a low fever and aching muscles"),
+    both("    A. Vitamin K (phytonadione), 10 mg given slowly into a vein over 20 minutes"),
+    both("    B. Prothrombin complex concentrate (Kcentra), its dose set by body weight"),
+    both("    C. Protamine sulfate, pushed into a vein over about 10 minutes, no more than"),
+    both("       50 mg at a time"),
+    both("    D. Idarucizumab (Praxbind), two vials run into a vein, one after the other"),
+    both("    E. Fresh frozen plasma, thawed and run into a vein through a blood filter"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),
@@ -310,15 +310,15 @@ constexpr auto question19 = question(19, "E", {
     screenBlankInCopy(),
 });
 
-// Germs reach a client with too few neutrophils on the hands of whoever comes in, so hand hygiene by staff and visitors on coming into the room does most; on the way out (A, E) it protects others, staff alone (C) leave the visitors' hands unclean, and gowns and gloves (B) are for clients who carry germs.
+// Nothing goes into the rectum of a client with severe neutropenia, since a suppository can tear the lining and let gut germs into the blood; filgrastim under the skin (A) raises the neutrophils, and a stool softener (B), mouth rinses (C) and a daily blood count (E) are part of the care.
 constexpr auto question20 = question(20, "D", {
-    both("20. Which precaution does most to protect a client with severe neutropenia?"),
+    both("20. Which order for a client with severe neutropenia should the nurse question?"),
     shown(),
-    both("    A. Hand hygiene by staff and visitors each time they leave the room"),
-    both("    B. A gown and gloves for everyone who comes in, as in contact precautions"),
-    both("    C. Hand hygiene by staff each time they come into the room, before any task"),
-    both("    D. Hand hygiene by staff and visitors each time they come into the room"),
-    both("    E. Hand hygiene by staff each time they leave the room, after the last task"),
+    both("    A. Filgrastim injected under the skin each day to raise the neutrophil count"),
+    both("    B. Docusate by mouth each morning to keep the stools soft and easy to pass"),
+    both("    C. Rinses of salt and baking soda in water to clean the mouth after meals"),
+    both("    D. A bisacodyl suppository at bedtime on any day without a bowel movement"),
+    both("    E. A blood sample drawn from a vein each morning for a complete blood count"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),

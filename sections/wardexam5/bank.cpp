@@ -53,15 +53,15 @@ constexpr auto question83 = question(83, "D", {
     screenBlankInCopy(),
 });
 
-// Drainage that turns thick and cloudy with spreading redness means infection; thin yellowish (serous) drainage that wets the dressing early, a crust of dried drainage, soreness in the first days and a narrow pink, slightly swollen ring on day one are expected.
+// Acute osteomyelitis needs about 4 to 6 weeks of antibiotics, often through a long IV line at home, to reach bone with its poor blood supply; the 7 to 10 days of most infections (A) lets it come back, and months (C, D) or years (E) are for a chronic or implant infection, if then.
 constexpr auto question84 = question(84, "B", {
-    both("84. Which finding at a skeletal traction pin site suggests an infection?"),
+    both("84. How long are antibiotics usually given for acute osteomyelitis in an adult?"),
     shown(),
-    both("    A. Yellowish, watery drainage that wets the dressing in the first two days"),
-    both("    B. Drainage turning thick and cloudy, with redness spreading, on day four"),
-    both(acrossRows("    C. A hard, yellow-brown crust of dried drainage built up around the pin",
-                     "    D. Soreness at the site for the first few days after the pins were placed")),
-    both("    E. A narrow ring of pink, slightly swollen skin around each pin on day one"),
+    both("    A. For 7 to 10 days"),
+    both("    B. For 4 to 6 weeks"),
+    both(acrossRows("    C. For 3 to 4 months",
+                     "    D. For 6 to 9 months")),
+    both("    E. For 1 to 2 years"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEBlankDashIndented),
@@ -274,16 +274,16 @@ constexpr auto question97 = question(97, "E", {
     screenBlankInCopy(),
 });
 
-// Phantom limb pain is real pain and is treated now with the client's ordered pain medicine; it is not a mere feeling that passes (A), distraction alone (B) leaves it untreated, ordered pain medicine does help it (D), and the provider's next visit (E) leaves it untreated meanwhile.
+// Severe pain in the limb before the amputation is the best-known risk for phantom limb pain; it often starts in the first week, before any prosthesis (A), comes from the cut nerves, not an infection (B), eases with wrapping and touch that desensitize the limb rather than leaving it alone (D), and may last for years after the wound heals (E).
 constexpr auto question98 = question(98, "C", {
-    both(acrossRows("98. A client whose left leg was amputated says the missing foot is burning and",
-                     "    aching. What is the best reply by the nurse?")),
+    both(acrossRows("98. Two days after a left leg amputation, a client feels burning in the missing",
+                     "    foot. Which statement about this phantom limb pain is true?")),
     shown(),
-    both("    A. \"That is a common feeling after amputation, and it will pass with time.\""),
-    both("    B. \"I believe you. Let me help you think of something else until it passes.\""),
-    both("    C. \"I believe you. Let me check your ordered pain medicine for that now.\""),
-    both("    D. \"That pain is real, but ordered pain medicine cannot reach a lost foot.\""),
-    both("    E. \"That pain is real. I will ask for medicine at the next provider visit.\""),
+    both("    A. It seldom begins before the client first puts weight on a prosthesis"),
+    both("    B. It often means that the cut nerve ends in the residual limb are infected"),
+    both("    C. It is likelier in clients whose limb was very painful before the surgery"),
+    both("    D. It usually eases when the residual limb is left unwrapped and untouched"),
+    both("    E. It most often fades within days, once the surgical wound has healed"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEIndented),
@@ -291,13 +291,13 @@ constexpr auto question98 = question(98, "C", {
     screenBlankInCopy(),
 });
 
-// Log-rolling with a pillow between the knees turns the body as one unit and keeps the spine and hips straight; turning in two parts (B) twists it, and a raised bed head (C), a trapeze pull (D) or knees pulled to the chest (E) bend it, even when the roll itself is a log-roll.
+// Clear, watery fluid on the dressing after spinal surgery may be spinal fluid leaking through a tear in the dura and is reported to the surgeon; back spasms (D), pain on turning (B), a low temperature on the first day (E) and a coin-sized spot of dried blood (C) are expected.
 constexpr auto question99 = question(99, "A", {
-    both("99. How should the nurse turn a client in bed after spinal fusion surgery?"),
+    both("99. After spinal fusion, which finding most needs to be reported to the surgeon?"),
     shown(),
-    both(sideBySide("    A. Log-roll, pillow between the knees", "D. Have the client pull on a trapeze")),
-    both(sideBySide("    B. Turn the shoulders, then the hips", "E. Log-roll, knees pulled to chest")),
-    both("    C. Raise the bed head, then log-roll the client"),
+    both(sideBySide("    A. Clear, watery fluid on the dressing", "D. Spasms of the back muscles")),
+    both(sideBySide("    B. Pain at the incision on turning", "E. A temperature of 99.5 F (37.5 C)")),
+    both("    C. A spot of dried blood on the dressing, about the size of a coin"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEWideIndented),
@@ -306,16 +306,16 @@ constexpr auto question99 = question(99, "A", {
     screenBlankInCopy(),
 });
 
-// Rest, ice in a cloth, a wrap and elevation limit a fresh sprain's swelling; warm soaks (A, B, C), walking on it (B, E), a hanging foot (B, C) and no wrap (C, E) add to it.
+// The cane goes in the hand opposite the weak knee, so it widens the base and bears weight when that leg does, and it moves with the weak leg; in the hand on the painful side (A, C, E) it tips the body toward the weak knee, and moved with the good leg (B) it gives the weak knee no support as it takes weight.
 constexpr auto question100 = question(100, "D", {
-    both(acrossRows("100. A client sprained an ankle an hour ago, and it is swollen and painful.",
-                     "     Which care should the nurse advise for the first day or two?")),
+    both(acrossRows("100. A client with osteoarthritis of the right knee is learning to use a cane.",
+                     "     How should the nurse teach the client to walk with it?")),
     shown(),
-    both("    A. Rest it, wrap it, keep it raised, and soak it in warm water"),
-    both("    B. Walk on it as usual, wrap it, let it hang, and soak it in warm water"),
-    both("    C. Rest it, let the foot hang down, and soak it in warm water often"),
-    both("    D. Rest it, wrap it, keep it raised, and put on ice in a cloth"),
-    both("    E. Walk on it as usual, keep it raised, and put on ice in a cloth"),
+    both("    A. Hold it in the right hand, and move it forward with the right leg"),
+    both("    B. Hold it in the left hand, and move it forward with the left leg"),
+    both("    C. Hold it in the right hand, and move it a step ahead of both legs"),
+    both("    D. Hold it in the left hand, and move it forward with the right leg"),
+    both("    E. Hold it in the right hand, and move it forward with the left leg"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),
