@@ -14,24 +14,24 @@ using namespace aide_series;
 constexpr std::string_view selectLine = "   PLEASE SELECT .";
 
 // Question 4: its options stand one column further left in the copy.
-constexpr std::string_view fireA = "a. Pull the fire alarm in the hall, then come back for the resident";
-constexpr std::string_view fireB = "b. Stand between the resident and the fire, and put out the flames with";
-constexpr std::string_view fireB2 = "the extinguisher by the door";
-constexpr std::string_view fireC = "c. Call out for help from the doorway, and keep the resident safe beside";
-constexpr std::string_view fireC2 = "you until more staff come";
-constexpr std::string_view fireD = "d. Take the resident out of the room, away from the fire, into the hall";
-constexpr std::string_view fireD2 = "and past the fire doors";
+constexpr std::string_view fireA = "a. Lead the residents who can walk out of the nearest exit to the lawn";
+constexpr std::string_view fireB = "b. Take the extinguisher from the wall and go to the wing of the fire";
+constexpr std::string_view fireB2 = "to help the staff there";
+constexpr std::string_view fireC = "c. Open the windows in the residents' rooms, so that the smoke can get";
+constexpr std::string_view fireC2 = "out of the building";
+constexpr std::string_view fireD = "d. Shut the door of each resident's room along her hall";
+constexpr std::string_view fireD2 = "and move carts and chairs out of the way";
 
 // Questions 10 and 14: the copy prints the question line without its leading blank.
-constexpr std::string_view brakesQuestion =
-    "10.When helping a resident move from the bed into a wheelchair, the aide:";
+constexpr std::string_view transferQuestion =
+    "10.To help a resident with one weak leg stand up from the bed, the aide:";
 constexpr std::string_view abuseQuestion = "14.An aide sees a coworker slap a resident. Choose what is true.";
 
-// True: an aide takes no tips or gifts of money from a resident, however small and kindly meant; it can be exploitation and breaks the home's rules.
+// True: a resident found on the floor may be hurt in ways neither of them can see (a broken hip, a head injury), so the aide stays with her where she lies and calls the nurse to check her first.
 constexpr auto question1 = question(1, "T", {
     shown("                   TRUE OR FALSE?"),
-    both(" 1. An aide may not accept a cash tip from a resident, even a small one offered"),
-    both("    as thanks."),
+    both(" 1. An aide who finds a resident on the floor does not get her up until the"),
+    both("    nurse checks her, even when she asks to be helped up and says she is fine."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseSpacedDashKey),
     screenBlankInCopy(),
@@ -56,10 +56,10 @@ constexpr auto question3 = question(3, "F", {
     keyLine(trueOrFalseSpacedDashKey),
 });
 
-// With the resident beside the fire, rescue comes first (rescue, alarm, confine, extinguish): out of the room and beyond the fire doors; going for the alarm leaves him in danger, fighting the fire or keeping him beside her keeps him beside it.
+// A home is built to shelter residents in place: on an alarm for a fire elsewhere, doors are shut to hold back smoke and halls cleared for staff; residents are not led outside unless staff are told to move them, open windows feed the fire, and the aide stays with her own residents.
 constexpr auto question4 = question(4, "D", {
     shown(" Multiple choice question,choose answer A,B,C,D TYPE THE LETTER"),
-    both(" 4.A wastebasket catches fire beside a resident's bed. What is first?"),
+    both(" 4.The aide hears the alarm for a fire in another wing. What does she do?"),
     shown(indented(6, fireA)),
     printed(indented(5, fireA)),
     shown(indented(6, fireB)),
@@ -101,14 +101,14 @@ constexpr auto question6 = question(6, "B", {
     keyLine(chooseAToCDashBlankKey),
 });
 
-// Alcohol rub works as it dries on the skin, so the hands are rubbed until dry; rinsing or drying with a towel takes it off before it works, and gloves on wet hands trap it.
+// Hands not visibly soiled are best cleaned with alcohol rub, which kills more germs on them than a wash and spares the skin; soap and water is for soiled hands (and spores), gel over a fresh wash only dries the skin, and a wet wipe is not hand hygiene.
 constexpr auto question7 = question(7, "D", {
     shown(answerAToDBlankDashHeading),
-    both(" 7. The aide has spread alcohol gel over all of the hands. What comes next?"),
-    both("             a. Rinse the hands under running water to take off the sticky gel"),
-    both("             b. Dry the hands on a clean paper towel so no gel is left on them"),
-    both("             c. Put on gloves at once, while the gel is still wet, to seal it in"),
-    both("             d. Keep rubbing the hands together until the gel on them has dried"),
+    both(" 7. Between two residents the aide's hands do not look soiled. What is best?"),
+    both("             a. A wash with soap and water, as gel is for rooms with no sink"),
+    both("             b. A wipe of the palms and fingers with a damp bedside towelette"),
+    both("             c. A wash with soap and water, then alcohol gel rubbed in on top"),
+    both("             d. Alcohol gel rubbed over all surfaces of the hands until dry"),
     shown(chooseAToDDashPrompt),
     blankAfterAnswer(),
     keyLine(chooseAToDDashKey),
@@ -139,29 +139,29 @@ constexpr auto question9 = question(9, "A", {
     keyLine(chooseAToDDashKey),
 });
 
-// The wheels are locked and the footrests swung out of the way before she stands, so the chair cannot roll and nothing is in the way of her feet; lowered footrests (b) are a thing to trip on as she pivots, the bed stays low so the feet reach the floor (a), and a hold around the neck injures the aide (c).
+// In a stand-pivot transfer the aide faces the resident and braces the weak knee with her own, so it cannot buckle as she stands and turns; from behind or beside, even with a hand on the knee, the aide cannot stop it giving way, and the weak side is where the aide walks with her, not where she stands to transfer her.
 constexpr auto question10 = question(10, "D", {
     shown(answerAToDBlankDashHeading),
-    shown(indented(1, brakesQuestion)),
-    printed(brakesQuestion),
-    both("                   a. Raises the bed to working height, to spare the aide's back"),
-    both("                   b. Locks the wheels and lowers the footrests for her feet"),
-    both("                   c. Has the resident hold the aide's neck, for a firm grip"),
-    both("                   d. Locks the wheels and swings the footrests out of the way"),
+    shown(indented(1, transferQuestion)),
+    printed(transferQuestion),
+    both("                   a. Stands behind her, with a hand on each of her shoulders"),
+    both("                   b. Stands at her strong side, with an arm around her waist"),
+    both("                   c. Stands at her weak side, with a hand above her weak knee"),
+    both("                   d. Stands facing her, with a knee against her weak knee"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
 
-// Dementia: one small step named at a time can be followed; the whole plan repeated, a written list of it or reasons given all ask for memory, reading and reasoning the disease has taken.
+// With the head of the bed above about 30 degrees the body slides down the mattress, and the pull on the skin over the tailbone (shear) and the weight on it cause pressure injuries; higher is for meals and care, not for resting.
 constexpr auto question11 = question(11, "D", {
     shown(answerAToDBlankDashHeading),
-    both(" 11. A resident with dementia is getting ready for the day with the aide's help."),
-    both("     She can do much of the care herself. How should the aide give directions to"),
-    both("     this resident?"),
-    both("                    a. Repeat the whole plan slowly, in a calm and gentle voice"),
-    both("                    b. Write the plan on a card that the resident can carry"),
-    both("                    c. Explain the reason for each task so the resident agrees"),
-    both("                    d. Name one small step, then the next once that step is done"),
+    both(" 11. A resident who is at risk of pressure injuries rests in bed between meals."),
+    both("     She is not eating, and no care is being given. How far does the aide raise"),
+    both("     the head of her bed?"),
+    both("                    a. To about 90 degrees, so that she sits fully upright"),
+    both("                    b. To about 60 degrees, so that she can see the whole room"),
+    both("                    c. To about 45 degrees, halfway between lying and sitting"),
+    both("                    d. To about 30 degrees, so that she lies back at a slant"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -178,13 +178,13 @@ constexpr auto question12 = question(12, "C", {
     keyLine(chooseAToCCommaDashKey),
 });
 
-// Sitting upright, at about 90 degrees, lets food go down the right way; half sitting at 30 degrees or side-lying invites choking.
+// Food goes into the strong side of the mouth, where she can feel, chew and move it; on the weak side it pockets in the cheek unfelt, and far back on the tongue it can slip into the throat before she is ready to swallow.
 constexpr auto question13 = question(13, "B", {
     shown(chooseAToCThenTypeHeading),
-    both(" 13. How is a resident who eats in bed positioned for a meal?"),
-    both("           a. Half sitting, with the head of the bed raised to about 30 degrees"),
-    both("           b. Sitting upright at about 90 degrees, with pillows at the back"),
-    both("           c. Lying on one side, the head raised on two pillows"),
+    both(" 13. A resident's mouth is weak on one side after a stroke. Where does food go?"),
+    both("           a. Into the weak side of the mouth, so that side is kept working"),
+    both("           b. Into the strong side of the mouth, where she feels and chews it"),
+    both("           c. Far back on the middle of the tongue, so it needs less chewing"),
     shown(chooseAToCCommaDashPrompt),
     keyLine(chooseAToCCommaDashKey),
 });
@@ -280,10 +280,10 @@ constexpr auto question19 = question(19, "F", {
     screenBlankInCopy(),
 });
 
-// Range-of-motion exercise stops at the point of pain and the pain is reported; holding the joint at that point stretches what hurts and can injure it.
+// False: the aide gives range-of-motion exercises as part of daily care, as the care plan sets them; the therapist plans and teaches them but does not give every session.
 constexpr auto question20 = question(20, "F", {
     shown(trueOrFalseBlankQuestionMark),
-    both(" 20. A joint that hurts in range of motion is held there until the pain eases."),
+    both(" 20. Range-of-motion exercises are given by a physical therapist, not the aide."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFBlankDashKey),
     screenBlankInCopy(),
