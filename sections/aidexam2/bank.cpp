@@ -15,18 +15,18 @@ constexpr std::string_view answerAToCTwoBlanksHeading =
     " Multiple choice question,choose answer A,B,C  TYPE THE LETTER";
 
 // Lines whose copy is indented differently from the screen.
-constexpr std::string_view refusalEnd = "asked the aide to give it.";
-constexpr std::string_view thickenedA = "A. Give plain water by spoon, since small sips need no thickener";
-constexpr std::string_view thickenedB = "B. Give ice chips, since they count as a solid and not a liquid";
-constexpr std::string_view thickenedC = "C. Give water with thickener stirred in, as for her other drinks";
-constexpr std::string_view thickenedD = "D. Give plain water through a straw, which slows each swallow";
+constexpr std::string_view chairEnd = "resident lying in bed.";
+constexpr std::string_view thickenedA = "A. Through a straw, so that she takes only a small sip each time";
+constexpr std::string_view thickenedB = "B. With her head tipped back a little, so the juice goes down";
+constexpr std::string_view thickenedC = "C. From a cup, so that she swallows each sip before the next one";
+constexpr std::string_view thickenedD = "D. With ice cubes added, so the cold juice is easier to swallow";
 
-// True: a resident may refuse any care, a planned bath included, whoever asked for it; the aide does not make the resident take it, and tells the nurse.
+// True: sitting puts the body's weight on the small area of the buttocks and tailbone, so a seated resident changes position at least every hour, a resident in bed at least every two hours.
 constexpr auto question21 = question(21, "T", {
     shown("                   TRUE OR FALSE?"),
-    both("21.A resident may refuse the bath planned for today, even when the nurse has"),
-    shown(indented(4, refusalEnd)),
-    printed(indented(1, refusalEnd)),
+    both("21.A resident sitting in a chair needs her position changed more often than a"),
+    shown(indented(4, chairEnd)),
+    printed(indented(1, chairEnd)),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseSpacedDashKey),
     screenBlankInCopy(),
@@ -52,13 +52,13 @@ constexpr auto question23 = question(23, "F", {
     keyLine(trueOrFalseSpacedDashKey),
 });
 
-// The water is measured with a bath thermometer before the resident gets in; older skin burns easily and feeling may be dulled, so the resident's own hand (B) is no safe first test, and measuring once the resident is in (C) is too late.
+// The tub is emptied while she sits, so she does not rise out of water that buoys her and then drops her full weight onto her legs on a slippery tub floor; standing in the water (B) and stepping out first (C) are both that rise.
 constexpr auto question24 = question(24, "A", {
     shown(answerAToCTwoBlanksHeading),
-    both("24.The tub is filled for a resident's bath. What should the aide do next?"),
-    both("      A. Measure the water temperature with a bath thermometer"),
-    both("      B. Ask the resident to feel the water with a hand and say if it is right"),
-    both("      C. Help the resident in, then measure the water with a bath thermometer"),
+    both("24.A resident has finished her tub bath. What should the aide do next?"),
+    both("      A. Let all the water drain out of the tub while she stays seated in it"),
+    both("      B. Help her stand while the water is in, as it bears part of her weight"),
+    both("      C. Help her step out first, so that she does not sit in cooling water"),
     shown(),
     shown(),
     shown(" PLEASE choose A,B,C - TYPE THE LETTER then HIT the <enter> key."),
@@ -66,25 +66,25 @@ constexpr auto question24 = question(24, "A", {
     printed(),
 });
 
-// Resident information goes only to the staff caring for the resident now, where no one else hears (C); a hallway is never private, however quietly (A), and her daughter's questions go to the nurse (B).
+// Stockings go on on waking, before the resident first gets up, while the leg veins are not yet filled and the legs not yet swollen; after a shower (A) or with the feet hanging down (B) the swelling has begun.
 constexpr auto question25 = question(25, "C", {
     shown(answerAToCTwoBlanksHeading),
-    both("25.Where may the aide talk about a resident's condition?"),
-    both("           A. In the hallway, quietly, with the staff caring for her today"),
-    both("           B. In her room, quietly, with her daughter when she visits"),
-    both("           C. In an office, door shut, with the staff caring for her today"),
+    both("25.When does the aide put anti-embolism stockings on a resident?"),
+    both("           A. After her morning shower, once her legs are dry all over"),
+    both("           B. After she sits up on the edge of the bed with her feet down"),
+    both("           C. After she wakes in the morning, while she still lies in bed"),
     shown(),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashBlankKey),
 });
 
-// The drawer holds an alert resident's own things, so her permission comes first; her daughter cannot give it (A), and letting her watch (C) is not asking her.
+// The cane is held on the strong side and moves forward with the weak leg, widening her base and taking weight off that leg; held on the weak side (A) it makes her lean over the leg it should spare.
 constexpr auto question26 = question(26, "B", {
     shown(answerAToCBlankDashHeading),
-    both("26.The aide wants to tidy an alert resident's bedside drawer. What comes first?"),
-    both("      A. Ask the resident's daughter whether the drawer may be tidied"),
-    both("      B. Ask the resident herself whether the drawer may be tidied today"),
-    both("      C. Tidy it with the resident watching, so she sees that nothing is taken"),
+    both("26.A resident with a weak left leg walks with a cane. Which hand holds it?"),
+    both("      A. Her left hand, so that the cane props up the weak leg beside it"),
+    both("      B. Her right hand, so the cane and the weak leg step forward together"),
+    both("      C. The hand she writes with, so that her grip on the cane is surest"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashBlankKey),
 });
@@ -140,11 +140,11 @@ constexpr auto question30 = question(30, "D", {
     keyLine(chooseAToDDashKey),
 });
 
-// Thin liquids, a spoonful or melted ice chips included, can slip silently into the lungs of a resident who swallows poorly, so water is thickened like her other drinks; ice chips melt to thin water (B), and a straw speeds thin water to the throat rather than slowing it (D).
+// Each sip swallowed before the next keeps the mouth from filling faster than she can clear it; a straw sends a larger, quicker gulp (A), a head tipped back opens the airway to the drink (B), and melting ice thins the juice (D).
 constexpr auto question31 = question(31, "C", {
     shown(answerAToDBlankDashHeading),
-    both(" 31. A resident who has trouble swallowing is on thickened liquids and asks for"),
-    both("     a glass of plain water. What should the aide do?"),
+    both(" 31. A resident who has trouble swallowing is on thickened liquids. How should"),
+    both("     the aide help her drink her thickened juice?"),
     shown(),
     printed(),
     shown(indented(13, thickenedA)),
@@ -159,13 +159,13 @@ constexpr auto question31 = question(31, "C", {
     keyLine(chooseAToDDashKey),
 });
 
-// Encouraging fluids means offering drinks often; older residents may not feel thirst enough to ask (B), and a glass at meals alone is too little (A).
+// Encouraging fluids means offering a drink at each visit; older residents may not feel thirst enough to ask (B), and many do not reach for a jug left at the bedside (A).
 constexpr auto question32 = question(32, "C", {
     shown(chooseAToCThenTypeHeading),
-    both(" 32. The care plan says to encourage fluids. What should the aide do?"),
-    both("          A. Give a large glass of water with each meal"),
-    both("          B. Give a drink each time the resident asks the aide for one"),
-    both("          C. Offer a drink every time the aide is in the room"),
+    both(" 32. A resident's care plan says to encourage fluids. What should the aide do?"),
+    both("          A. Offer a full jug of fresh water to keep at her bedside"),
+    both("          B. Offer a drink each time that she says she feels thirsty"),
+    both("          C. Offer a drink each time the aide comes into her room"),
     shown(chooseAToCCommaDashPrompt),
     blankAfterAnswer(),
     keyLine(chooseAToCCommaDashKey),
@@ -182,12 +182,12 @@ constexpr auto question33 = question(33, "C", {
     keyLine(chooseAToCDashKey),
 });
 
-// C only: a sentence put in other words gives new sounds and lip shapes to catch (C); high tones are the first lost with age, so a higher pitch is harder to hear (A), and a window behind the aide puts her face in shadow, hiding the lips and face the resident reads (B).
+// C only: a sentence put in other words gives new sounds and lip shapes to catch (C); high tones are the first lost with age, so a higher pitch is harder to hear (A), and speaking beside the ear hides the face and lips she reads and blurs the sound (B).
 constexpr auto question34 = question(34, "2", {
     shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
     both(" 34.What helps a resident who is hard of hearing understand the aide?"),
     both("           A. Raise the pitch of the voice a little so the words carry better."),
-    both("           B. Stand with a window behind the aide so light is on the resident."),
+    both("           B. Lean in close and speak by her ear so the words reach her clearly."),
     both("           C. Say a sentence in other words if the resident did not understand."),
     both("   PLEASE SELECT ."),
     both("           1. A and B"),
@@ -229,14 +229,14 @@ constexpr auto question36 = question(36, "C", {
     keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// Private mail is the resident's right: it is handed to her sealed and the same day, and opened only when she asks (B, D); holding it for the week's mail (A, D) delays it.
+// An alert resident's mail is hers, whoever holds her power of attorney: it goes to her sealed (not to her daughter, A; not opened unasked, however privately, D), and word of it goes to no one else unless she tells them (B).
 constexpr auto question37 = question(37, "C", {
     shown(answerAToDWideHeading),
-    both(" 37.A letter comes for Mrs. Lee, who is alert. What should the aide do with it?"),
-    both("            A. Keep it sealed, and give it to her with the week's mail on Friday"),
-    both("            B. Open it for her, as her hands shake, then hand it to her that day"),
-    both("            C. Keep it sealed, and give it to her on the day that it arrives"),
-    both("            D. Open it for her, as her hands shake, and give it to her Friday"),
+    both(" 37.A bank letter comes for Mrs. Lee, who is alert. What should the aide do?"),
+    both("            A. Hand it sealed to her daughter, who has her power of attorney"),
+    both("            B. Hand it sealed to Mrs. Lee, then phone her daughter that it came"),
+    both("            C. Hand it sealed to Mrs. Lee, and say nothing of it to her daughter"),
+    both("            D. Open it for Mrs. Lee with her door shut, and read it out to her"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D-ANSWER="),
