@@ -14,10 +14,10 @@ using namespace aide_series;
 constexpr std::string_view chooseAToCDashPrompt =
     " PLEASE choose A,B,C-TYPE THE LETTER then HIT the <enter> key.";
 
-// True: oil-based products such as petroleum jelly burn readily in oxygen-rich air, so dry lips get a water-based balm instead.
+// True: oxygen is not a fuel and does not burn; it makes cloth, hair and oils catch fire more easily and burn hotter, which is why flames and sparks are kept away from it.
 constexpr auto question41 = question(41, "T", {
     shown("                   TRUE OR FALSE?"),
-    both("41.Dry lips of a resident on oxygen get a water-based balm, not petroleum jelly."),
+    both("41.The oxygen a resident breathes from a tank or concentrator is not flammable."),
     both(""),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
@@ -34,11 +34,11 @@ constexpr auto question42 = question(42, "T", {
     keyLine(trueOrFalseBlankDashKey),
 });
 
-// True: neglect is failing to give the care a resident needs, so leaving a resident unturned for a shift when the plan calls for turning every two hours is a form of neglect.
+// True: elastic (anti-embolism) stockings go on before the resident gets up, while she is lying down and the leg veins are not yet swollen with blood that pools once she stands.
 constexpr auto question43 = question(43, "T", {
     shown("                   TRUE OR FALSE"),
-    both("43. Leaving a resident on a two-hour turning plan unturned for a whole shift"),
-    both("    is a form of neglect."),
+    both("43. A resident's elastic stockings are put on in the morning, before she gets"),
+    both("    out of bed."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
 });
@@ -57,13 +57,13 @@ constexpr auto question44 = question(44, "A", {
     printed(),
 });
 
-// B: supported with the upper arm at heart level gives the true reading; an arm below the heart (A) reads falsely high and one raised above it (C) falsely low.
+// B: the ear canals run forward, so earpieces tilted forward sit in line with them and carry the sounds; tilted back (A) or straight in (C) they press on the canal walls and muffle them.
 constexpr auto question45 = question(45, "B", {
     shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
-    both("45.Where should the resident's arm be while the aide measures blood pressure?"),
-    both("       A. Resting on a pillow in the lap, a little below the level of the heart"),
-    both("       B. Resting on a table, palm up, the upper arm at the level of the heart"),
-    both("       C. Raised on two pillows, palm up, a little above the level of the heart"),
+    both("45.When the aide puts on a stethoscope to take a blood pressure, the earpieces:"),
+    both("       A. Tilt backward, toward the back of the head, along the ear canals"),
+    both("       B. Tilt forward, toward the front of the face, along the ear canals"),
+    both("       C. Point straight in, square to the sides of the head, along the canals"),
     both(""),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
@@ -106,14 +106,14 @@ constexpr auto question48 = question(48, "C", {
     keyLine(chooseAToCBlankDashKey),
 });
 
-// C: clean first, then catch the midstream once the first urine has flushed germs away into the toilet; urine poured from a bedpan is not a clean catch, and cleaning after is too late.
+// C: in an adult the ear is pulled up and back to straighten the canal so the probe faces the eardrum; down and back (B) is for a child under three, and straight down (A) leaves the canal bent.
 constexpr auto question49 = question(49, "C", {
     shown(answerAToCBlankDashHeading),
-    both("49.How does the aide help a resident collect a clean-catch urine specimen?"),
-    both("     A. Catch the first urine in a clean bedpan, pour some in the cup, then wash"),
-    both("     B. Clean the area, catch all urine in a bedpan, then pour some in the cup"),
-    both("     C. Clean the area, let the first urine go into the toilet, then catch some"),
-    both("        in the cup"),
+    both("49.To take an adult resident's temperature with an ear thermometer, the aide:"),
+    both("     A. Pulls the earlobe straight down, then holds the covered probe in the ear"),
+    both("     B. Pulls the earlobe down and back, then holds the covered probe in the ear"),
+    both("     C. Pulls the top of the outer ear up and back, then holds the covered probe"),
+    both("        in the ear"),
     shown(chooseAToCDashPrompt),
     keyLine(chooseAToCDashKey),
 });
@@ -144,14 +144,14 @@ constexpr auto question51 = question(51, "C", {
     keyLine(chooseAToDDashKey),
 });
 
-// C: a drooping face and slurred speech are stroke signs, and treatment depends on the time they began, so the call light goes on at once and the time is written down; lying her down first (A) or vital signs first (B) lose time before the nurse comes.
+// C: food goes in the side she can feel and move, and the weak side's cheek is checked for food pocketed there unfelt; food on the weak side (A) or the middle of the tongue (B) slides into the weak cheek and is pocketed or aspirated.
 constexpr auto question52 = question(52, "C", {
     shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
-    both(" 52. A resident's face suddenly droops and speech is slurred. The aide should:"),
-    both("          A. Help her lie down to rest, note the time, then use the call light"),
-    both("          B. Take the pulse and blood pressure at once, then use the call light"),
-    both("          C. Use the call light at once, and write down the time that the signs"),
-    both("             began"),
+    both(" 52. A stroke has left a resident's right side weak. As the aide feeds her, she:"),
+    both("          A. Puts food in the right side of her mouth, so weak muscles get work"),
+    both("          B. Puts food on the middle of her tongue, then checks both cheeks"),
+    both("          C. Puts food in the left side of her mouth and checks her right cheek"),
+    both("             for food"),
     both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
     keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
 });
@@ -183,15 +183,15 @@ constexpr auto question54 = question(54, "A", {
     printed(),
 });
 
-// B: the aide can set this right at once with a tray that follows the diet; offering the pork (A) disrespects her faith, scraping it off (C) leaves food it touched, and only telling the nurse (D) leaves the wrong tray.
+// B: the foreskin is drawn forward over the tip once the area is clean and dry, since left drawn back (A, D) it can tighten and swell behind the tip and cut off its blood flow; powder (C) cakes in the folds.
 constexpr auto question55 = question(55, "B", {
     shown("  Multiple choice question choose  A,B,C,D"),
     shown(),
-    both(" 55.A resident whose faith forbids pork is served pork. What should the aide do?"),
-    both("   A. Ask her whether she would like to eat the pork just this once"),
-    both("   B. Return the tray and get her one from the kitchen that fits her diet"),
-    both("   C. Scrape the pork off the plate and serve her the rest of the meal"),
-    both("   D. Leave the tray with her and tell the nurse about the mistake right away"),
+    both(" 55.After cleaning under the foreskin of an uncircumcised resident, the aide:"),
+    both("   A. Leaves the foreskin drawn back so the skin under it stays dry and clean"),
+    both("   B. Draws the foreskin forward again, so that it covers the tip of the penis"),
+    both("   C. Dusts a little powder under the foreskin, then draws it forward again"),
+    both("   D. Leaves the foreskin drawn back until the nurse checks the skin under it"),
     shown("   PLEASE SELECT A,B,C,D -HIT THE <ENTER KEY>"),
     shown(),
     keyLine("   PLEASE SELECT A,B,C,D-ANSWER="),
@@ -214,14 +214,14 @@ constexpr auto question56 = question(56, "C", {
     keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
 });
 
-// C: fiber (bran, beans, fruit) adds bulk and fluids keep it soft, so both together prevent constipation; fiber with too little fluid hardens the stool, and cheese, white rice and bananas give too little bulk.
+// C: days without stool, then small amounts of watery stool, is the mark of a fecal impaction, liquid stool seeping past a hard mass; it is not the constipation ending (A), a virus (B) or extra fluids (D).
 constexpr auto question57 = question(57, "C", {
     shown(answerAToDWideHeading),
-    both(" 57.Which diet plan helps prevent constipation in a resident?"),
-    both("   A. Bran cereal, beans and fruit, with drinks kept to mealtimes"),
-    both("   B. Cheese, white rice and bananas, with plenty of fluids each day"),
-    both("   C. Bran cereal, beans and fruit, with plenty of fluids each day"),
-    both("   D. Cheese, white rice and bananas, with drinks kept to mealtimes"),
+    both(" 57.After 5 days with no stool, a resident passes a little watery stool. Why?"),
+    both("   A. The end of the constipation, as the bowel empties what it held back"),
+    both("   B. A stomach virus, of the kind that can spread to the other residents"),
+    both("   C. A hard mass of stool stuck in the rectum, with liquid seeping past it"),
+    both("   D. Too much fluid, from the extra drinks given to ease the constipation"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D - ANSWER="),
@@ -240,10 +240,10 @@ constexpr auto question58 = question(58, "F", {
     screenBlankInCopy(),
 });
 
-// False: soiled linen is rolled up, soiled side in, and bagged where it is used; rinsing it in the resident's sink splashes germs over the sink where hands are washed.
+// False: linen taken into a resident's room counts as used once there, even if unused, and goes to the laundry; back on the cart it would carry that room's germs to the next resident.
 constexpr auto question59 = question(59, "F", {
     both(trueOrFalseBlankQuestionMark),
-    both(" 59. Linen soiled with stool is first rinsed out in the resident's hand sink."),
+    both(" 59. Clean linen taken into a room but not used goes back on the linen cart."),
     both(""),
     shown(typeTOrFPrompt),
     keyLine("  PLEASE CHOOSE  T OR F-ANSWER="),
