@@ -44,106 +44,106 @@ constexpr auto question63 = question(63, "F", {
     keyLine(trueOrFalseBlankDashKey),
 });
 
-// A: a choking resident who can speak and breathe still moves air, and his own cough clears best, so the aide stays and urges it on; thrusts are for a blocked airway, leaving him (C) leaves no one to act if the block becomes complete, and water can be breathed in.
+// A: when her arms cannot reach around his belly, the thrusts go on the breastbone from behind, her arms under his; thrusts with the arms part way round (D) have no force, and laying him flat (B) or over a chair back (C) is not how a standing adult is helped.
 constexpr auto question64 = question(64, "A", {
     shown(" Multiple choice question,choose answer A,B,C,D  TYPE THE LETTER"),
-    both("64.A resident choking on food can still speak and breathe. The aide should:"),
-    both("      A. Keep him sitting up and urge him to go on coughing"),
-    both("      B. Stand behind him and give quick thrusts under his ribs"),
-    both("      C. Let him go on coughing while she hurries out to bring back the nurse"),
-    both("      D. Sit beside him and offer sips of water between coughs"),
+    both("64.A choking resident cannot speak and is too large to reach around. The aide:"),
+    both("      A. Reaches under his arms and gives quick thrusts on his breastbone"),
+    both("      B. Lays him flat on the floor and pushes up under his ribs with one hand"),
+    both("      C. Bends him over a chair back and pushes down so the chair presses in"),
+    both("      D. Gives quick thrusts above his navel, her arms as far round as they go"),
     both(""),
     shown(" PLEASE choose A,B,C,D - TYPE THE LETTER then HIT the <enter> key."),
     printed(),
     keyLine(chooseAToDBlankDashKey),
 });
 
-// C: the extinguisher is aimed at the base of the fire, where the fuel burns; spray at the hottest tops or the middle of the flames passes through them and leaves the fuel burning.
+// C: the letter B marks an extinguisher for burning liquids (fuel, solvents, oil); the letter A is for paper, cloth and wood (B), the letter C for live electrical equipment (A).
 constexpr auto question65 = question(65, "C", {
     shown(" Multiple choice question,choose answer A,B,C  TYPE THE LETTER"),
-    both("65.When using a portable fire extinguisher, where does the aide aim the nozzle?"),
-    both("       A. At the tops of the flames, where they burn hottest"),
-    both("       B. At the middle of the flames, to reach the most fire"),
-    both("       C. At the base of the flames, where the fuel is burning"),
+    both("65.A fire extinguisher marked with the letter B is meant for a fire in:"),
+    both("       A. Wiring, a lamp, or a machine that is still plugged in"),
+    both("       B. Bedding, paper, cloth, wood or a basket of trash"),
+    both("       C. Fuel, paint thinner, oil or another liquid that burns"),
     both(""),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
 });
 
-// C: bent knees let the leg muscles lift, a load held close spares the back, and turning with the feet avoids a twist; a load held away from the body (A, B) loads the back even with bent knees, and twisting (A) strains it more.
+// C: a resident who cannot bear any weight is moved with a mechanical lift and two staff, since no way of bending or bracing makes lifting a whole adult safe; a back belt (B) does not prevent back injury, and good posture (A) does not make a lift alone safe.
 constexpr auto question66 = question(66, "C", {
     shown(answerAToCBlankDashHeading),
-    both("66 .The aide lifts a box off the floor to set it on a shelf at her side. She:"),
-    both("      A. Bends her knees, holds it away from her, then twists to the shelf"),
-    both("      B. Bends her knees, holds it away from her, then turns by moving her feet"),
-    shown("      C. Bends her knees, holds it close, then turns by moving her feet"),
-    printed("      C. Bends at the knees, keeps it close, then turns with her feet"),
+    both("66 .A resident who cannot bear weight is moved from bed to chair. The aide:"),
+    both("      A. Bends her knees, holds him close, and lifts him to the chair alone"),
+    both("      B. Puts on a back belt, bends her knees, and lifts him with a coworker"),
+    shown("      C. Moves him with a coworker and a mechanical lift, keeping her knees bent"),
+    printed("      C. Moves him with a coworker's help and a mechanical lift, knees bent"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
 });
 
-// D: shoes that fit and fasten over the heel stay on the foot; slippers open at the heel (A, B) or anything a size too large (B, C), even non-skid, slip on the foot and trip the resident.
+// D: down a steep ramp the chair goes backward, the aide below it looking over her shoulder, so it cannot run away from her or pitch the resident forward; wheel locks are on or off and do not slow a rolling chair (B, C), and leaning back on the handles (A) does not hold it.
 constexpr auto question67 = question(67, "D", {
     shown(answerAToDBlankDashHeading),
-    both("67. Which footwear should a resident wear to walk in the hallway?"),
-    both("    A. Well-fitting non-skid slippers that slip on easily, open at the heel"),
-    both("    B. Roomy non-skid slippers a size larger, open at the heel"),
-    both("    C. Roomy non-skid shoes a size larger that fasten securely over the heels"),
-    both("    D. Well-fitting non-skid shoes that fasten securely over the heels"),
+    both("67. The aide takes a resident in a wheelchair down a steep ramp. She:"),
+    both("    A. Goes down forward, gripping the handles and leaning back to slow it"),
+    both("    B. Goes down forward, slowly, with the wheel locks half set to hold it"),
+    both("    C. Goes down backward, slowly, with the wheel locks half set to hold it"),
+    both("    D. Goes down backward, slowly, looking over her shoulder at each step"),
     shown(chooseAToDBlankDashPrompt),
     blankAfterAnswer(),
     keyLine(chooseAToDBlankDashKey),
     screenBlankInCopy(),
 });
 
-// B: lenses are rinsed in lukewarm water and dried with a soft cloth; a paper towel (A, C) has wood fibres that scratch them, and hot water (A) can ruin the lens coatings and warp the frame.
+// B: a cuff too small for the arm passes less of its pressure to the artery, so more is needed to close it and the reading comes out falsely high; overlapping edges (C) do not make a small cuff right.
 constexpr auto question68 = question(68, "B", {
     shown(answerAToCBlankDashHeading),
-    both("68.A resident asks the aide to clean her eyeglasses. How does the aide do it?"),
-    both("       A. Rinse them in hot water to cut the grease, then dry with a paper towel"),
-    both("       B. Rinse the lenses in lukewarm water, then dry them with a soft cloth"),
-    both("       C. Rinse the lenses in lukewarm water, then dry them with a paper towel"),
+    both("68.A blood pressure cuff that is too small for the arm gives a reading that is:"),
+    both("       A. Too low, since a narrow cuff presses on less of the arm"),
+    both("       B. Too high, since it takes more pressure to close the artery"),
+    both("       C. Right, as long as the cuff's edges overlap when wrapped"),
     both(""),
     shown(" PLEASE choose A,B,C -TYPE THE LETTER then HIT the <enter> key."),
     keyLine(chooseAToCBlankDashKey),
 });
 
-// D: the foot is patted dry next, between the toes too, since moisture there softens the skin and invites fungus; toes left to air-dry (B, C) stay damp, and brisk rubbing (A, C) tears thin, fragile skin.
+// D: the foreskin is eased back to wash the tip and then brought forward again, since left drawn back it can swell and trap the tip; left back to air-dry (B) does just that, powder (C) cakes in the folds, and washing through it (A) leaves the tip unwashed.
 constexpr auto question69 = question(69, "D", {
     shown(answerAToDBlankDashHeading),
-    both("69.After washing and rinsing a resident's feet, what should the aide do next?"),
-    both("       A. Rub the whole foot briskly with a towel, and between the toes too"),
-    both("       B. Pat the whole foot dry, but leave the toes to air-dry"),
-    both("       C. Rub the whole foot briskly with a towel, but let the toes air-dry"),
-    shown("       D. Pat the whole foot dry with a towel, and between the toes too"),
-    printed("       D. Gently dry the whole foot, and between the toes too"),
+    both("69.In perineal care for a man who is not circumcised, the aide:"),
+    both("       A. Washes the tip through the foreskin, leaving the foreskin where it is"),
+    both("       B. Eases the foreskin back, washes the tip, then leaves it back to dry"),
+    both("       C. Eases the foreskin back, washes the tip, then dusts powder beneath it"),
+    shown("       D. Eases the foreskin back, washes the tip, then brings it forward again"),
+    printed("       D. Draws the foreskin back, washes the tip, then returns it to its place"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
 
-// C: a daily weight is taken at the same time and on the same scale, before breakfast, after voiding, in the gown alone; a meal (A, D), a full bladder (B, D) and a robe and slippers (B, D) add weight that is not his.
+// C: ice chips are recorded as half their volume, since crushed ice melts to about half as much water; the whole cup (D) counts the air between the chips, and ice is not left out as a solid (A).
 constexpr auto question70 = question(70, "C", {
     shown(answerAToDBlankDashHeading),
-    both(" 70.A resident is weighed every morning on the same scale. The aide weighs him:"),
-    both("     A. After breakfast, once he has voided, in his gown"),
-    both("     B. Before breakfast, before he has voided, in his gown, robe and slippers"),
-    both("     C. Before breakfast, once he has voided, in his gown"),
-    both("     D. After breakfast, before he has voided, in his gown, robe and slippers"),
+    both(" 70.A resident eats a 240 mL cup of ice chips. The aide records an intake of:"),
+    both("     A. 0 mL"),
+    both("     B. 60 mL"),
+    both("     C. 120 mL"),
+    both("     D. 240 mL"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
 
-// C: the tubing is cleaned from the meatus outward, away from the body, so germs are carried away from the urethra, never toward it (B) or back and forth (D); starting further down (A) leaves the part nearest the meatus uncleaned.
+// C: influenza spreads mostly in large droplets from coughs and sneezes, so droplet precautions apply, a facemask on entering the room; a respirator (A) is for airborne germs such as tuberculosis, gown and gloves (B, D) for germs spread by touch.
 constexpr auto question71 = question(71, "C", {
     shown(answerAToDBlankDashHeading),
-    both(" 71. In catheter care, how does the aide clean the tubing?"),
+    both(" 71. A resident has influenza. Besides standard precautions, staff use:"),
     both(""),
     both(""),
-    shown("             A. Away from the body, starting four inches down the tubing"),
-    printed("             A. From four inches down the tube, away from the body"),
-    both("             B. Toward the body, from four inches down up to the meatus"),
-    both("             C. Away from the body, starting at the meatus and working down"),
-    both("             D. Back and forth along the first few inches of the tubing"),
+    shown("             A. Airborne precautions, with a fitted N95 respirator for all staff"),
+    printed("             A. Airborne precautions, a fitted N95 respirator for all staff"),
+    both("             B. Contact precautions, with a gown and gloves for all of her care"),
+    both("             C. Droplet precautions, with a facemask put on to enter the room"),
+    both("             D. Enhanced barrier precautions, with a gown for close care only"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
