@@ -10,12 +10,12 @@ namespace {
 using namespace quiz::bank;
 using namespace aide_series;
 
-// False: hepatitis B virus stays able to infect in dried blood for up to a week, which is why dried blood too is treated as infectious and cleaned up with gloves.
+// False: standard precautions call for gloves where hands may touch blood, body fluids, broken skin or mucous membranes; lotion rubbed into dry but whole skin is put on with clean bare hands.
 constexpr auto question81 = question(81, "F", {
     shown("                   TRUE OR FALSE?"),
-    both("81.Hepatitis B virus in blood that has dried on a bed rail stops being able to"),
-    shown("    infect anyone within a few hours."),
-    printed("    infect a person within a few hours."),
+    both("81.Under standard precautions, the aide puts on gloves to rub lotion into the"),
+    shown("    skin of a resident's dry arms and legs."),
+    printed("    skin on a resident's dry arms and legs."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
     screenBlankInCopy(),
@@ -53,42 +53,42 @@ constexpr auto question84 = question(84, "C", {
     keyLine(" PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// D: an alert resident chooses her own clothes, however long it takes, so the aide gives her time; an offer withdrawn when she is unsure (A), last week's favorite (B) or her daughter's pick (C) decides for her.
+// D: the apex of the heart, where the apical pulse is heard, lies in the fifth space between the ribs below the middle of the left collarbone; beside the breastbone (A, B) are heart-sound sites, and the front of the armpit (C) is too far out for a normal heart.
 constexpr auto question85 = question(85, "D", {
     shown(" Multiple choice question,choose answer A,B,C,D-  TYPE THE LETTER"),
-    shown("85.An alert resident is slow to decide what to put on. What should the aide do?"),
-    printed("85.An alert resident is slow to decide what to wear each day. The aide should:"),
-    shown("    A. Ask her what she wants to wear, and choose for her if she stays unsure"),
-    printed("    A. Ask what she would like to wear, and pick for her if she is still unsure"),
-    both("    B. Lay out the outfit she said she liked best, to save her the effort"),
-    shown("    C. Ask her daughter by phone to choose her outfit, since she knows her taste"),
-    printed("    C. Phone her daughter to pick her outfit, as the daughter knows her taste"),
-    both("    D. Give her the time she needs, and let her pick whatever she wants to wear"),
+    shown("85.Where on the chest does the aide place the stethoscope for an apical pulse?"),
+    printed("85.To count an apical pulse, where does the aide place the stethoscope?"),
+    shown("    A. Beside the left edge of the breastbone, in the second rib space"),
+    printed("    A. Along the left edge of the breastbone, in the second rib space"),
+    both("    B. Beside the left edge of the breastbone, in the fifth rib space"),
+    shown("    C. Straight below the front of the left armpit, in the fifth rib space"),
+    printed("    C. In line with the front of the left armpit, in the fifth rib space"),
+    both("    D. Below the middle of the left collarbone, in the fifth rib space"),
     shown(" PLEASE choose A,B,C,D- TYPE THE LETTER then HIT the <enter> key."),
     keyLine(chooseAToDDashKey),
 });
 
-// C: the aide gives the two walks the plan sets and tells the nurse what she has seen, and the nurse decides; a third walk (A, B) changes the plan even if the nurse hears of it after, and the aide does not write changes into the care plan (B).
+// C: a nurse aide takes no orders from a doctor, so the nurse comes to the phone and takes it herself; writing it down and reading it back (A) or repeating it to the nurse (B) is still the aide taking the order.
 constexpr auto question86 = question(86, "C", {
     shown(answerAToCBlankDashHeading),
-    shown("86.Care plan: two walks a day. The resident seems able to do more. The aide:"),
-    printed("86.A care plan lists two walks a day. The resident seems fit for more. The aide:"),
-    both("      A. Adds a third walk to today's two, then tells the nurse how he did"),
-    both("      B. Adds a third walk, and writes in the care plan what she has seen"),
-    both("      C. Takes him on the two walks, and tells the nurse what she has seen"),
+    shown("86.A doctor on the phone starts to give the aide a new order. The aide:"),
+    printed("86.A doctor phones and starts to give the aide a new order. The aide:"),
+    both("      A. Writes the order down, reads it back to him, and gives it to the nurse"),
+    both("      B. Asks him to hold, and repeats the order aloud to the nurse as he speaks"),
+    both("      C. Asks him to hold, and brings the nurse to the phone to take the order"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
 });
 
-// D: chest pain with shortness of breath can be a heart attack; the aide keeps him at rest, summons the nurse with the call light and stays. A walk to bed (A, B) strains the heart, a pulse first (B) loses time, and going for the nurse (C) leaves him alone.
+// D: a resident turned onto the side is tilted about 30 degrees, which keeps the weight off both the hip bone and the tailbone; at 50 degrees or more (A, B, C) the weight comes down on the bony point of the hip.
 constexpr auto question87 = question(87, "D", {
     shown(answerAToDBlankDashHeading),
-    shown("87.A resident says he has chest pain and is short of breath. The aide should:"),
-    printed("87.A resident reports chest pain and trouble breathing. The aide should:"),
-    both("    A. Walk him to his bed, use the call light, and stay with him there"),
-    both("    B. Walk him to his bed, count his pulse, then use the call light"),
-    both("    C. Keep him at rest where he is, and go to bring the nurse to him"),
-    both("    D. Keep him at rest where he is, use the call light, and stay with him"),
+    shown("87.A resident at risk of pressure injuries is turned onto her side. The aide:"),
+    printed("87.An aide turns a resident at risk of pressure injuries onto her side. She:"),
+    both("    A. Tilts her about 90 degrees from flat, with pillows at her back and knees"),
+    both("    B. Tilts her about 70 degrees from flat, with pillows at her back and knees"),
+    both("    C. Tilts her about 50 degrees from flat, with pillows at her back and knees"),
+    both("    D. Tilts her about 30 degrees from flat, with pillows at her back and knees"),
     shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
     blankAfterAnswer(),
     keyLine(chooseAToDBlankDashKey),
@@ -134,16 +134,16 @@ constexpr auto question90 = question(90, "B", {
     keyLine(chooseAToDDashKey),
 });
 
-// A: moving each joint through its range, as far as is comfortable and never forced, keeps it from stiffening; massage (B) does not move the joints, squeezing a ball (C) moves only the hands, and toes pressed down by a snug sheet (D) stiffen in that position.
+// A: a trochanter roll along the outer thigh stops the hip from rolling outward; a bed cradle (B) only keeps linen off the feet, a footboard (C) guards against foot drop, and a pillow under the knees (D) bends them into a contracture.
 constexpr auto question91 = question(91, "A", {
     shown(answerAToDBlankDashHeading),
-    both(" 91.A resident who stays in bed most of the day is at risk of contractures."),
-    both("     Which measure helps prevent them?"),
+    both(" 91.A resident lies on her back most of the day, and her legs turn outward at"),
+    both("     the hips. Which aid keeps them from turning out?"),
     both(""),
-    both("   A. Moving each joint as far as is comfortable, without forcing, each day"),
-    both("   B. Massaging the arms and legs with lotion, gently, without pressing, daily"),
-    both("   C. Squeezing a soft rubber ball in each hand for a few minutes twice a day"),
-    both("   D. Tucking the top sheet snugly over the toes each night, to keep them warm"),
+    both("   A. A trochanter roll tucked in snugly along the length of each thigh"),
+    both("   B. A bed cradle set over her legs to hold the top sheet off her feet"),
+    both("   C. A footboard set so that her soles rest flat on it, with the toes up"),
+    both("   D. A pillow set under both knees so that her legs rest slightly bent"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -171,11 +171,11 @@ constexpr auto question93 = question(93, "T", {
     keyLine(" TRUE OR FALSE-ANSWER="),
 });
 
-// True: a seizure that lasts 5 minutes or more is an emergency whatever the resident's history, frequent seizures too, which is why the aide times every seizure from its start.
+// True: a clear liquid diet is of liquids that leave little residue, and plain coffee or tea without milk or cream is one of them, however dark; milk and juices with pulp are not.
 constexpr auto question94 = question(94, "T", {
     shown("               TRUE OR FALSE ?"),
-    both(" 94.A seizure that lasts 5 minutes or more is an emergency for a resident with"),
-    both("    epilepsy who has seizures every week."),
+    both(" 94.Black coffee is one of the drinks that a resident on a clear liquid diet"),
+    both("    is allowed to have."),
     shown(),
     shown(),
     shown(),
@@ -202,11 +202,11 @@ constexpr auto question95 = question(95, "B", {
     screenBlankInCopy(),
 });
 
-// True: a pressure-relieving mattress spreads the load but does not move the resident, so residents on it are turned on a schedule as well.
+// True: the cane is held on the stronger side, so that it moves forward with the weak leg and takes weight off it; held on the weak side it leans the body onto that leg.
 constexpr auto question96 = question(96, "T", {
     shown(),
     both(" 96. TRUE OR FALSE ?"),
-    both("    Residents on pressure-relieving mattresses are turned on a schedule."),
+    both("    A resident with a weak left leg holds his cane in his right hand."),
     both(""),
     shown(),
     shown("  PLEASE TYPE T OR F     - THEN HIT THE <ENTER> KEY"),
@@ -215,15 +215,15 @@ constexpr auto question96 = question(96, "T", {
     keyLine(typeTOrFBlankDashKey),
 });
 
-// C: the body is washed and covered to the shoulders with the face showing while the family views it; a pillow under the head keeps blood from pooling in the face (A), valuables are listed and go through the nurse (B), and the face is not covered for the viewing (D).
+// C: the body lies on its back with the head and shoulders raised on a pillow, which keeps blood from settling in the face and darkening it before the family sees her; flat with no pillow (A) lets it settle, a pillow under the knees (B) does nothing for the face, and the body is not set on its side (D).
 constexpr auto question97 = question(97, "C", {
     shown(answerAToDWideHeading),
-    shown(" 97.A resident has died, and her family is on the way. Which action is right?"),
-    printed("97.A resident has died and her family is coming. Which step is correct?"),
-    both("     A. Removing her pillow so that she lies flat and at rest for the family"),
-    both("     B. Putting her rings in her drawer for the family to collect"),
-    both("     C. Washing her and covering her to the shoulders for the family"),
-    both("     D. Covering her whole body, face too, to spare the family the sight"),
+    shown(" 97.A resident has died, and her family is on the way. How is her body placed?"),
+    printed("97.A resident has died and her family is coming. How is her body placed?"),
+    both("     A. Lying flat on her back, with her pillow taken out from under her head"),
+    both("     B. On her back, with her pillow moved down to rest under her knees"),
+    both("     C. On her back, her head and shoulders raised on her pillow, arms at sides"),
+    both("     D. Turned onto her side with her knees bent, as if she were asleep"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D - ANSWER="),
@@ -231,12 +231,12 @@ constexpr auto question97 = question(97, "C", {
     screenBlankInCopy(),
 });
 
-// True: a dying resident often breathes through the mouth and takes little fluid, so the mouth dries and cracks fast; mouth care is given far more often than the usual morning and evening care.
+// True: hospice is a kind of care, not a place: its team comes to the nursing home and works with the staff there, so the resident need not move to receive it.
 constexpr auto question98 = question(98, "T", {
     shown("            TRUE OR FALSE ?"),
     both(" 98.TRUE OR FALSE ?"),
-    shown("    A dying resident needs mouth care more often than most residents do."),
-    printed("    The aide gives a dying resident mouth care more often than most residents."),
+    shown("    A resident can have hospice care in her own room at the nursing home."),
+    printed("    Hospice care can be given to a resident in her room at the nursing home."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFBlankDashKey),
     screenBlankInCopy(),
