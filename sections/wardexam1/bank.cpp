@@ -104,17 +104,17 @@ constexpr auto question6 = question(6, "B", {
     screenBlankInCopy(),
 });
 
-// The American Heart Association has 911 called when chest pain is no better 5 minutes after the first tablet under the tongue; holding off until 3 tablets have failed (A) is the older rule it replaced, and a swallowed or chewed tablet is lost in the gut.
+// The American Heart Association has 911 called when chest pain is no better 5 minutes after the first tablet; waiting through 3 tablets (B), the older rule it replaced, or through a second one (E) puts the call off, 2 tablets at once (D) double the dose, and the tablet needs up to 5 minutes to work, so the pain left once it has dissolved (A) is too soon to judge.
 constexpr auto question7 = question(7, "C", {
-    both("7. A client has nitroglycerin 0.4 mg tablets for angina. By current American"),
-    both("   Heart Association teaching, what does the nurse reinforce for chest pain?"),
-    both("    A. 3 tablets under the tongue, 5 minutes apart; call 911 if the pain goes on"),
+    both("7. A client has nitroglycerin 0.4 mg tablets to dissolve under the tongue. By"),
+    both("   current American Heart Association teaching, what is taught for chest pain?"),
+    both("    A. Take 1 tablet; call 911 if the pain is no better once it has dissolved"),
     shown(),
-    both("    B. Swallow 1 tablet with water; call 911 if the pain lasts over 30 minutes"),
-    both(acrossRows("    C. Let a tablet dissolve under the tongue; call 911 if the pain is no better",
-                     "       after 5 minutes")),
-    both("    D. Chew 1 tablet, then call 911 if the chest pain has not gone in 15 minutes"),
-    both("    E. Swallow 1 tablet every 5 minutes; call 911 if 3 of them have not helped"),
+    both("    B. Take 1 tablet each 5 minutes, up to 3; call 911 if the pain then goes on"),
+    both(acrossRows("    C. Take 1 tablet; call 911 if the pain is no better",
+                     "       5 minutes after it")),
+    both("    D. Take 2 tablets together; call 911 if the pain goes on 5 minutes later"),
+    both("    E. Take 1, a second if no better in 5 minutes; call 911 if the second fails"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEBlankDash),
@@ -136,16 +136,16 @@ constexpr auto question8 = question(8, "C", {
     screenBlankInCopy(),
 });
 
-// Protamine sulfate binds heparin and undoes it, dosed by the heparin given in the last hours and pushed slowly, 50 mg at most; vitamin K (A), prothrombin complex concentrate (B) and plasma (E) reverse warfarin, not heparin, and idarucizumab (D) reverses dabigatran alone.
+// Protamine sulfate binds heparin and undoes it, given slowly into a vein; vitamin K (A), prothrombin complex concentrate (B) and plasma (E) reverse warfarin, not heparin, and idarucizumab (D) reverses dabigatran alone.
 constexpr auto question9 = question(9, "C", {
     both("9. Which drug undoes the effect of heparin in a client who is bleeding?"),
     shown(),
-    both("    A. Vitamin K (phytonadione), 10 mg given slowly into a vein over 20 minutes"),
-    both("    B. Prothrombin complex concentrate (Kcentra), its dose set by body weight"),
-    both("    C. Protamine sulfate, pushed into a vein over about 10 minutes, no more than"),
-    both("       50 mg at a time"),
-    both("    D. Idarucizumab (Praxbind), two vials run into a vein, one after the other"),
-    both("    E. Fresh frozen plasma, thawed and run into a vein through a blood filter"),
+    both("    A. Vitamin K (phytonadione), given slowly into a vein over about 20 minutes"),
+    both("    B. Prothrombin complex concentrate (Kcentra), dosed by the client's weight"),
+    both("    C. Protamine sulfate, given slowly into a vein"),
+    both("       over about 10 minutes"),
+    both("    D. Idarucizumab (Praxbind), two vials given into a vein, one after the other"),
+    both("    E. Fresh frozen plasma, thawed and given into a vein through a blood filter"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),
@@ -213,15 +213,15 @@ constexpr auto question13 = question(13, "D", {
     screenBlankInCopy(),
 });
 
-// Sitting on the bed's edge a minute or two gives the blood pressure time to adjust before the body is upright; a hot shower (B) widens the vessels and drops it further, a slow rise straight into walking (C) gives it no pause, a flat bed at night (D) worsens the morning drop, and cutting fluids (E) deepens it.
+// An alpha blocker's first dose can drop the pressure sharply on standing, so terazosin starts at bedtime, lying down; a morning first dose (B) puts that drop into the hours the client is up and about, and no meal timing (C, D, E) prevents it.
 constexpr auto question14 = question(14, "A", {
-    both("14. How can a client who gets dizzy on standing up keep from falling?"),
+    both("14. When should a client take a first dose of terazosin for high blood pressure?"),
     shown(),
-    both("    A. Sit on the edge of the bed for a minute or two before getting up"),
-    both("    B. Take a hot shower first thing each morning to get the blood moving"),
-    both("    C. Stand up slowly in one smooth move, then walk on at a steady pace"),
-    both("    D. Keep the head of the bed flat at night so that blood reaches the brain"),
-    both("    E. Drink less fluid in the evening to cut down on night trips to the toilet"),
+    both("    A. At bedtime, as the first dose can drop the pressure when the client rises"),
+    both("    B. In the morning, so staff can watch for a drop in pressure through the day"),
+    both("    C. With the evening meal, as food slows the drug and eases its first effect"),
+    both("    D. On an empty stomach an hour before breakfast, so it is fully absorbed"),
+    both("    E. At noon, halfway between two meals, to keep the level of the drug steady"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEIndented),
@@ -243,13 +243,13 @@ constexpr auto question15 = question(15, "C", {
     keyLine(correctAnswerIndented),
 });
 
-// The vitamin C in orange juice helps iron be absorbed; milk's calcium, the tannins of tea and the phosphates of cola hold it back, and water does nothing to help.
+// In pernicious anemia the stomach makes no intrinsic factor, without which the gut cannot take up vitamin B12 from food or a usual tablet; stomach acid (A) does not destroy B12, and the liver stores it well (D).
 constexpr auto question16 = question(16, "B", {
-    both("16. Which drink should a client take with an iron tablet to help it be absorbed?"),
+    both("16. Why is vitamin B12 given by injection to a client with pernicious anemia?"),
     shown(),
-    both(sideBySide("    A. A glass of low-fat milk", "D. A glass of diet cola")),
-    both(sideBySide("    B. A glass of orange juice", "E. A glass of sparkling water")),
-    both("    C. A glass of sweet iced tea"),
+    both(sideBySide("    A. Stomach acid destroys B12 tablets", "D. The liver cannot store B12")),
+    both(sideBySide("    B. The stomach lacks intrinsic factor", "E. The kidneys lose B12 in urine")),
+    both("    C. Gut bacteria use up the B12 in food"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),
@@ -257,16 +257,16 @@ constexpr auto question16 = question(16, "B", {
     screenBlankInCopy(),
 });
 
-// Rubbing the leg can break the clot loose into the lungs, and so can a compression device on that leg; walking is encouraged once anticoagulation is under way, not bed rest until the clot dissolves (B), and fluids are not held back (E).
+// A heparin drip is titrated by the aPTT, drawn about 6 hours after each rate change; the INR and PT (B, E) follow warfarin, the platelet count (C) watches for heparin-induced thrombocytopenia without setting the rate, and the D-dimer (D) does not track the drug.
 constexpr auto question17 = question(17, "A", {
     shown(),
-    both("17. Which action is right for a client with a deep vein thrombosis in the calf?"),
+    both("17. Which result is used to adjust the rate of a heparin drip for a blood clot?"),
     shown(),
-    both("    A. Avoid rubbing or massaging the calf to ease the ache in it"),
-    both("    B. Avoid walking, and stay in bed until the clot in the calf has dissolved"),
-    both("    C. Keep a pillow under the knee so that the leg stays bent and relaxed"),
-    both("    D. Put a sequential compression device on the leg with the clot"),
-    both("    E. Avoid extra fluids so that the swelling in the calf and ankle goes down"),
+    both("    A. Activated partial thromboplastin time (aPTT), 6 hours after a rate change"),
+    both("    B. International normalized ratio (INR), drawn each morning before breakfast"),
+    both("    C. Platelet count, drawn every 2 or 3 days from the start of the heparin"),
+    both("    D. D-dimer level, drawn each morning while the clot is being treated"),
+    both("    E. Prothrombin time (PT), drawn each morning, read against a control value"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),
@@ -274,16 +274,16 @@ constexpr auto question17 = question(17, "A", {
     screenBlankInCopy(),
 });
 
-// At signs of a reaction the blood is stopped and the vein kept open with normal saline in new tubing; saline through the blood tubing (B) pushes the blood left in it into the vein, and slowing, waiting for an order or an antihistamine lets more in.
+// At signs of a reaction the blood is stopped first and the vein kept open with normal saline in new tubing, and only then is the provider called; saline through the blood tubing (B) pushes the blood left in it into the vein, and slowing, waiting for an order or an antihistamine lets more in.
 constexpr auto question18 = question(18, "A", {
     both(acrossRows("18. Ten minutes into a transfusion of red blood cells, a client has chills, back",
-                     "    pain and itching. What should the nurse do at once?")),
+                     "    pain and itching. What should the nurse do first?")),
     shown(),
     both("    A. Stop the transfusion; keep the vein open with normal saline in new tubing"),
-    both(acrossRows("    B. Stop the transfusion, run normal saline through the same blood tubing to",
-                     "       flush it, and call the provider")),
-    both(acrossRows("    C. Slow the transfusion to half its rate, call the provider and check the",
-                     "       vital signs again in 15 minutes")),
+    both(acrossRows("    B. Stop the transfusion, and run normal saline through the same blood tubing",
+                     "       to flush what is left in it into the vein")),
+    both(acrossRows("    C. Slow the transfusion to half its rate, and check the vital signs again in",
+                     "       15 minutes to see whether the chills pass")),
     both("    D. Call the provider, then stop the transfusion once the order is received"),
     both("    E. Give the ordered antihistamine and let the blood run on at the same rate"),
     shown(),

@@ -37,15 +37,15 @@ constexpr auto question82 = question(82, "D", {
     screenBlankInCopy(),
 });
 
-// Traction pulls only while the weights swing clear of floor and bed; weights lifted during a move (A) or rested to keep them still (B), a knot drawn up to the pulley (C) or a blanket on the ropes (E) takes the pull away.
+// A bone density T-score of -2.5 or lower is osteoporosis, so -2.5 is the highest score that counts; -1.0 to above -2.5 (A, B, C) is low bone mass (osteopenia), and -3.0 (E) is osteoporosis but not its highest score.
 constexpr auto question83 = question(83, "D", {
-    both("83. Which finding shows that a client's traction is set up correctly?"),
+    both("83. Which is the highest bone density T-score that counts as osteoporosis?"),
     shown(),
-    both("    A. The nurse lifts the weights each time the client is moved up in bed"),
-    both("    B. The weights rest against the foot of the bed, so they do not swing"),
-    both("    C. The knots in the rope are drawn up snugly against the pulley"),
-    both("    D. The weights swing clear of the floor and of the bed frame"),
-    both("    E. A blanket lies over the ropes and the feet to keep the client warm"),
+    both("    A. A T-score of -1.0"),
+    both("    B. A T-score of -1.5"),
+    both("    C. A T-score of -2.0"),
+    both("    D. A T-score of -2.5"),
+    both("    E. A T-score of -3.0"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEBlankDashIndented),
@@ -101,17 +101,17 @@ constexpr auto question86 = question(86, "C", {
     screenBlankInCopy(),
 });
 
-// A raised toilet seat keeps the knees below the hips; the abduction pillow (A) and uncrossed legs (C) guard against crossing the midline, not against bending, and B and D bend the hip past 90.
+// Posterior hip precautions forbid flexion past 90 degrees, crossing the midline and turning the hip inward (toes in); turning it outward (A) is the anterior approach's precaution, and a raised seat (B), a straight hip (C) and moving the leg out to the side (D) are allowed.
 constexpr auto question87 = question(87, "E", {
-    both("87. Which action keeps a replaced hip from flexing, or bending, past 90 degrees?"),
-    both(acrossRows("    A. Keeping an abduction pillow strapped between the legs whenever the client",
-                     "       lies in bed, day and night")),
-    both("    B. Sitting in a low, deep armchair with a cushion behind the back"),
-    both(acrossRows("    C. Keeping the legs uncrossed at the knees and ankles, whether the client",
-                     "       sits in a chair or lies in bed")),
-    both("    D. Pulling the knee of the new hip up toward the chest to put on a sock"),
-    both(acrossRows("    E. Using a raised toilet seat each time the client goes to the bathroom,",
-                     "       at home and in the hospital")),
+    both("87. Which move do posterior hip precautions forbid after a hip replacement?"),
+    both(acrossRows("    A. Rolling the knee and foot of the new leg outward while the client lies",
+                     "       on the back in bed")),
+    both("    B. Sitting on a raised seat with the knees a little lower than the hips"),
+    both(acrossRows("    C. Standing with the new hip held straight and the feet apart, to reach up",
+                     "       to a shelf at shoulder height")),
+    both("    D. Sliding the new leg out to the side and back while lying on the back"),
+    both(acrossRows("    E. Turning the knee and foot of the new leg inward while the client stands",
+                     "       at the sink")),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEBlankDash),
@@ -119,13 +119,13 @@ constexpr auto question87 = question(87, "E", {
     screenBlankInCopy(),
 });
 
-// A suspected fracture is splinted just as it lies; straightening it (B, C) injures vessels and nerves, heat (D) adds swelling and a tight wrap (E) cuts off blood.
+// Oral methotrexate for rheumatoid arthritis is taken once a week on one set day; taking it daily (D, E) or every other day (C) is a known cause of fatal overdose, and two doses a week (B) doubles it.
 constexpr auto question88 = question(88, "A", {
-    both("88. What is the first aid for a suspected broken arm until help arrives?"),
+    both("88. How often is oral methotrexate usually taken for rheumatoid arthritis?"),
     shown(),
-    both(sideBySide("    A. Splint it just the way it lies", "D. Put heat on it, then splint it")),
-    both(sideBySide("    B. Straighten it, then splint it", "E. Wrap it tightly to stop swelling")),
-    both("    C. Straighten it, then put ice on it"),
+    both(sideBySide("    A. One dose a week", "D. One dose a day")),
+    both(sideBySide("    B. Two doses a week", "E. Two doses a day")),
+    both("    C. One dose every other day"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     keyLine(correctAnswer),
@@ -163,13 +163,13 @@ constexpr auto question90 = question(90, "B", {
     keyLine(correctAnswerIndented),
 });
 
-// Cool air eases itch and nothing is put inside; heat under a cast can burn and adds sweat, a swab breaks skin, lotion and powder cake.
+// Plaster gives off heat in a chemical change as it hardens, so warmth in the first minutes is expected; the dip water is cool to lukewarm (D), and inflammation, swelling or a skin reaction (B, C, E) would not start and fade with the setting.
 constexpr auto question91 = question(91, "A", {
-    both("91. The skin under a client's cast itches. Which relief should the nurse advise?"),
+    both("91. Why does a client feel warmth under a new plaster cast in its first minutes?"),
     shown(),
-    both(sideBySide("    A. Cool air from a hair dryer", "D. Baby powder shaken into the cast")),
-    both(sideBySide("    B. A heating pad on low over the cast", "E. A cotton swab slid under the edge")),
-    both("    C. A little lotion poured into the cast"),
+    both(sideBySide("    A. Chemical change as the plaster sets", "D. Warm water held in the padding")),
+    both(sideBySide("    B. Inflammation around the broken bone", "E. A skin reaction to plaster dust")),
+    both("    C. Swelling pressing inside the cast"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToECommaIndented),
@@ -240,16 +240,16 @@ constexpr auto question95 = question(95, "D", {
     keyLine(correctAnswerIndented),
 });
 
-// Water flushes out uric acid and organ meats and beer raise it; each other option pairs one of these with fruit juice (fructose), fasting to lose weight fast (which raises uric acid) or sardines and mussels (purines).
+// Urate-lowering drugs such as allopurinol aim to keep serum uric acid below 6.0 mg/dL, under the level where urate crystals form; lower targets (A, B, C) are not the usual goal, and below 8.0 (E) leaves crystals forming.
 constexpr auto question96 = question(96, "D", {
-    both(acrossRows("96. A client with gout asks how to lower the chance of another attack. Which",
-                     "    advice should the nurse reinforce?")),
+    both(acrossRows("96. A client with gout takes allopurinol. Which serum uric acid level is the",
+                     "    usual goal of the treatment?")),
     shown(),
-    both(acrossRows("    A. Get most fluids from fruit juice, and fast for a day to lose weight",
-                     "    B. Drink plenty of water every day, and eat sardines and mussels for protein",
-                     "    C. Get most fluids from fruit juice, and limit organ meats and beer")),
-    both("    D. Drink plenty of water every day, and limit organ meats and beer"),
-    both("    E. Fast for a day to lose weight, and eat sardines and mussels for protein"),
+    both(acrossRows("    A. Below 2.0 mg/dL",
+                     "    B. Below 3.0 mg/dL",
+                     "    C. Below 4.5 mg/dL")),
+    both("    D. Below 6.0 mg/dL"),
+    both("    E. Below 8.0 mg/dL"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),
