@@ -219,7 +219,7 @@ constexpr auto question14 = question(14, "A", {
     shown(),
     both("    A. At bedtime, as the first dose can drop the pressure when the client rises"),
     both("    B. In the morning, so staff can watch for a drop in pressure through the day"),
-    both("    C. With the evening meal, as food slows the drug and eases its first effect"),
+    both("    C. With the evening meal, as food slows it and eases the drop in pressure"),
     both("    D. On an empty stomach an hour before breakfast, so it is fully absorbed"),
     both("    E. At noon, halfway between two meals, to keep the level of the drug steady"),
     shown(),
@@ -243,11 +243,11 @@ constexpr auto question15 = question(15, "C", {
     keyLine(correctAnswerIndented),
 });
 
-// In pernicious anemia the stomach makes no intrinsic factor, without which the gut cannot take up vitamin B12 from food or a usual tablet; stomach acid (A) does not destroy B12, and the liver stores it well (D).
+// In pernicious anemia the stomach makes no intrinsic factor, without which the gut cannot take up vitamin B12 from food or a usual tablet; pepsin (A) frees B12 from food rather than destroying it, and the liver stores it well (D).
 constexpr auto question16 = question(16, "B", {
     both("16. Why is vitamin B12 given by injection to a client with pernicious anemia?"),
     shown(),
-    both(sideBySide("    A. Stomach acid destroys B12 tablets", "D. The liver cannot store B12")),
+    both(sideBySide("    A. Stomach pepsin destroys B12 tablets", "D. The liver cannot store B12")),
     both(sideBySide("    B. The stomach lacks intrinsic factor", "E. The kidneys lose B12 in urine")),
     both("    C. Gut bacteria use up the B12 in food"),
     shown(),
@@ -257,16 +257,16 @@ constexpr auto question16 = question(16, "B", {
     screenBlankInCopy(),
 });
 
-// A heparin drip is titrated by the aPTT, drawn about 6 hours after each rate change; the INR and PT (B, E) follow warfarin, the platelet count (C) watches for heparin-induced thrombocytopenia without setting the rate, and the D-dimer (D) does not track the drug.
+// A heparin drip is titrated by the aPTT, drawn every 6 hours until it is in range; the INR and PT (B, E) follow warfarin, the platelet count (C) watches for heparin-induced thrombocytopenia without setting the rate, and the D-dimer (D) does not track the drug.
 constexpr auto question17 = question(17, "A", {
     shown(),
-    both("17. Which result is used to adjust the rate of a heparin drip for a blood clot?"),
+    both("17. Which result guides the dose of a heparin drip given for a blood clot?"),
     shown(),
-    both("    A. Activated partial thromboplastin time (aPTT), 6 hours after a rate change"),
+    both("    A. Partial thromboplastin time (aPTT), drawn every 6 hours until in range"),
     both("    B. International normalized ratio (INR), drawn each morning before breakfast"),
     both("    C. Platelet count, drawn every 2 or 3 days from the start of the heparin"),
     both("    D. D-dimer level, drawn each morning while the clot is being treated"),
-    both("    E. Prothrombin time (PT), drawn each morning, read against a control value"),
+    both("    E. Prothrombin time (PT), drawn each morning, read against a control level"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),

@@ -104,14 +104,14 @@ constexpr auto question86 = question(86, "C", {
 // Posterior hip precautions forbid flexion past 90 degrees, crossing the midline and turning the hip inward (toes in); turning it outward (A) is the anterior approach's precaution, and a raised seat (B), a straight hip (C) and moving the leg out to the side (D) are allowed.
 constexpr auto question87 = question(87, "E", {
     both("87. Which move do posterior hip precautions forbid after a hip replacement?"),
-    both(acrossRows("    A. Rolling the knee and foot of the new leg outward while the client lies",
-                     "       on the back in bed")),
+    both(acrossRows("    A. Turning the knee and foot of the new leg outward while the client stands",
+                     "       at the sink to wash up")),
     both("    B. Sitting on a raised seat with the knees a little lower than the hips"),
     both(acrossRows("    C. Standing with the new hip held straight and the feet apart, to reach up",
                      "       to a shelf at shoulder height")),
     both("    D. Sliding the new leg out to the side and back while lying on the back"),
-    both(acrossRows("    E. Turning the knee and foot of the new leg inward while the client stands",
-                     "       at the sink")),
+    both(acrossRows("    E. Rolling the knee and foot of the new leg inward while the client lies on",
+                     "       the back")),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEBlankDash),
