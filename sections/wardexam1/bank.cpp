@@ -266,7 +266,7 @@ constexpr auto question17 = question(17, "A", {
     both("    B. International normalized ratio (INR), drawn each morning before breakfast"),
     both("    C. Platelet count, drawn every 2 or 3 days from the start of the heparin"),
     both("    D. D-dimer level, drawn each morning while the clot is being treated"),
-    both("    E. Prothrombin time (PT), drawn each morning, read against a control level"),
+    both("    E. Prothrombin time (PT), drawn each morning, read against the control value"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToE),
