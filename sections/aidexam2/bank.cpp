@@ -66,25 +66,25 @@ constexpr auto question24 = question(24, "A", {
     printed(),
 });
 
-// Stockings go on on waking, before the resident first gets up, while the leg veins are not yet filled and the legs not yet swollen; after a shower (A) or with the feet hanging down (B) the swelling has begun.
+// C: federal nursing-home rules let a resident see the visitors she chooses at any hour, day or night, and turn away any she does not want; daytime hours (A) and set visiting hours (B) are limits a home may not put on her visits.
 constexpr auto question25 = question(25, "C", {
     shown(answerAToCTwoBlanksHeading),
-    both("25.When does the aide put anti-embolism stockings on a resident?"),
-    both("           A. After her morning shower, once her legs are dry all over"),
-    both("           B. After she sits up on the edge of the bed with her feet down"),
-    both("           C. After she wakes in the morning, while she still lies in bed"),
+    both("25.When may a resident of a nursing home have visits from family and friends?"),
+    both("           A. In the daytime, from 8 in the morning until 8 at night each day"),
+    both("           B. In the home's visiting hours, or at other times if she is dying"),
+    both("           C. At any hour of the day or the night when she wants to see them"),
     shown(),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashBlankKey),
 });
 
-// The cane is held on the strong side and moves forward with the weak leg, widening her base and taking weight off that leg; held on the weak side (A) it makes her lean over the leg it should spare.
+// B: federal nursing-home rules class a staff member's photo or recording that demeans or humiliates a resident as mental abuse, reported as any abuse is; it breaks her privacy too (A), but not as the whole of it, and verbal abuse (C) is words said to her or within her hearing.
 constexpr auto question26 = question(26, "B", {
     shown(answerAToCBlankDashHeading),
-    both("26.A resident with a weak left leg walks with a cane. Which hand holds it?"),
-    both("      A. Her left hand, so that the cane props up the weak leg beside it"),
-    both("      B. Her right hand, so the cane and the weak leg step forward together"),
-    both("      C. The hand she writes with, so that her grip on the cane is surest"),
+    both("26.An aide posts a photo of a confused resident online for laughs. It counts as:"),
+    both("      A. A breach of her privacy, as her picture is shown to strangers unasked"),
+    both("      B. Mental abuse, as the picture makes a joke of her before other people"),
+    both("      C. Verbal abuse, as the picture invites others to mock her behind her back"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashBlankKey),
 });

@@ -144,14 +144,14 @@ constexpr auto question51 = question(51, "C", {
     keyLine(chooseAToDDashKey),
 });
 
-// C: food goes in the side she can feel and move, and the weak side's cheek is checked for food pocketed there unfelt; food on the weak side (A) or the middle of the tongue (B) slides into the weak cheek and is pocketed or aspirated.
+// C: the resident holds the aide's arm just above the elbow and walks half a step behind her, so he feels each turn, stop and step through her arm before he reaches it; steered by the elbow from behind (A) or led hand in hand (B) he meets each change with no warning.
 constexpr auto question52 = question(52, "C", {
     shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
-    both(" 52. A stroke has left a resident's right side weak. As the aide feeds her, she:"),
-    both("          A. Puts food in the right side of her mouth, so weak muscles get work"),
-    both("          B. Puts food on the middle of her tongue, then checks both cheeks"),
-    both("          C. Puts food in the left side of her mouth and checks her right cheek"),
-    both("             for food"),
+    both(" 52. The aide walks a resident who is blind to the dining room. The two of them:"),
+    both("          A. Walk with her half a step behind him, a hand on his elbow to steer"),
+    both("          B. Walk side by side, his hand in hers, as she tells him of each turn"),
+    both("          C. Walk with his hand on her arm just above the elbow, half a step"),
+    both("             behind her"),
     both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
     keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
 });

@@ -108,15 +108,15 @@ constexpr auto question68 = question(68, "B", {
     keyLine(chooseAToCBlankDashKey),
 });
 
-// D: the foreskin is eased back to wash the tip and then brought forward again, since left drawn back it can swell and trap the tip; left back to air-dry (B) does just that, powder (C) cakes in the folds, and washing through it (A) leaves the tip unwashed.
+// D: a pillow along the calves lifts the heels clear of the mattress, so they bear no weight; a foam ring (A) presses on the skin around the heel and cuts off its blood flow, a pillow under the knees (B) leaves the heels on the bed, and a towel rolled under the ankles (C) lifts them but presses the weight of the leg onto the Achilles tendon.
 constexpr auto question69 = question(69, "D", {
     shown(answerAToDBlankDashHeading),
-    both("69.In perineal care for a man who is not circumcised, the aide:"),
-    both("       A. Washes the tip through the foreskin, leaving the foreskin where it is"),
-    both("       B. Eases the foreskin back, washes the tip, then leaves it back to dry"),
-    both("       C. Eases the foreskin back, washes the tip, then dusts powder beneath it"),
-    shown("       D. Eases the foreskin back, washes the tip, then brings it forward again"),
-    printed("       D. Draws the foreskin back, washes the tip, then returns it to its place"),
+    both("69.To keep the heels of a resident in bed free of pressure injuries, the aide:"),
+    both("       A. Sets a foam ring under each heel, so that the heel rests in its hole"),
+    both("       B. Puts a pillow under the knees, so that the weight shifts off the heels"),
+    both("       C. Props each ankle on a rolled towel, so that the heels rest clear of it"),
+    shown("       D. Lays a pillow along the calves, so the heels rest clear of the bed"),
+    printed("       D. Lays a pillow lengthwise under the calves, so the heels hang free"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });

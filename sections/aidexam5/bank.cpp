@@ -202,11 +202,11 @@ constexpr auto question95 = question(95, "B", {
     screenBlankInCopy(),
 });
 
-// True: the cane is held on the stronger side, so that it moves forward with the weak leg and takes weight off it; held on the weak side it leans the body onto that leg.
+// True: a healthy stoma is the bowel's own lining, moist and pink to red like the inside of the mouth; one that turns pale, dusky purple, black or dry is reported to the nurse.
 constexpr auto question96 = question(96, "T", {
     shown(),
     both(" 96. TRUE OR FALSE ?"),
-    both("    A resident with a weak left leg holds his cane in his right hand."),
+    both("    The stoma of a resident's colostomy is healthy when it looks moist and red."),
     both(""),
     shown(),
     shown("  PLEASE TYPE T OR F     - THEN HIT THE <ENTER> KEY"),
