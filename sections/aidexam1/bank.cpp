@@ -25,33 +25,33 @@ constexpr std::string_view fireD2 = "and move carts and chairs out of the way";
 // Questions 10 and 14: the copy prints the question line without its leading blank.
 constexpr std::string_view transferQuestion =
     "10.To help a resident with one weak leg stand up from the bed, the aide:";
-constexpr std::string_view abuseQuestion = "14.An aide sees a coworker slap a resident. Choose what is true.";
+constexpr std::string_view dyingQuestion = "14.A resident is near death. Choose what is true of the signs the aide may see.";
 
-// True: a resident found on the floor may be hurt in ways neither of them can see (a broken hip, a head injury), so the aide stays with her where she lies and calls the nurse to check her first.
+// True: a nurse aide who has given no paid nursing or nursing-related services for 24 months in a row must complete a new training and competency evaluation program, or a new competency evaluation, before working as an aide again.
 constexpr auto question1 = question(1, "T", {
     shown("                   TRUE OR FALSE?"),
-    both(" 1. An aide who finds a resident on the floor does not get her up until the"),
-    both("    nurse checks her, even when she asks to be helped up and says she is fine."),
+    both(" 1. A nurse aide who has done no paid nursing work for 24 months in a row must"),
+    both("    complete a new training program or competency test to work as one again."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseSpacedDashKey),
     screenBlankInCopy(),
     screenBlankInCopy(),
 });
 
-// Giving medication is outside the nurse aide's scope (a certified medication aide is another role), even a pill the nurse poured and asks the aide to give.
+// Giving medication is outside the nurse aide's scope, even a pill the nurse poured and asks the aide to give; only a certified medication aide, a separate role, may give some medications where the state allows it.
 constexpr auto question2 = question(2, "F", {
     shown("                TRUE OR FALSE?"),
-    both(" 2. A nurse aide may give a resident a pill that the nurse has poured, if the"),
-    both("    nurse asks the aide to do so."),
+    both(" 2. A nurse aide who is not a certified medication aide may give a resident a"),
+    both("    pill that the nurse has poured, if the nurse asks the aide to do so."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseSpacedDashKey),
 });
 
-// The normal adult pulse at rest is 60 to 100 a minute; 112 is fast and is reported to the nurse.
+// False: the first clear beat heard as the cuff deflates is the systolic pressure; the diastolic pressure is read where the beats fade away.
 constexpr auto question3 = question(3, "F", {
     shown("                   TRUE OR FALSE"),
-    both(" 3. A resident's pulse, counted at rest, is 112 beats a minute. For an adult,"),
-    both("    this is within the normal range."),
+    both(" 3. When the aide takes a blood pressure, the first clear beat she hears as the"),
+    both("    cuff deflates is recorded as the diastolic pressure."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseSpacedDashKey),
 });
@@ -78,13 +78,13 @@ constexpr auto question4 = question(4, "D", {
     keyLine("PLEASE CHOOSE A,B,C,D -ANSWER="),
 });
 
-// Front to back keeps germs of the anal area away from the urethra; back to front carries them toward it.
+// Long strokes from the wrist up toward the armpit run toward the heart and help the blood in the veins flow back; strokes down the arm, or small circles, work against that flow.
 constexpr auto question5 = question(5, "B", {
     shown(" Multiple choice question,choose answer A,B,C-TYPE THE LETTER"),
-    both(" 5.In perineal care of a female resident, which way does the aide wipe?"),
-    both("           a. From the back toward the front"),
-    both("           b. From the front toward the back"),
-    both("           c. From side to side across the area"),
+    both(" 5.In a bed bath, which way does the aide wash a resident's arm?"),
+    both("           a. From the armpit down to the wrist, in long strokes"),
+    both("           b. From the wrist up to the armpit, in long strokes"),
+    both("           c. In small circles, from the armpit down to the wrist"),
     shown(),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashBlankKey),
@@ -101,10 +101,10 @@ constexpr auto question6 = question(6, "B", {
     keyLine(chooseAToCDashBlankKey),
 });
 
-// Hands not visibly soiled are best cleaned with alcohol rub, which kills more germs on them than a wash and spares the skin; soap and water is for soiled hands (and spores), gel over a fresh wash only dries the skin, and a wet wipe is not hand hygiene.
+// Hands not visibly soiled, with no spore-forming germ such as C. difficile about, are best cleaned with alcohol rub, which kills more germs on them than a wash and spares the skin; soap and water is for soiled hands (and spores), gel over a fresh wash only dries the skin, and a wet wipe is not hand hygiene.
 constexpr auto question7 = question(7, "D", {
     shown(answerAToDBlankDashHeading),
-    both(" 7. Between two residents the aide's hands do not look soiled. What is best?"),
+    both(" 7. Between residents with no diarrhea, clean-looking hands are best cleaned by:"),
     both("             a. A wash with soap and water, as gel is for rooms with no sink"),
     both("             b. A wipe of the palms and fingers with a damp bedside towelette"),
     both("             c. A wash with soap and water, then alcohol gel rubbed in on top"),
@@ -139,15 +139,15 @@ constexpr auto question9 = question(9, "A", {
     keyLine(chooseAToDDashKey),
 });
 
-// In a stand-pivot transfer the aide faces the resident and braces the weak knee with her own, so it cannot buckle as she stands and turns; from behind or beside, even with a hand on the knee, the aide cannot stop it giving way, and the weak side is where the aide walks with her, not where she stands to transfer her.
+// In a stand-pivot transfer the aide faces the resident, grips the gait belt at her sides and braces the weak knee with her own, so it cannot buckle as she stands and turns; from behind or beside, even with a hand on the knee, the aide cannot stop it giving way, and the weak side is where the aide walks with her, not where she stands to transfer her.
 constexpr auto question10 = question(10, "D", {
     shown(answerAToDBlankDashHeading),
     shown(indented(1, transferQuestion)),
     printed(transferQuestion),
-    both("                   a. Stands behind her, with a hand on each of her shoulders"),
-    both("                   b. Stands at her strong side, with an arm around her waist"),
-    both("                   c. Stands at her weak side, with a hand above her weak knee"),
-    both("                   d. Stands facing her, with a knee against her weak knee"),
+    both("                   a. Stands behind her, hands on the gait belt at her hips"),
+    both("                   b. Stands at her strong side, hands on the belt at her back"),
+    both("                   c. Stands at her weak side, a hand on the belt and her knee"),
+    both("                   d. Faces her, hands on the gait belt, knee to her weak knee"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -166,37 +166,37 @@ constexpr auto question11 = question(11, "D", {
     keyLine(chooseAToDDashKey),
 });
 
-// Side-lying lets fluid run out of the mouth onto the towel instead of into the airway; flat or upright lets it reach the throat.
+// Sputum gathers in the lungs overnight, so the first deep cough on waking brings up the most; a rinse with plain water clears food from the mouth, while mouthwash can kill the germs the laboratory looks for, and a hot drink after breakfast thins the sample with saliva.
 constexpr auto question12 = question(12, "C", {
     shown(chooseAToCThenTypeHeading),
-    both(" 12. For mouth care, how does the aide position an unconscious resident?"),
-    both("          a. Flat on the back, with a towel tucked under the chin"),
-    both("          b. Sitting up on pillows, with a towel across the chest"),
-    both("          c. Turned on one side, with a towel under the face"),
+    both(" 12. When does the aide collect a sputum specimen from a resident?"),
+    both("          a. After breakfast, once a hot drink has loosened the mucus"),
+    both("          b. At bedtime, after she brushes and rinses with mouthwash"),
+    both("          c. On waking, after she rinses her mouth with plain water"),
     shown(chooseAToCCommaDashPrompt),
     blankAfterAnswer(),
     keyLine(chooseAToCCommaDashKey),
 });
 
-// Food goes into the strong side of the mouth, where she can feel, chew and move it; on the weak side it pockets in the cheek unfelt, and far back on the tongue it can slip into the throat before she is ready to swallow.
+// To guide a blind resident the aide lets him hold her arm just above the elbow and walks half a step ahead, so he feels each turn and stop through her arm; a held hand moves about too freely to signal them, and steered by the shoulders from behind he goes first into what he cannot see.
 constexpr auto question13 = question(13, "B", {
     shown(chooseAToCThenTypeHeading),
-    both(" 13. A resident's mouth is weak on one side after a stroke. Where does food go?"),
-    both("           a. Into the weak side of the mouth, so that side is kept working"),
-    both("           b. Into the strong side of the mouth, where she feels and chews it"),
-    both("           c. Far back on the middle of the tongue, so it needs less chewing"),
+    both(" 13. How does the aide guide a resident who is blind as they walk to lunch?"),
+    both("           a. He holds her hand, and he walks half a step behind her"),
+    both("           b. He holds her arm above the elbow, half a step behind her"),
+    both("           c. She walks behind him, her hands on his shoulders to steer"),
     shown(chooseAToCCommaDashPrompt),
     keyLine(chooseAToCCommaDashKey),
 });
 
-// Abuse is reported whether or not the resident remembers it (A true) and to the nurse whatever the resident asks (B true); it goes first to the nurse, who informs the family, not to the family (C false).
+// Near death the circulation fails, so the hands and feet grow cool and blotchy (A true) and breathing often stops for some seconds and starts again (B true); the kidneys make less urine, and it grows darker, not paler (C false).
 constexpr auto question14 = question(14, "3", {
     shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
-    shown(indented(1, abuseQuestion)),
-    printed(abuseQuestion),
-    both("           A. The aide reports it even if the resident soon forgets it happened"),
-    both("           B. The aide reports it to the nurse even if the resident says not to"),
-    both("           C. The aide reports it to the family first, who have a right to know"),
+    shown(indented(1, dyingQuestion)),
+    printed(dyingQuestion),
+    both("           A. Her hands and feet grow cool, and the skin on them looks blotchy"),
+    both("           B. Her breathing stops for some seconds at a time, then starts again"),
+    both("           C. Her urine grows paler, and she passes more of it than before"),
     both(selectLine),
     both("           1. A and C"),
     both("           2. B and C"),
@@ -205,19 +205,19 @@ constexpr auto question14 = question(14, "3", {
     keyLine(" PLEASE choose 1,2,3,-ANSWER="),
 });
 
-// Tight clothing at the neck is loosened (A); holding the limbs injures them (B) and anything between the teeth can break them or block the airway (C).
+// Catheter care wipes the tube from where it leaves the body outward (A); the tube is secured with some slack, as a taut tube pulls on the urethra at every move (B), and the bag is emptied before it is full, as a full bag lets urine back up (C).
 constexpr auto question15 = question(15, "2", {
     shown(" Multiple choice, the following statements may be answered by"),
     shown("    one or more lettered answers. type the number of the answer"),
     shown("    which includes the correct answer's."),
-    both(" 15.A resident in bed starts to have a seizure. What should the aide do?"),
+    both(" 15.The aide gives catheter care to a resident. What should the aide do?"),
     shown("    Decide which statement or statements below are correct."),
     printed(" PLEASE choose 1,2 -TYPE THE LETTER then HIT the <enter> key."),
-    both("   A. Loosen any clothing that is tight around the neck"),
-    both("   B. Hold the arms and legs firmly against the bed"),
-    both("      so that the jerking does not injure the resident"),
-    both("   C. Slip a padded tongue blade between the teeth"),
-    shown("      so that the resident cannot bite the tongue"),
+    both("   A. Wipe the tube from where it leaves the body outward"),
+    both("   B. Tape the tube snugly to the thigh, pulled straight,"),
+    both("      so that a tug on it cannot move the catheter"),
+    both("   C. Empty the drainage bag once it has filled up"),
+    shown("      so that the closed system is opened less often"),
     both(selectLine),
     both("           1. B and C"),
     both("           2. A only"),
@@ -243,14 +243,14 @@ constexpr auto question16 = question(16, "3", {
     both("            3. B and D"),
 });
 
-// The lowest bed shortens a fall, and a call light at the resident's hand can be used without getting up; a raised bed with rails up (B, D) makes a fall over the rails longer, and a light on its wall hook (C, D) is out of reach.
+// The occupational therapist plans how a resident relearns daily self-care such as eating with adapted utensils; the physical therapist works on strength and walking, the speech-language pathologist on swallowing and speech, the dietitian on what is eaten.
 constexpr auto question17 = question(17, "A", {
     shown(answerAToDWideHeading),
-    both(" 17.When the aide leaves a resident's room, the bed and call light are left:"),
-    both("            A. Bed at its lowest, and the call light by the resident's hand"),
-    both("            B. Bed raised, rails up, and the call light by the resident's hand"),
-    both("            C. Bed at its lowest, and the call light looped on its wall hook"),
-    both("            D. Bed raised, rails up, and the call light looped on its wall hook"),
+    both(" 17.A stroke weakened a resident's hand. Who plans her use of a built-up spoon?"),
+    both("            A. The occupational therapist"),
+    both("            B. The physical therapist"),
+    both("            C. The speech-language pathologist"),
+    both("            D. The registered dietitian"),
     shown("  PLEASE choose A,B,C,D"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D-ANSWER="),
@@ -258,10 +258,10 @@ constexpr auto question17 = question(17, "A", {
     screenBlankInCopy(),
 });
 
-// One fluid ounce is 30 mL, not 15 mL (15 mL is a tablespoon).
+// False: the disposable gloves kept in a box in the room are clean (examination) gloves, not sterile; sterile gloves come wrapped in pairs.
 constexpr auto question18 = question(18, "F", {
     shown(trueOrFalseBlankQuestionMark),
-    both(" 18.On the intake and output record, one fluid ounce is recorded as 15 mL."),
+    both(" 18.The disposable gloves kept in a box in each resident's room are sterile."),
     shown(),
     shown(),
     shown(typeTOrFPrompt),
