@@ -178,18 +178,17 @@ constexpr auto question12 = question(12, "C", {
     keyLine(chooseAToCCommaDashKey),
 });
 
-// To guide a blind resident the aide lets him hold her arm just above the elbow and walks half a step ahead, so he feels each turn and stop through her arm; a held hand moves about too freely to signal them, and steered by the shoulders from behind he goes first into what he cannot see.
+// Nasal cannula tubing is looped over the tops of the ears, and that is where it presses the skin into sores; it lies loosely across the cheeks and hangs free below the chin, so neither place bears its weight.
 constexpr auto question13 = question(13, "B", {
     shown(chooseAToCThenTypeHeading),
-    both(" 13. How does the aide guide a resident who is blind as they walk to lunch?"),
-    both("           a. He holds her hand, and he walks half a step behind her"),
-    both("           b. He holds her arm above the elbow, half a step behind her"),
-    both("           c. She walks behind him, her hands on his shoulders to steer"),
+    both(" 13. Where is the tubing of a nasal cannula likeliest to cause a pressure sore?"),
+    both("           a. On the cheekbones, where the tubing crosses the face"),
+    both("           b. On the tops of the ears, where the tubing hooks over"),
+    both("           c. Under the chin, where the tubing is drawn together"),
     shown(chooseAToCCommaDashPrompt),
     keyLine(chooseAToCCommaDashKey),
 });
 
-// Near death the circulation fails, so the hands and feet grow cool and blotchy (A true) and breathing often stops for some seconds and starts again (B true); the kidneys make less urine, and it grows darker, not paler (C false).
 constexpr auto question14 = question(14, "3", {
     shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
     shown(indented(1, dyingQuestion)),
