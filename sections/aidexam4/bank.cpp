@@ -14,12 +14,12 @@ using namespace aide_series;
 constexpr std::string_view chooseAToDBlankDashPrompt =
     " PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key.";
 
-// True: the long-term care ombudsman, set up by law in every state and independent of the home, looks into residents' complaints about their care.
+// True: the resident council is the residents' own group; staff, visitors and other guests attend its meetings only when the council invites them, so residents can speak freely about the home.
 constexpr auto question61 = question(61, "T", {
     shown("                   TRUE OR FALSE?"),
-    shown("61.The person from outside the home who looks into residents' complaints about"),
-    printed("61.Someone from outside the home who looks into residents' complaints about"),
-    both("   their care is called the long-term care ombudsman."),
+    shown("61.Staff of the home may sit in on a meeting of the resident council only when"),
+    printed("61.Staff of the home may sit in on a resident council's meeting only when"),
+    both("   the council has asked them to come."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
     screenBlankInCopy(),
@@ -160,36 +160,36 @@ constexpr auto question72 = question(72, "C", {
     keyLine(chooseAToCCommaDashKey),
 });
 
-// C: coughing at nearly every bite signals a swallowing problem and aspiration, so the meal stops until the nurse has checked his swallowing; telling the nurse while going on with smaller bites (A) or going on with sips of thin water (B) risks more aspiration.
+// C: thin liquids such as plain water run to the back of the throat faster than a weak swallow can close the airway, so they are the likeliest to be aspirated; liquid thickened like honey (A) and smooth, soft food (B) move slowly and are easier to control.
 constexpr auto question73 = question(73, "C", {
     shown(chooseAToCThenTypeHeading),
-    both(" 73. A resident coughs after almost every bite during a meal. The aide should:"),
-    both("        A. Tell the nurse right away and go on with smaller bites"),
-    both("        B. Go on feeding him, with sips of water between bites"),
-    both("        C. Stop the meal and have the nurse check his swallowing"),
+    both(" 73. A resident has trouble swallowing. Which is likeliest to enter his airway?"),
+    both("        A. A sip of apple juice thickened to the texture of honey"),
+    both("        B. A spoonful of smooth mashed potatoes, soft and warm"),
+    both("        C. A sip of plain water, cool, from an ordinary cup"),
     shown(chooseAToCCommaDashPrompt),
     keyLine(chooseAToCCommaDashKey),
 });
 
-// D: full-length rails raised all night keep a resident who wants to get up in bed, and he cannot lower them, so they are a restraint; a belt he opens himself (A) restrains no one, a half rail he grips (B) and a low bed with mats (C) help him.
+// D: a restraint is taken off at least every 2 hours, for about 10 minutes, so that the resident can be toileted, moved, exercised and given a drink; 15 minutes (A) is how often he is checked while it is on, not how long it may stay on.
 constexpr auto question74 = question(74, "D", {
     shown(" PLEASE SELECT A,B,C,D"),
-    both(" 74.Which of these is a restraint for a resident who wants to get up?"),
-    both("           A. A lap belt he unbuckles himself, worn in his wheelchair all day"),
-    both("           B. A half-length rail at the head of the bed, which he grips to turn"),
-    both("           C. A bed set at its lowest height, with mats on both sides of it"),
-    both("           D. A full-length rail on each side, kept raised the whole night"),
+    both(" 74.The longest that a resident's restraint may stay on before it is undone is:"),
+    both("           A. 15 minutes"),
+    both("           B. 30 minutes"),
+    both("           C. 1 hour"),
+    both("           D. 2 hours"),
     both(""),
     shown(chooseAToDBlankDashPrompt),
     printed(),
     keyLine(chooseAToDBlankDashKey),
 });
 
-// True: a resident with dementia who cannot say he hurts often shows pain by behavior, such as hitting out during care, so he is checked for pain instead of the behavior being put down to the dementia.
+// True: Alzheimer's disease goes on to destroy the parts of the brain that run the body, so in its last stage the resident can no longer swallow safely, and choking and aspiration pneumonia are common; it is not a loss of memory alone.
 constexpr auto question75 = question(75, "T", {
     shown("  PLEASE SELECT TRUE OR FALSE ?"),
     shown("    which includes the correct answer's."),
-    both("75.A resident with dementia who hits out during care is checked for pain."),
+    both("75.In late Alzheimer's disease, a resident loses the ability to swallow."),
     both(""),
     shown(),
     shown("   PLEASE TYPE T OR F  -HIT THE <ENTER KEY>"),
@@ -209,14 +209,14 @@ constexpr auto question76 = question(76, "B", {
     keyLine("  PLEASE choose A,B,C,D  - ANSWER="),
 });
 
-// C: a resident who cannot see needs a knock and to hear who is there before anyone comes near; walking up before the name (B) or touching first (D) startles, and no knock (A, D) gives him no warning that someone is at his door.
+// C: macular degeneration destroys the centre of the retina, so a blur hides whatever the resident looks straight at while her side vision stays; tunnel vision (A) is glaucoma's loss, a cloudy film (D) a cataract's, and blurred near sight (B) comes with age to most people.
 constexpr auto question77 = question(77, "C", {
     shown(answerAToDWideHeading),
-    both(" 77.When going into the room of a resident who is blind, the aide should:"),
-    both("            A. Say who she is from the doorway, then walk up to the bedside"),
-    both("            B. Knock, walk up to the bedside, then say who she is"),
-    both("            C. Knock, say who she is, then walk up to the bedside"),
-    both("            D. Walk up to the bedside, lightly touch an arm, then say who she is"),
+    both(" 77.Macular degeneration takes away which part of a resident's sight?"),
+    both("            A. Her side vision, so that she sees as if through a narrow tube"),
+    both("            B. Her near vision, so that print held close to her eyes blurs"),
+    both("            C. Her central vision, so a blur hides what she looks straight at"),
+    both("            D. Her vision as a whole, as if through a cloudy film on the eye"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D -ANSWER="),
@@ -245,11 +245,11 @@ constexpr auto question79 = question(79, "F", {
     keyLine("   Please type T or F -ANSWER="),
 });
 
-// False: in dementia, confusion and restlessness most often grow in the late afternoon and evening (sundowning), not in the early morning.
+// False: dim light and the shadows it casts add to the fear and restlessness of a confused resident late in the day, so the room is kept well lit as the daylight fades.
 constexpr auto question80 = question(80, "F", {
     shown(trueOrFalseBlankQuestionMark),
-    both(" 80. In dementia, confusion and restlessness most often grow worst in the early"),
-    both("     morning, soon after the resident wakes."),
+    both(" 80. For a resident with dementia who grows restless late in the day, the room"),
+    both("     lights are kept low through the late afternoon and evening."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFDashKey),
     screenBlankInCopy(),

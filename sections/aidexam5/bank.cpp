@@ -22,11 +22,11 @@ constexpr auto question81 = question(81, "F", {
     screenBlankInCopy(),
 });
 
-// True: hearing is the last sense lost as death nears, which is why the dying resident is still spoken to and told what is being done.
+// True: a do-not-resuscitate order means that no CPR is started when the heart or breathing stops; it withdraws no other care, so meals, baths, turning and comfort go on.
 constexpr auto question82 = question(82, "T", {
     shown("                TRUE OR FALSE?"),
-    both("82. As a resident is dying, the last of the senses to be lost is the sense of"),
-    both("    hearing."),
+    both("82. A do-not-resuscitate order is about CPR only; it leaves a resident's meals,"),
+    both("    baths and turning as they were."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
 });
@@ -109,14 +109,14 @@ constexpr auto question88 = question(88, "A", {
     keyLine(chooseAToCBlankDashKey),
 });
 
-// D: urine left on the skin or the sheet breaks the skin down, so the skin is gently cleaned and dried and the wet linen changed; scrubbing with hot, soapy water (A, C) dries and tears fragile skin, and a pad over the wet spot (B, C) leaves the wet sheet.
+// D: too little fluid makes the urine strong, and strong urine irritates the bladder and brings on urgency and infection, so she wets no less; the darker urine of B is that same strong urine and does harm, and fewer drinks (A) or drinks only at meals (C) do not keep her drier.
 constexpr auto question89 = question(89, "D", {
     shown(answerAToDBlankDashHeading),
-    both("89.A resident has been incontinent of urine. What should the aide do?"),
-    both("    A. Scrub the skin with hot, soapy water and change the wet linen"),
-    both("    B. Clean and dry the skin and lay a pad over the wet spot"),
-    both("    C. Scrub the skin with hot, soapy water and lay a pad over the wet spot"),
-    both("    D. Clean and dry the skin, and change the wet sheet and gown"),
+    both("89.A resident who is often incontinent wants to drink less. Which is true?"),
+    both("    A. Fewer drinks mean that her bladder fills slowly, so she wets less"),
+    both("    B. Fewer drinks make her urine darker, which does her bladder no harm"),
+    both("    C. Drinks taken only with meals give her bladder a rest in between"),
+    both("    D. Fewer drinks make her urine stronger, which irritates the bladder"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -231,12 +231,12 @@ constexpr auto question97 = question(97, "C", {
     screenBlankInCopy(),
 });
 
-// True: hospice is a kind of care, not a place: its team comes to the nursing home and works with the staff there, so the resident need not move to receive it.
+// True: hospice takes a resident whose doctor judges that, if the illness runs its usual course, he has six months or less to live; it is not kept for the last days, and it goes on past six months if he lives longer.
 constexpr auto question98 = question(98, "T", {
     shown("            TRUE OR FALSE ?"),
     both(" 98.TRUE OR FALSE ?"),
-    shown("    A resident can have hospice care in her own room at the nursing home."),
-    printed("    Hospice care can be given to a resident in her room at the nursing home."),
+    shown("    A resident qualifies for hospice when expected to live six months or less."),
+    printed("    Hospice takes a resident when he is expected to live six months or less."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFBlankDashKey),
     screenBlankInCopy(),
