@@ -14,8 +14,8 @@ using namespace aide_series;
 constexpr auto question81 = question(81, "F", {
     shown("                   TRUE OR FALSE?"),
     both("81.Under standard precautions, the aide puts on gloves to rub lotion into the"),
-    shown("    skin of a resident's dry arms and legs."),
-    printed("    skin on a resident's dry arms and legs."),
+    shown("    dry but unbroken skin of a resident's arms and legs."),
+    printed("    dry but unbroken skin on a resident's arms and legs."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
     screenBlankInCopy(),
