@@ -78,25 +78,25 @@ constexpr auto question25 = question(25, "C", {
     keyLine(chooseAToCDashBlankKey),
 });
 
-// B: federal nursing-home rules class a staff member's photo or recording that demeans or humiliates a resident as mental abuse, reported as any abuse is; it breaks her privacy too (A), but not as the whole of it, and verbal abuse (C) is words said to her or within her hearing.
+// B: federal nursing-home rules name a photo or recording that demeans or humiliates a resident, posted online, as mental abuse; exploitation (A) takes advantage of her by threats or pressure for gain, and verbal abuse (C) is words or gestures aimed at her or within her hearing.
 constexpr auto question26 = question(26, "B", {
     shown(answerAToCBlankDashHeading),
-    both("26.An aide posts a photo of a confused resident online for laughs. It counts as:"),
-    both("      A. A breach of her privacy, as her picture is shown to strangers unasked"),
-    both("      B. Mental abuse, as the picture makes a joke of her before other people"),
-    both("      C. Verbal abuse, as the picture invites others to mock her behind her back"),
+    both("26.An aide posts a photo mocking a confused resident. Federal rules class it as:"),
+    both("      A. Exploitation, as the aide uses her picture for his own gain online"),
+    both("      B. Mental abuse, as the picture holds her up to scorn before others"),
+    both("      C. Verbal abuse, as the picture mocks her as a spoken insult would"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashBlankKey),
 });
 
-// B: a blood thinner makes any nick bleed long, and an electric razor keeps a blade off the skin; a new blade still cuts (A), and shaving this resident is aide care (C).
+// B: dentures in place fill out the cheeks and jaw, so the skin lies firm under the blade; talc is for an electric razor, a blade needs a wet, lathered beard (A), and a blade goes with the hair's growth, as against it pulls and nicks (C).
 constexpr auto question27 = question(27, "B", {
     shown(answerAToCBlankDashHeading),
-    both("27. A resident who takes a blood thinner needs a shave. What should the aide do?"),
-    both("   A. Shave with a new safety razor and plenty of cream, in slow, short strokes"),
-    both("   B. Use an electric razor over clean, dry skin, with slow, gentle strokes on"),
-    both("      each side"),
-    both("   C. Leave the shave to the nurse, since a blood thinner makes it nurse's work"),
+    both("27. Mr. Day needs a shave with a safety razor. What should the aide do?"),
+    both("   A. Rub a little talcum powder over his beard, so that the blade glides along"),
+    both("   B. See that his dentures are in, so that the skin of his jaw"),
+    both("      is firm"),
+    both("   C. Shave against the way his hair grows, so that the blade cuts it closer"),
     shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
     blankAfterAnswer(),
     keyLine(chooseAToCDashKey),
@@ -214,14 +214,14 @@ constexpr auto question35 = question(35, "C", {
     screenBlankInCopy(),
 });
 
-// A used needle goes uncapped and unbent straight into a puncture-resistant sharps container; recapping and bending cause needle sticks, and a needle pierces a bag.
+// C: the container comes to the needle, so the needle is never carried loose; carried by the hub (A) it can stick someone on the way, towels (D) hide the point from the next hand, and it pierces a bag (B).
 constexpr auto question36 = question(36, "C", {
     shown("Multiple choice question,choose answer  A,B,C,"),
     both(" 36. The aide finds a used needle in the bed linen. What should the aide do?"),
-    both("            A. Recap the needle, then drop it in a sharps container"),
-    both("            B. Seal the needle in a red biohazard bag for disposal"),
-    both("            C. Drop the needle, uncapped, in a sharps container"),
-    both("            D. Bend the needle, then drop it in a sharps container"),
+    both("            A. Carry it by the hub, point down, to the nearest sharps container"),
+    both("            B. Seal it in a red biohazard bag and leave it for the waste pickup"),
+    both("            C. Bring a sharps container to the bed and drop the needle into it"),
+    both("            D. Wrap it in paper towels and drop the bundle in a sharps container"),
     shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
     shown(),
     shown(),
@@ -229,14 +229,14 @@ constexpr auto question36 = question(36, "C", {
     keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// An alert resident's mail is hers, whoever holds her power of attorney: it goes to her sealed (not to her daughter, A; not opened unasked, however privately, D), and word of it goes to no one else unless she tells them (B).
+// C: a resident may see her own record, and the nurse arranges it; the aide does not hand over the chart (A), and no doctor's (B) or agent's (D) consent is needed.
 constexpr auto question37 = question(37, "C", {
     shown(answerAToDWideHeading),
-    both(" 37.A bank letter comes for Mrs. Lee, who is alert. What should the aide do?"),
-    both("            A. Hand it sealed to her daughter, who has her power of attorney"),
-    both("            B. Hand it sealed to Mrs. Lee, then phone her daughter that it came"),
-    both("            C. Hand it sealed to Mrs. Lee, and say nothing of it to her daughter"),
-    both("            D. Open it for Mrs. Lee with her door shut, and read it out to her"),
+    both(" 37.Mrs. Lee, who is alert, asks the aide to let her read her chart. The aide:"),
+    both("            A. Fetches her chart from the desk, as the record is hers by law"),
+    both("            B. Tells her the nurse may show it once her doctor agrees in writing"),
+    both("            C. Passes her request to the nurse, who arranges for her to see it"),
+    both("            D. Tells her the nurse may show it once her son, her agent, agrees"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D-ANSWER="),
@@ -244,10 +244,10 @@ constexpr auto question37 = question(37, "C", {
     screenBlankInCopy(),
 });
 
-// Shakiness, sweating and sudden confusion are classic signs of low blood sugar, which the aide reports to the nurse at once.
+// True: low blood sugar in sleep shows as nightmares and sweating through the bedclothes, often with a headache on waking.
 constexpr auto question38 = question(38, "T", {
     shown(trueOrFalseBlankQuestionMark),
-    both(" 38.Shaking, sweating and sudden confusion are signs of low blood sugar."),
+    both(" 38.Nightmares and night sweats are signs of low blood sugar in diabetes."),
     shown(),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFDashKey),
