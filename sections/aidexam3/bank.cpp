@@ -14,10 +14,10 @@ using namespace aide_series;
 constexpr std::string_view chooseAToCDashPrompt =
     " PLEASE choose A,B,C-TYPE THE LETTER then HIT the <enter> key.";
 
-// True: oxygen is not a fuel and does not burn; it makes cloth, hair and oils catch fire more easily and burn hotter, which is why flames and sparks are kept away from it.
+// True: oxygen is not a fuel, so the gas does not burn; it makes cloth, hair and oils catch fire sooner and burn hotter, which is why flames and sparks are kept from it.
 constexpr auto question41 = question(41, "T", {
     shown("                   TRUE OR FALSE?"),
-    both("41.The oxygen a resident breathes from a tank or concentrator is not flammable."),
+    both("41.The oxygen a resident gets from a tank or concentrator does not itself burn."),
     both(""),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
@@ -69,25 +69,25 @@ constexpr auto question45 = question(45, "B", {
     keyLine(chooseAToCDashKey),
 });
 
-// C: the radial artery runs along the thumb side of the inner wrist; the middle of the wrist holds tendons and the little-finger side the smaller ulnar artery.
+// C: the brachial artery runs in the elbow crease just inside the biceps tendon, on the little-finger side; the thumb side (B) is where the radial pulse lies at the wrist, not here.
 constexpr auto question46 = question(46, "C", {
     shown(answerAToCBlankDashHeading),
-    both("46 The aide feels for a resident's radial pulse at which spot?"),
-    both("      A. The inner wrist, in line with the middle finger"),
-    both("      B. The inner wrist, in line with the little finger"),
-    both("      C. The inner wrist, in line with the thumb"),
+    both("46 Before a blood pressure, the aide feels for the brachial pulse at which spot?"),
+    both("      A. The elbow crease, right on the firm tendon that runs down its middle"),
+    both("      B. The elbow crease, just off the middle tendon, toward the thumb's side"),
+    both("      C. The elbow crease, off the middle tendon, toward the little finger"),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashKey),
 });
 
-// D: the armpit is outside the body and reads lowest; the rectal site reads highest.
+// D: the probe goes far back under the tongue, to the right or left of the cord beneath it, where the heat pocket lies; at the front (A) or on the cord (B) it reads low.
 constexpr auto question47 = question(47, "D", {
     shown(" Multiple choice question,choose answer A,B,C,D-TYPE THE LETTER"),
-    both("47. Which temperature site usually gives the lowest reading?"),
-    both("    A. Rectal"),
-    both("    B. Oral (under the tongue)"),
-    both("    C. Tympanic (ear)"),
-    both("    D. Axillary (underarm)"),
+    both("47. For an oral temperature, where under the tongue does the aide put the probe?"),
+    both("    A. Near the tip, just behind the lower front teeth"),
+    both("    B. At the middle, resting on the cord under the tongue"),
+    both("    C. Deep at the middle, as far back as it goes with ease"),
+    both("    D. Toward the back, just right or left of the cord"),
     shown(" PLEASE choose A,B,C,D -TYPE THE LETTER then HIT the <enter> key."),
     blankAfterAnswer(),
     keyLine(chooseAToDBlankDashKey),
@@ -130,28 +130,28 @@ constexpr auto question50 = question(50, "B", {
     keyLine(chooseAToCBlankDashKey),
 });
 
-// C: a standard walker goes first, lifted and set down a short step ahead, then the resident steps into it; stepping before or while it moves gives no support.
+// C: she backs up until the seat touches her legs and reaches back for the armrests, since a walker leaned on while sitting (A) tips or slides away.
 constexpr auto question51 = question(51, "C", {
     shown(answerAToDBlankDashHeading),
-    both(" 51. A resident walks with a standard walker. What does the resident do first?"),
+    both(" 51. A resident with a standard walker is sitting down in an armchair. She:"),
     both(""),
     both(""),
-    both("             A. Lean on the walker, then step with the weaker leg"),
-    both("             B. Lean on the walker, then step with the stronger leg"),
-    both("             C. Lift the walker and set it down a short step ahead"),
-    both("             D. Push the walker ahead while taking the first step"),
+    both("             A. Backs up to the chair, then sits holding both walker grips"),
+    both("             B. Stands at the chair's side, a hand on its arm, and turns"),
+    both("             C. Backs up to the chair, then reaches back for both its arms"),
+    both("             D. Sets the walker aside in front of the chair, then sits"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
 
-// C: the resident holds the aide's arm just above the elbow and walks half a step behind her, so he feels each turn, stop and step through her arm before he reaches it; steered by the elbow from behind (A) or led hand in hand (B) he meets each change with no warning.
+// C: the grip is just above the elbow, where he feels her body turn and stop through her arm; the wrist (A) is the grip for a child, and below the elbow (B) the signal is lost.
 constexpr auto question52 = question(52, "C", {
     shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
-    both(" 52. The aide walks a resident who is blind to the dining room. The two of them:"),
-    both("          A. Walk with her half a step behind him, a hand on his elbow to steer"),
-    both("          B. Walk side by side, his hand in hers, as she tells him of each turn"),
-    both("          C. Walk with his hand on her arm just above the elbow, half a step"),
-    both("             behind her"),
+    both(" 52. A blind resident walks half a step behind the aide guiding him. He holds:"),
+    both("          A. Her wrist, so his hand follows hers at each turn and stop"),
+    both("          B. Her forearm below the elbow, so his arm rests along hers"),
+    both("          C. Her arm above the elbow, so he feels each turn"),
+    both("             and stop"),
     both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
     keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
 });
@@ -167,13 +167,13 @@ constexpr auto question53 = question(53, "C", {
     keyLine(chooseAToCDashKey),
 });
 
-// A: meeting the need behind the getting up (toileting, activity, company) is the restraint alternative; a lap tray the resident cannot remove is a restraint however safe it looks (B), and reminders do not stay with a confused resident (C).
+// A: an ordered restraint is taken off at least every 2 hours, about 10 minutes each time, for toileting, moving and skin care (with checks every 15 minutes); 1 hour or 30 minutes is not the rule.
 constexpr auto question54 = question(54, "A", {
     shown(" Multiple choice question choose A,B,C,- Then TYPE the LETTER"),
-    both(" 54.A confused resident keeps trying to get up alone. What should the aide try?"),
-    both("           A. Offer toileting, a walk and company on a regular schedule"),
-    both("           B. Put a lap tray on the chair so the resident stays seated and safe"),
-    both("           C. Remind the resident often to call for help before getting up"),
+    both(" 54.A restraint the doctor has ordered is taken off for a while at least every:"),
+    both("           A. 2 hours"),
+    both("           B. 1 hour"),
+    both("           C. 30 minutes"),
     shown(),
     shown(chooseAToCDashPrompt),
     keyLine("   PLEASE SELECT A,B,C - ANSWER="),
@@ -183,15 +183,15 @@ constexpr auto question54 = question(54, "A", {
     printed(),
 });
 
-// B: the foreskin is drawn forward over the tip once the area is clean and dry, since left drawn back (A, D) it can tighten and swell behind the tip and cut off its blood flow; powder (C) cakes in the folds.
+// B: a foreskin left drawn back can tighten like a band behind the tip, which swells and loses its blood flow (paraphimosis); dry skin (A) or germs (C) are not the danger.
 constexpr auto question55 = question(55, "B", {
     shown("  Multiple choice question choose  A,B,C,D"),
     shown(),
-    both(" 55.After cleaning under the foreskin of an uncircumcised resident, the aide:"),
-    both("   A. Leaves the foreskin drawn back so the skin under it stays dry and clean"),
-    both("   B. Draws the foreskin forward again, so that it covers the tip of the penis"),
-    both("   C. Dusts a little powder under the foreskin, then draws it forward again"),
-    both("   D. Leaves the foreskin drawn back until the nurse checks the skin under it"),
+    both(" 55.The foreskin is drawn forward after cleaning since, left drawn back, it can:"),
+    both("   A. Dry out the skin it normally covers, which cracks and lets germs in"),
+    both("   B. Tighten like a band behind the tip, which swells and loses blood flow"),
+    both("   C. Leave the tip bare to germs from the bedding, which cause an infection"),
+    both("   D. Rub against the bedding and clothing, which makes the tip sore and raw"),
     shown("   PLEASE SELECT A,B,C,D -HIT THE <ENTER KEY>"),
     shown(),
     keyLine("   PLEASE SELECT A,B,C,D-ANSWER="),
@@ -199,14 +199,14 @@ constexpr auto question55 = question(55, "B", {
     screenBlankInCopy(),
 });
 
-// C: withdrawal and poor appetite can be depression, a change in condition the nurse must hear of now, as the aide saw it; a week of records first (A) delays it, and meals brought to her room (B) or homesickness (D) report the aide's guess at the cause in place of the change.
+// C: waking well before dawn and lying awake is a mark of depression in older people; a nap after lunch (A), waking to pass urine (B) and light sleep (D) come with normal aging.
 constexpr auto question56 = question(56, "C", {
     shown(answerAToDWideHeading),
-    both(" 56. A once-social resident now keeps to her room and eats little. The aide:"),
-    both("            A. Records her meals for a week, then tells the nurse if still low"),
-    both("            B. Brings her meals to her room, and tells the nurse she prefers it"),
-    both("            C. Tells the nurse that both her mood and her appetite have changed"),
-    both("            D. Tells the nurse she is homesick and needs a visit from her family"),
+    both(" 56. Which sleep change in an older resident is a common sign of depression?"),
+    both("            A. Dozing off in her chair for an hour after lunch most afternoons"),
+    both("            B. Waking two or three times a night to pass urine, then sleeping on"),
+    both("            C. Waking well before dawn each day, then lying awake till breakfast"),
+    both("            D. Sleeping lightly, so that footsteps in the hall wake her at night"),
     shown("  PLEASE choose A,B,C,D  - THEN HIT THE <ENTER> KEY"),
     shown(),
     shown(),
@@ -249,11 +249,11 @@ constexpr auto question59 = question(59, "F", {
     keyLine("  PLEASE CHOOSE  T OR F-ANSWER="),
 });
 
-// False: denial is the first stage (denial, anger, bargaining, depression, acceptance); bargaining is the third.
+// False: the five stages (denial, anger, bargaining, depression, acceptance) come in no set order; a dying person may skip one, return to one or never reach acceptance.
 constexpr auto question60 = question(60, "F", {
     shown(trueOrFalseBlankQuestionMark),
-    both(" 60. In the five stages of grief, the first stage a dying person goes through is"),
-    both("     usually bargaining."),
+    both(" 60. Most dying people pass through the five stages of grief in the same order,"),
+    both("     from denial to acceptance."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFDashKey),
     screenBlankInCopy(),
