@@ -167,13 +167,13 @@ constexpr auto question53 = question(53, "C", {
     keyLine(chooseAToCDashKey),
 });
 
-// A: an ordered restraint is taken off at least every 2 hours, about 10 minutes each time, for toileting, moving and skin care (with checks every 15 minutes); 1 hour or 30 minutes is not the rule.
+// A: an adult's urine output under 30 mL an hour can mean the kidneys are not getting enough blood or fluid, and is reported at once; 60 or 100 mL an hour is within the usual range.
 constexpr auto question54 = question(54, "A", {
     shown(" Multiple choice question choose A,B,C,- Then TYPE the LETTER"),
-    both(" 54.A restraint the doctor has ordered is taken off for a while at least every:"),
-    both("           A. 2 hours"),
-    both("           B. 1 hour"),
-    both("           C. 30 minutes"),
+    both(" 54.A resident's hourly urine output is reported at once when it falls under:"),
+    both("           A. 30 mL"),
+    both("           B. 60 mL"),
+    both("           C. 100 mL"),
     shown(),
     shown(chooseAToCDashPrompt),
     keyLine("   PLEASE SELECT A,B,C - ANSWER="),
