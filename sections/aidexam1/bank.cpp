@@ -166,36 +166,37 @@ constexpr auto question11 = question(11, "D", {
     keyLine(chooseAToDDashKey),
 });
 
-// Sputum gathers in the lungs overnight, so the first deep cough on waking brings up the most; a rinse with plain water clears food from the mouth, while mouthwash can kill the germs the laboratory looks for, and a hot drink after breakfast thins the sample with saliva.
+// The lid of a sterile cup is set inside up on a clean surface, so its inside touches nothing; face down, even on a paper towel (a), the inside touches what is not sterile, and a lap (b) is no clean surface.
 constexpr auto question12 = question(12, "C", {
     shown(chooseAToCThenTypeHeading),
-    both(" 12. When does the aide collect a sputum specimen from a resident?"),
-    both("          a. After breakfast, once a hot drink has loosened the mucus"),
-    both("          b. At bedtime, after she brushes and rinses with mouthwash"),
-    both("          c. On waking, after she rinses her mouth with plain water"),
+    both(" 12. Where does the aide set the lid of a sterile cup for a sputum specimen?"),
+    both("          a. Inside facing down on a paper towel, so that no dust falls in"),
+    both("          b. Inside facing up in the resident's lap, so she can close the cup"),
+    both("          c. Inside facing up on the overbed table, so it is out of her way"),
     shown(chooseAToCCommaDashPrompt),
     blankAfterAnswer(),
     keyLine(chooseAToCCommaDashKey),
 });
 
-// Nasal cannula tubing is looped over the tops of the ears, and that is where it presses the skin into sores; it lies loosely across the cheeks and hangs free below the chin, so neither place bears its weight.
+// On dark skin an early (stage 1) pressure injury may not look red: it shows as a purplish or bluish patch, warmer or firmer than the skin around it; redness that fades when pressed (a) is no pressure injury, and a blister (c) is a later stage.
 constexpr auto question13 = question(13, "B", {
     shown(chooseAToCThenTypeHeading),
-    both(" 13. Where is the tubing of a nasal cannula likeliest to cause a pressure sore?"),
-    both("           a. On the cheekbones, where the tubing crosses the face"),
-    both("           b. On the tops of the ears, where the tubing hooks over"),
-    both("           c. Under the chin, where the tubing is drawn together"),
+    both(" 13. On dark brown skin, how may an early pressure injury first show?"),
+    both("           a. As a bright red patch that fades when it is pressed"),
+    both("           b. As a purplish patch that feels warm or firm to touch"),
+    both("           c. As a clear blister that has not yet broken open"),
     shown(chooseAToCCommaDashPrompt),
     keyLine(chooseAToCCommaDashKey),
 });
 
+// Near death breathing often stops for seconds and starts again (A), and many grow restless and pick at the bedclothes (B); blotchy (mottled) skin starts at the feet, knees and hands and moves up toward the trunk, not from the chest out (C).
 constexpr auto question14 = question(14, "3", {
     shown(" Multiple choice question choose 1,2,3,then TYPE the letter"),
     shown(indented(1, dyingQuestion)),
     printed(dyingQuestion),
-    both("           A. Her hands and feet grow cool, and the skin on them looks blotchy"),
-    both("           B. Her breathing stops for some seconds at a time, then starts again"),
-    both("           C. Her urine grows paler, and she passes more of it than before"),
+    both("           A. Her breathing stops for some seconds at a time, then starts again"),
+    both("           B. She grows restless, and picks at her sheets and at her gown"),
+    both("           C. Blotchy skin shows first on her chest, then spreads to her feet"),
     both(selectLine),
     both("           1. A and C"),
     both("           2. B and C"),
@@ -257,10 +258,10 @@ constexpr auto question17 = question(17, "A", {
     screenBlankInCopy(),
 });
 
-// False: the disposable gloves kept in a box in the room are clean (examination) gloves, not sterile; sterile gloves come wrapped in pairs.
+// False: daily catheter care is clean care, given in clean examination gloves; sterile gloves are for putting a catheter in, which the aide does not do.
 constexpr auto question18 = question(18, "F", {
     shown(trueOrFalseBlankQuestionMark),
-    both(" 18.The disposable gloves kept in a box in each resident's room are sterile."),
+    both(" 18.The aide puts on sterile gloves to give a resident daily catheter care."),
     shown(),
     shown(),
     shown(typeTOrFPrompt),

@@ -213,15 +213,15 @@ constexpr auto question13 = question(13, "D", {
     screenBlankInCopy(),
 });
 
-// An alpha blocker's first dose can drop the pressure sharply on standing, so terazosin starts at bedtime, lying down; a morning first dose (B) puts that drop into the hours the client is up and about, and no meal timing (C, D, E) prevents it.
+// Spironolactone keeps potassium in the body, and most salt substitutes are potassium chloride, so together they can raise it to a dangerous level; a banana or orange to replace potassium (B) is the teaching for loop and thiazide diuretics, which lose it.
 constexpr auto question14 = question(14, "A", {
-    both("14. When should a client take a first dose of terazosin for high blood pressure?"),
+    both("14. What should the nurse reinforce with a client who takes spironolactone?"),
     shown(),
-    both("    A. At bedtime, as the first dose can drop the pressure when the client rises"),
-    both("    B. In the morning, so staff can watch for a drop in pressure through the day"),
-    both("    C. With the evening meal, as food slows it and eases the drop in pressure"),
-    both("    D. On an empty stomach an hour before breakfast, so it is fully absorbed"),
-    both("    E. At noon, halfway between two meals, to keep the level of the drug steady"),
+    both("    A. Avoid salt substitutes, as most of them are made with potassium chloride"),
+    both("    B. Eat a banana or an orange each day to replace the potassium lost in urine"),
+    both("    C. Cut back on dairy foods, as the calcium in them blocks the drug's effect"),
+    both("    D. Drink no more than 4 cups of fluid a day, so the drug can clear the water"),
+    both("    E. Take it with an antacid each morning to protect the stomach lining"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEIndented),
@@ -274,18 +274,18 @@ constexpr auto question17 = question(17, "A", {
     screenBlankInCopy(),
 });
 
-// At signs of a reaction the blood is stopped first and the vein kept open with normal saline in new tubing, and only then is the provider called; saline through the blood tubing (B) pushes the blood left in it into the vein, and slowing, waiting for an order or an antihistamine lets more in.
+// Once the blood is stopped, the vein is kept open with normal saline through new tubing, for the drugs a reaction may need; saline on the blood set's second spike (C) pushes the blood left in it into the vein, a removed catheter loses the line, and the drug and the bag's return come after.
 constexpr auto question18 = question(18, "A", {
     both(acrossRows("18. Ten minutes into a transfusion of red blood cells, a client has chills, back",
-                     "    pain and itching. What should the nurse do first?")),
+                     "    pain and itching. The nurse stops the blood. What should the nurse do next?")),
     shown(),
-    both("    A. Stop the transfusion; keep the vein open with normal saline in new tubing"),
-    both(acrossRows("    B. Stop the transfusion, and run normal saline through the same blood tubing",
-                     "       to flush what is left in it into the vein")),
-    both(acrossRows("    C. Slow the transfusion to half its rate, and check the vital signs again in",
-                     "       15 minutes to see whether the chills pass")),
-    both("    D. Call the provider, then stop the transfusion once the order is received"),
-    both("    E. Give the ordered antihistamine and let the blood run on at the same rate"),
+    both("    A. Keep the vein open with normal saline run through a new set of IV tubing"),
+    both(acrossRows("    B. Take out the IV catheter, so that none of the blood left in the tubing",
+                     "       can reach the vein")),
+    both(acrossRows("    C. Hang a fresh bag of normal saline on the second spike of the blood set,",
+                     "       and run it to keep the vein open")),
+    both("    D. Give the ordered diphenhydramine into the vein, flushed in with saline"),
+    both("    E. Send the bag and its tubing, still joined, back to the blood bank"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEIndented),

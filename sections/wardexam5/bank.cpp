@@ -163,13 +163,13 @@ constexpr auto question90 = question(90, "B", {
     keyLine(correctAnswerIndented),
 });
 
-// Plaster gives off heat in a chemical change as it hardens, so warmth in the first minutes is expected; the dip water is cool to lukewarm (D), and inflammation, swelling or a skin reaction (B, C, E) would not start and fade with the setting.
+// The piece cut from a cast window is taped back in place after each wound check, or the tissue swells out through the hole (window edema); left off, for air or until healing (B, D), or put back only at night (E), it lets that happen.
 constexpr auto question91 = question(91, "A", {
-    both("91. Why does a client feel warmth under a new plaster cast in its first minutes?"),
+    both("91. A window has been cut in a cast over a wound. What is done with the piece?"),
     shown(),
-    both(sideBySide("    A. Chemical change as the plaster sets", "D. Warm water held in the padding")),
-    both(sideBySide("    B. Inflammation around the broken bone", "E. A skin reaction to plaster dust")),
-    both("    C. Swelling pressing inside the cast"),
+    both(sideBySide("    A. Taped back on after each check", "D. Left off until the wound heals")),
+    both(sideBySide("    B. Discarded, so air reaches the wound", "E. Put back only at night, for sleep")),
+    both("    C. Kept at the bedside for the surgeon"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToECommaIndented),
