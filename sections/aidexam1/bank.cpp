@@ -172,19 +172,19 @@ constexpr auto question12 = question(12, "C", {
     both(" 12. Where does the aide set the lid of a sterile cup for a sputum specimen?"),
     both("          a. Inside facing down on a paper towel, so that no dust falls in"),
     both("          b. Inside facing up in the resident's lap, so she can close the cup"),
-    both("          c. Inside facing up on the overbed table, so it is out of her way"),
+    both("          c. Inside facing up on the overbed table, so its inside stays clean"),
     shown(chooseAToCCommaDashPrompt),
     blankAfterAnswer(),
     keyLine(chooseAToCCommaDashKey),
 });
 
-// On dark skin an early (stage 1) pressure injury may not look red: it shows as a purplish or bluish patch, warmer or firmer than the skin around it; redness that fades when pressed (a) is no pressure injury, and a blister (c) is a later stage.
+// Enhanced barrier precautions call for a gown and gloves during close, high-contact care (bathing, dressing, transfers, changing linens or briefs, wound and device care); a gown on every entry (a) is contact precautions, and gowning only for splashes (c) is standard precautions alone.
 constexpr auto question13 = question(13, "B", {
     shown(chooseAToCThenTypeHeading),
-    both(" 13. On dark brown skin, how may an early pressure injury first show?"),
-    both("           a. As a bright red patch that fades when it is pressed"),
-    both("           b. As a purplish patch that feels warm or firm to touch"),
-    both("           c. As a clear blister that has not yet broken open"),
+    both(" 13. Under enhanced barrier precautions, the aide wears a gown and gloves:"),
+    both("           a. Each time she goes into the room, whatever she does there"),
+    both("           b. For close care such as bathing, dressing or changing linens"),
+    both("           c. Only when she expects a splash of blood or body fluid"),
     shown(chooseAToCCommaDashPrompt),
     keyLine(chooseAToCCommaDashKey),
 });

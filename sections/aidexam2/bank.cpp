@@ -89,14 +89,14 @@ constexpr auto question26 = question(26, "B", {
     keyLine(chooseAToCDashBlankKey),
 });
 
-// B: dentures in place fill out the cheeks and jaw, so the skin lies firm under the blade; talc is for an electric razor, a blade needs a wet, lathered beard (A), and a blade goes with the hair's growth, as against it pulls and nicks (C).
+// B: the elastic tape of a condom catheter is wound in a spiral, so that it can give as the penis swells and blood keeps flowing; a closed ring (A) or a double layer (C) holds tight enough to cut off the blood flow.
 constexpr auto question27 = question(27, "B", {
     shown(answerAToCBlankDashHeading),
-    both("27. Mr. Day needs a shave with a safety razor. What should the aide do?"),
-    both("   A. Rub a little talcum powder over his beard, so that the blade glides along"),
-    both("   B. See that his dentures are in, so that the skin of his jaw"),
-    both("      is firm"),
-    both("   C. Shave against the way his hair grows, so that the blade cuts it closer"),
+    both("27. How does the aide wind the elastic tape that holds on a condom catheter?"),
+    both("   A. Once round in a closed ring near the base, so that no urine can leak out"),
+    both("   B. Round in a spiral up the shaft, so that the tape"),
+    both("      can give"),
+    both("   C. Twice round in two overlapping layers, so that it stays on all night"),
     shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
     blankAfterAnswer(),
     keyLine(chooseAToCDashKey),
@@ -229,14 +229,14 @@ constexpr auto question36 = question(36, "C", {
     keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// C: a resident may see her own record, and the nurse arranges it; the aide does not hand over the chart (A), and no doctor's (B) or agent's (D) consent is needed.
+// C: a nursing home must offer to hold a resident's money in an account that its business office keeps and accounts for; no aide keeps it (A), and a drawer (B) or the medication cart (D) is no safekeeping with a record.
 constexpr auto question37 = question(37, "C", {
     shown(answerAToDWideHeading),
-    both(" 37.Mrs. Lee, who is alert, asks the aide to let her read her chart. The aide:"),
-    both("            A. Fetches her chart from the desk, as the record is hers by law"),
-    both("            B. Tells her the nurse may show it once her doctor agrees in writing"),
-    both("            C. Passes her request to the nurse, who arranges for her to see it"),
-    both("            D. Tells her the nurse may show it once her son, her agent, agrees"),
+    both(" 37.Mrs. Lee, who is alert, hands the aide $200 to keep safe for her. The aide:"),
+    both("            A. Locks it in her own locker and writes Mrs. Lee a receipt for it"),
+    both("            B. Puts it in the nurses' station drawer with a note of the amount"),
+    both("            C. Tells her the business office can hold it for her in an account"),
+    both("            D. Takes it to the nurse, who counts it and locks it in the med cart"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D-ANSWER="),
@@ -247,7 +247,7 @@ constexpr auto question37 = question(37, "C", {
 // True: low blood sugar in sleep shows as nightmares and sweating through the bedclothes, often with a headache on waking.
 constexpr auto question38 = question(38, "T", {
     shown(trueOrFalseBlankQuestionMark),
-    both(" 38.Nightmares and night sweats are signs of low blood sugar in diabetes."),
+    both(" 38.Nightmares and night sweats are signs of low blood sugar during sleep."),
     shown(),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFDashKey),

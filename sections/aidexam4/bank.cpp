@@ -160,13 +160,13 @@ constexpr auto question72 = question(72, "C", {
     keyLine(chooseAToCCommaDashKey),
 });
 
-// C: thin liquids such as plain water run to the back of the throat faster than a weak swallow can close the airway, so they are the likeliest to be aspirated; liquid thickened like honey (A) and smooth, soft food (B) move slowly and are easier to control.
+// C: a weak swallow leaves food held in the cheek on the weak side, to be breathed in later, so the mouth is checked after the meal; he stays upright for about 30 minutes, not ten (A), and water to wash food down (B) is thin and is what he aspirates most easily.
 constexpr auto question73 = question(73, "C", {
     shown(chooseAToCThenTypeHeading),
-    both(" 73. A resident has trouble swallowing. Which is likeliest to enter his airway?"),
-    both("        A. A sip of apple juice thickened to the texture of honey"),
-    both("        B. A spoonful of smooth mashed potatoes, soft and warm"),
-    both("        C. A sip of plain water, cool, from an ordinary cup"),
+    both(" 73. A resident with a swallowing problem finishes his lunch. The aide next:"),
+    both("        A. Keeps him sitting up for ten minutes, then lays him flat"),
+    both("        B. Gives him sips of plain water to wash down the last bites"),
+    both("        C. Looks inside his cheeks for bits of food that he has kept there"),
     shown(chooseAToCCommaDashPrompt),
     keyLine(chooseAToCCommaDashKey),
 });

@@ -22,11 +22,11 @@ constexpr auto question81 = question(81, "F", {
     screenBlankInCopy(),
 });
 
-// True: a do-not-resuscitate order means that no CPR is started when the heart or breathing stops; it withdraws no other care, so meals, baths, turning and comfort go on.
+// True: a do-not-resuscitate order means no CPR once the heart or breathing has stopped; a resident who is choking still has a pulse and is breathing poorly, so the airway is cleared as for anyone.
 constexpr auto question82 = question(82, "T", {
     shown("                TRUE OR FALSE?"),
-    both("82. A do-not-resuscitate order is about CPR only; it leaves a resident's meals,"),
-    both("    baths and turning as they were."),
+    both("82. A resident with a do-not-resuscitate order who starts to choke on food and"),
+    both("    cannot speak is given abdominal thrusts."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
 });
@@ -235,8 +235,8 @@ constexpr auto question97 = question(97, "C", {
 constexpr auto question98 = question(98, "T", {
     shown("            TRUE OR FALSE ?"),
     both(" 98.TRUE OR FALSE ?"),
-    shown("    A resident qualifies for hospice when expected to live six months or less."),
-    printed("    Hospice takes a resident when he is expected to live six months or less."),
+    shown("    Hospice is for a resident whose doctor expects six months or less of life."),
+    printed("    Hospice takes a resident whose doctor expects six months or less of life."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFBlankDashKey),
     screenBlankInCopy(),
