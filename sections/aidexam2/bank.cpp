@@ -89,14 +89,14 @@ constexpr auto question26 = question(26, "B", {
     keyLine(chooseAToCDashBlankKey),
 });
 
-// B: the elastic tape of a condom catheter is wound in a spiral, so that it can give as the penis swells and blood keeps flowing; a closed ring (A) or a double layer (C) holds tight enough to cut off the blood flow.
+// B: a condom catheter is held on with elastic tape wound in a spiral, which gives as the penis swells; adhesive (A) and paper (C) tape do not stretch, so even wound in a spiral they can cut off the blood flow.
 constexpr auto question27 = question(27, "B", {
     shown(answerAToCBlankDashHeading),
-    both("27. How does the aide wind the elastic tape that holds on a condom catheter?"),
-    both("   A. Once round in a closed ring near the base, so that no urine can leak out"),
-    both("   B. Round in a spiral up the shaft, so that the tape"),
-    both("      can give"),
-    both("   C. Twice round in two overlapping layers, so that it stays on all night"),
+    both("27. How does the aide fasten a condom catheter in place on a resident?"),
+    both("   A. With adhesive tape from the supply room, wound in a spiral so it holds"),
+    both("   B. With elastic tape, wound round the shaft"),
+    both("      in a spiral"),
+    both("   C. With paper tape, which is gentle on the skin, wound in a spiral"),
     shown(" PLEASE choose A,B,C  -TYPE THE LETTER then HIT the <enter> key."),
     blankAfterAnswer(),
     keyLine(chooseAToCDashKey),
@@ -229,11 +229,11 @@ constexpr auto question36 = question(36, "C", {
     keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// C: a nursing home must offer to hold a resident's money in an account that its business office keeps and accounts for; no aide keeps it (A), and a drawer (B) or the medication cart (D) is no safekeeping with a record.
+// C: a nursing home must offer to hold a resident's money in an account that its business office keeps and accounts for; she may keep money, so it need not go home (A), and a drawer (B) or the medication cart (D) is no safekeeping with a record.
 constexpr auto question37 = question(37, "C", {
     shown(answerAToDWideHeading),
     both(" 37.Mrs. Lee, who is alert, hands the aide $200 to keep safe for her. The aide:"),
-    both("            A. Locks it in her own locker and writes Mrs. Lee a receipt for it"),
+    both("            A. Tells her no cash may be kept here, so her son must take it home"),
     both("            B. Puts it in the nurses' station drawer with a note of the amount"),
     both("            C. Tells her the business office can hold it for her in an account"),
     both("            D. Takes it to the nurse, who counts it and locks it in the med cart"),
