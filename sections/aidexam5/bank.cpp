@@ -25,8 +25,8 @@ constexpr auto question81 = question(81, "F", {
 // True: a do-not-resuscitate order means no CPR once the heart or breathing has stopped; a resident who is choking still has a pulse and is breathing poorly, so the airway is cleared as for anyone.
 constexpr auto question82 = question(82, "T", {
     shown("                TRUE OR FALSE?"),
-    both("82. A resident with a do-not-resuscitate order who starts to choke on food and"),
-    both("    cannot speak is given abdominal thrusts."),
+    both("82. A resident with a do-not-resuscitate order and no other limit on care who"),
+    both("    starts to choke on food and cannot speak is given abdominal thrusts."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseBlankDashKey),
 });
