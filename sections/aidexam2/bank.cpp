@@ -229,14 +229,14 @@ constexpr auto question36 = question(36, "C", {
     keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// C: a nursing home must offer to hold a resident's money in an account that its business office keeps and accounts for; she may keep money, so it need not go home (A), and a drawer (B) or the medication cart (D) is no safekeeping with a record.
+// C: in dementia a false belief is met by taking up the feeling behind it (she misses him) rather than arguing; telling her he has died (A) brings fresh grief each time, a promise that he will come (B) is a lie, and dates and calendars (D) cannot reorient a failing memory.
 constexpr auto question37 = question(37, "C", {
     shown(answerAToDWideHeading),
-    both(" 37.Mrs. Lee, who is alert, hands the aide $200 to keep safe for her. The aide:"),
-    both("            A. Tells her no cash may be kept here, so her son must take it home"),
-    both("            B. Puts it in the nurses' station drawer with a note of the amount"),
-    both("            C. Tells her the business office can hold it for her in an account"),
-    both("            D. Takes it to the nurse, who counts it and locks it in the med cart"),
+    both(" 37.Mrs. Lee has dementia and waits for her husband, who has died. The aide:"),
+    both("            A. Tells her gently that her husband has died, so she is not misled"),
+    both("            B. Tells her he will be along later, so she stops asking for now"),
+    both("            C. Asks her to tell about him, and talks with her of what she misses"),
+    both("            D. Shows her the calendar and the date, so she knows what year it is"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D-ANSWER="),
