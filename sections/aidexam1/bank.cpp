@@ -78,13 +78,13 @@ constexpr auto question4 = question(4, "D", {
     keyLine("PLEASE CHOOSE A,B,C,D -ANSWER="),
 });
 
-// Long strokes from the wrist up toward the armpit run toward the heart and help the blood in the veins flow back; strokes down the arm, or small circles, work against that flow.
+// Lotion goes on the tops and soles of the feet but not between the toes, where it keeps the skin moist and soft and lets fungus grow; the cracks it guards against come on the heels and soles.
 constexpr auto question5 = question(5, "B", {
     shown(" Multiple choice question,choose answer A,B,C-TYPE THE LETTER"),
-    both(" 5.In a bed bath, which way does the aide wash a resident's arm?"),
-    both("           a. From the armpit down to the wrist, in long strokes"),
-    both("           b. From the wrist up to the armpit, in long strokes"),
-    both("           c. In small circles, from the armpit down to the wrist"),
+    both(" 5.After a resident's feet are washed and dried, where does lotion go?"),
+    both("           a. All over each foot, between the toes too, so no skin cracks"),
+    both("           b. Over the tops and soles of the feet, but not between the toes"),
+    both("           c. Only between the toes, where the skin is thinnest and driest"),
     shown(),
     shown(chooseAToCDashBlankPrompt),
     keyLine(chooseAToCDashBlankKey),
