@@ -10,12 +10,12 @@ namespace {
 using namespace quiz::bank;
 using namespace ward_series;
 
-// Palms spread the load; fingertips, curled fingers, the rim or the heel alone dent or crack wet plaster.
+// A dried plaster cast is white, shiny, hard and rings when tapped; a dull, chalky (B) or gray (E) look, a cool feel (C) and a dull thud (D) mean the plaster is still wet inside.
 constexpr auto question81 = question(81, "A", {
-    both("81. How should the nurse lift a leg in a new plaster cast that is still wet?"),
-    both(sideBySide("    A. With the flat palms of the hands", "D. With the fingers curled under it")),
-    both(sideBySide("    B. With the fingertips, lightly", "E. By the heel of the cast alone")),
-    both("    C. By the padded rim, where the stockinette folds over"),
+    both("81. Which finding shows that a new plaster cast has dried all the way through?"),
+    both(sideBySide("    A. It looks white and shiny all over", "D. It gives a dull thud when tapped")),
+    both(sideBySide("    B. It looks white and chalky all over", "E. It has turned a pale, even gray")),
+    both("    C. It feels cool all over when touched with the back of a hand"),
     shown(chooseAToEFirstPrompt),
     printed(chooseAToEFirstPrompt),
     keyLine(correctAnswer),
@@ -148,16 +148,16 @@ constexpr auto question89 = question(89, "C", {
     screenBlankInCopy(),
 });
 
-// Two to three finger widths below the armpit keeps the crutch off the nerves there; tops touching the armpit press on them, the elbows bend 20 to 30 degrees, the grips sit at hip level and the tips stand about 6 inches out.
+// Both crutches go in the hand on the injured side, so the hand on the good side reaches back for the chair over the leg that takes the weight; in the left hand (A) they crowd that side, and a crutch under each arm or in each hand (C, E) or set aside (D) leaves no support or no free hand.
 constexpr auto question90 = question(90, "B", {
-    both("90. Which finding shows that a client's crutches fit correctly?"),
+    both("90. How is a client with a cast on the right leg taught to sit down on crutches?"),
     shown(),
     printed(),
-    both("    A. The crutch tops touch the armpits lightly, so the client can lean on them"),
-    both(acrossRows("    B. The crutch tops are two to three finger widths below the armpits",
-                     "    C. The elbows are bent 60 to 70 degrees when the hands are on the grips")),
-    both("    D. The handgrips are level with the client's lower ribs when standing"),
-    both("    E. The crutch tips stand 1 to 2 inches out from the side of each foot"),
+    both("    A. Both crutches in the left hand; the right hand reaches back for the chair"),
+    both(acrossRows("    B. Both crutches in the right hand; the left hand reaches back for the chair",
+                     "    C. A crutch under each arm, lowering the body down between them to the seat")),
+    both("    D. Both crutches leaned on the chair first; both hands reach for its arms"),
+    both("    E. A crutch in each hand by its grip, pushing down on both while lowering"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     keyLine(correctAnswerIndented),
@@ -207,17 +207,17 @@ constexpr auto question93 = question(93, "A", {
     screenBlankInCopy(),
 });
 
-// Bone strengthens under the body's weight with impact, as in brisk walking; water carries that weight even when walking in it (B), a bicycle seat carries it (C), and arm stretches (E) load no bone.
+// Bending the spine forward, as in toe touches, loads the front of weak vertebrae and can crush them; stairs with the rail (A), light weights lifted with a straight back (B), brisk walking (C) and tai chi (E) are advised for bone and balance.
 constexpr auto question94 = question(94, "D", {
-    both(acrossRows("94. A client with osteoporosis wants to exercise to strengthen the bones. Which",
-                     "    exercise should the nurse suggest?")),
+    both(acrossRows("94. A client has osteoporosis of the spine. Which exercise is most likely to",
+                     "    cause a compression fracture of a vertebra?")),
     shown(),
-    both(acrossRows("    A. Swimming laps in a heated pool for half an hour, three or four times a",
-                     "       week, all year round")),
-    both("    B. Walking laps in chest-deep water at the pool on most days"),
-    both("    C. Riding a stationary bicycle at an easy pace each morning"),
-    both("    D. Brisk walking for 30 minutes on most days of the week"),
-    both("    E. Gentle arm stretches done standing at the kitchen counter"),
+    both(acrossRows("    A. Climbing two flights of stairs at a steady pace, one hand on the rail,",
+                     "       twice a day")),
+    both("    B. Lifting light hand weights to the shoulders while standing up straight"),
+    both("    C. Brisk walking outdoors for 30 minutes on most days of the week"),
+    both("    D. Touching the toes from standing, ten times each morning"),
+    both("    E. Slow tai chi moves in a group class, twice a week"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEIndented),
