@@ -182,7 +182,7 @@ constexpr auto question12 = question(12, "C", {
 constexpr auto question13 = question(13, "B", {
     shown(chooseAToCThenTypeHeading),
     both(" 13. With no infection known, which resident needs enhanced barrier precautions?"),
-    both("           a. The one with a skin tear on his arm, under a small bandage"),
+    both("           a. The one with a skin tear on his shin, under a small bandage"),
     both("           b. The one with a feeding tube placed through his belly wall"),
     both("           c. The one with an IV line in a vein on the back of his hand"),
     shown(chooseAToCCommaDashPrompt),
