@@ -178,13 +178,13 @@ constexpr auto question12 = question(12, "C", {
     keyLine(chooseAToCCommaDashKey),
 });
 
-// Enhanced barrier precautions call for a gown and gloves during close, high-contact care (bathing, dressing, transfers, changing linens or briefs, wound and device care); a gown on every entry (a) is contact precautions, and gowning only for splashes (c) is standard precautions alone.
+// B: enhanced barrier precautions are for a resident with an indwelling device such as a feeding tube, or a chronic wound, infected or not; a skin tear under a small bandage (a) is too short-lived to count, and a peripheral IV line in the hand (c) is not an indwelling device for these precautions.
 constexpr auto question13 = question(13, "B", {
     shown(chooseAToCThenTypeHeading),
-    both(" 13. Under enhanced barrier precautions, the aide wears a gown and gloves:"),
-    both("           a. Each time she goes into the room, whatever she does there"),
-    both("           b. For close care such as bathing, dressing or changing linens"),
-    both("           c. Only when she expects a splash of blood or body fluid"),
+    both(" 13. With no infection known, which resident needs enhanced barrier precautions?"),
+    both("           a. The one with a skin tear on his shin, under a small bandage"),
+    both("           b. The one with a feeding tube placed through his belly wall"),
+    both("           c. The one with an IV line in a vein on the back of his hand"),
     shown(chooseAToCCommaDashPrompt),
     keyLine(chooseAToCCommaDashKey),
 });

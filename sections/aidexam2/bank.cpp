@@ -43,11 +43,11 @@ constexpr auto question22 = question(22, "F", {
     keyLine(trueOrFalseSpacedDashKey),
 });
 
-// The normal adult rate at rest is 12 to 20 breaths a minute; 28 is fast and is reported to the nurse.
+// False: an adult with healthy lungs has an oxygen saturation of 95 to 100 percent at rest; 92 percent is low and is reported.
 constexpr auto question23 = question(23, "F", {
     shown("                   TRUE OR FALSE"),
-    both("23. A resident at rest is breathing 28 times a minute. For an adult, this is a"),
-    both("    normal rate of breathing."),
+    both("23. A resident at rest has a pulse oximeter reading of 92 percent. For an adult"),
+    both("    with healthy lungs, this is in the normal range."),
     shown(trueOrFalsePrompt),
     keyLine(trueOrFalseSpacedDashKey),
 });
@@ -128,14 +128,14 @@ constexpr auto question29 = question(29, "B", {
     keyLine(chooseAToDDashKey),
 });
 
-// People change their breathing when they know it is being counted, so the aide keeps the fingers on the wrist after the pulse; a breath in and out counts as one, and talking upsets the count.
+// D: orthopnea is shortness of breath lying flat that eases sitting or propped up; dyspnea (A) is any hard or short breathing, not this pattern, apnea (B) is a stop in breathing, and tachypnea (C) is fast breathing.
 constexpr auto question30 = question(30, "D", {
     shown(answerAToDBlankDashHeading),
-    both(" 30.How should the aide count a resident's respirations?"),
-    both("     A. Tell the resident to breathe normally during the count"),
-    both("     B. Count each breath in and each breath out separately"),
-    both("     C. Count for a full minute while chatting with the resident"),
-    both("     D. Keep the fingers on the wrist as if taking the pulse"),
+    both(" 30.Lying flat, a resident is short of breath; propped up, he is not. This is:"),
+    both("     A. Dyspnea"),
+    both("     B. Apnea"),
+    both("     C. Tachypnea"),
+    both("     D. Orthopnea"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -229,14 +229,14 @@ constexpr auto question36 = question(36, "C", {
     keyLine("  PLEASE choose A,B,C,D  -ANSWER="),
 });
 
-// C: in dementia a false belief is met by taking up the feeling behind it (she misses him) rather than arguing; telling her he has died (A) brings fresh grief each time, a promise that he will come (B) is a lie, and dates and calendars (D) cannot reorient a failing memory.
+// C: in later dementia a resident may no longer know her own reflection, so the mirror is covered and her mind turned elsewhere; showing her it is her face (A) asks for a recognition she has lost, and more light (B) or a longer look (D) leaves the stranger in view.
 constexpr auto question37 = question(37, "C", {
     shown(answerAToDWideHeading),
-    both(" 37.Mrs. Lee has dementia and waits for her husband, who has died. The aide:"),
-    both("            A. Tells her gently that her husband has died, so she is not misled"),
-    both("            B. Tells her he will be along later, so she stops asking for now"),
-    both("            C. Asks her to tell about him, and talks with her of what she misses"),
-    both("            D. Shows her the calendar and the date, so she knows what year it is"),
+    both(" 37.Mrs. Lee, who has dementia, fears the stranger in her mirror. The aide:"),
+    both("            A. Sits with her at the mirror and shows her that it is her own face"),
+    both("            B. Turns on every light, so that she sees no one else is in the room"),
+    both("            C. Hangs a towel over the mirror and talks with her of other things"),
+    both("            D. Lets her look on, so she gets used to the face and is less afraid"),
     shown("  PLEASE choose A,B,C,D - THEN HIT <ENTER > KEY"),
     blankAfterAnswer(),
     keyLine("  PLEASE choose A,B,C,D-ANSWER="),

@@ -106,14 +106,14 @@ constexpr auto question48 = question(48, "C", {
     keyLine(chooseAToCBlankDashKey),
 });
 
-// C: in an adult the ear is pulled up and back to straighten the canal so the probe faces the eardrum; down and back (B) is for a child under three, and straight down (A) leaves the canal bent.
+// C: in an adult the ear is pulled up and back to straighten the canal so the probe faces the eardrum; down and back (B) is for a child under three, and down toward the jaw (A) leaves the canal bent.
 constexpr auto question49 = question(49, "C", {
     shown(answerAToCBlankDashHeading),
-    both("49.To take an adult resident's temperature with an ear thermometer, the aide:"),
-    both("     A. Pulls the earlobe straight down, then holds the covered probe in the ear"),
-    both("     B. Pulls the earlobe down and back, then holds the covered probe in the ear"),
-    both("     C. Pulls the top of the outer ear up and back, then holds the covered probe"),
-    both("        in the ear"),
+    both("49.The ear thermometer's probe has a new cover. For an adult resident, the aide:"),
+    both("     A. Pulls the ear down toward the jaw, then seats the probe in the canal"),
+    both("     B. Pulls the ear down and back, then seats the probe snugly in the canal"),
+    both("     C. Pulls the ear up and back, then seats the probe"),
+    both("        in the canal"),
     shown(chooseAToCDashPrompt),
     keyLine(chooseAToCDashKey),
 });
@@ -144,14 +144,14 @@ constexpr auto question51 = question(51, "C", {
     keyLine(chooseAToDDashKey),
 });
 
-// C: the grip is just above the elbow, where he feels her body turn and stop through her arm; the wrist (A) is the grip for a child, and below the elbow (B) the signal is lost.
+// C: at a narrow place the guide moves the arm he holds behind her back, and he steps in behind her single file without losing his grip; letting go (A) leaves him with no contact, and walking backward (B) gives him no lead and puts her at risk of a fall.
 constexpr auto question52 = question(52, "C", {
     shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
-    both(" 52. A blind resident walks half a step behind the aide guiding him. He holds:"),
-    both("          A. Her wrist, so his hand follows hers at each turn and stop"),
-    both("          B. Her forearm below the elbow, so his arm rests along hers"),
-    both("          C. Her arm above the elbow, so he feels each turn"),
-    both("             and stop"),
+    both(" 52. The aide guides a blind resident, who holds her arm. At a narrow door, she:"),
+    both("          A. Has him let go and follow the sound of her voice through the door"),
+    both("          B. Turns to face him and walks backward, leading him by both hands"),
+    both("          C. Moves the arm he holds behind her back, so he"),
+    both("             steps in behind her"),
     both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
     keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
 });

@@ -134,16 +134,16 @@ constexpr auto question90 = question(90, "B", {
     keyLine(chooseAToDDashKey),
 });
 
-// A: a trochanter roll along the outer thigh stops the hip from rolling outward; a bed cradle (B) only keeps linen off the feet, a footboard (C) guards against foot drop, and a pillow under the knees (D) bends them into a contracture.
+// A: a trochanter roll lies along the outer side of the thigh from hip to knee, so the hip cannot roll outward; a roll under the small of the back (B) or the neck (D) supports the spine, and a pillow between the knees (C) belongs to side-lying.
 constexpr auto question91 = question(91, "A", {
     shown(answerAToDBlankDashHeading),
-    both(" 91.A resident lies on her back most of the day, and her legs turn outward at"),
-    both("     the hips. Which aid keeps them from turning out?"),
+    both(" 91.A resident lies on her back. The nurse asks the aide for a trochanter roll,"),
+    both("     which the aide places:"),
     both(""),
-    both("   A. A trochanter roll tucked in snugly along the length of each thigh"),
-    both("   B. A bed cradle set over her legs to hold the top sheet off her feet"),
-    both("   C. A footboard set so that her soles rest flat on it, with the toes up"),
-    both("   D. A pillow set under both knees so that her legs rest slightly bent"),
+    both("   A. Along the outer side of each thigh, from her hip down to her knee"),
+    both("   B. Across the small of her back, just above her hips, to fill the hollow"),
+    both("   C. Lengthwise between her knees, so that her legs do not press together"),
+    both("   D. Crosswise under the back of her neck, so that her head stays in line"),
     shown(chooseAToDDashPrompt),
     keyLine(chooseAToDDashKey),
 });
@@ -252,11 +252,11 @@ constexpr auto question99 = question(99, "F", {
     keyLine("   Please type T or F -ANSWER="),
 });
 
-// True: urine spoils a stool specimen, so the resident voids first, into the toilet or a urinal.
+// True: a routine urine specimen is clean, not sterile, so the resident may void into a clean bedpan, urinal or specimen pan and the aide pours it into the cup.
 constexpr auto question100 = question(100, "T", {
     shown(trueOrFalseBlankQuestionMark),
-    both("100. Before collecting a stool specimen, the aide has the resident empty the"),
-    both("     bladder."),
+    both("100. For a routine urine specimen, the resident may void into a clean bedpan;"),
+    both("     the aide then pours the urine into the specimen cup."),
     shown(typeTOrFPrompt),
     keyLine(typeTOrFBlankDashKey),
     screenBlankInCopy(),
