@@ -144,14 +144,14 @@ constexpr auto question51 = question(51, "C", {
     keyLine(chooseAToDDashKey),
 });
 
-// C: at a narrow place the guide moves the arm he holds behind her back, and he steps in behind her single file without losing his grip; letting go (A) leaves him with no contact, and walking backward (B) gives him no lead and puts her at risk of a fall.
+// C: the cuff is let down steadily at about 2 to 3 mm Hg a second, so that the first and last sounds are heard at their true pressures; much slower (A) congests the arm and reads the diastolic falsely high, and 10 a second (B) skips past the sounds.
 constexpr auto question52 = question(52, "C", {
     shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
-    both(" 52. The aide guides a blind resident, who holds her arm. At a narrow door, she:"),
-    both("          A. Has him let go and follow the sound of her voice through the door"),
-    both("          B. Turns to face him and walks backward, leading him by both hands"),
-    both("          C. Moves the arm he holds behind her back, so he"),
-    both("             steps in behind her"),
+    both(" 52. When taking a blood pressure, how fast does the aide let the cuff deflate?"),
+    both("          A. As slowly as the valve allows, about 1 mm Hg every few seconds"),
+    both("          B. Quickly, about 10 mm Hg a second, so the arm is not squeezed long"),
+    both("          C. Steadily, about 2 to 3 mm Hg"),
+    both("             a second"),
     both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
     keyLine(" PLEASE CHOOSE A,B,C-ANSWER="),
 });

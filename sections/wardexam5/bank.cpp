@@ -10,12 +10,12 @@ namespace {
 using namespace quiz::bank;
 using namespace ward_series;
 
-// A dried plaster cast is white, shiny, hard and rings when tapped; a dull, chalky (B) or gray (E) look, a cool feel (C) and a dull thud (D) mean the plaster is still wet inside.
+// A dried plaster cast is hard and rings hollow (resonant) when tapped; a cool, damp feel (B), warmth (C), a dull thud (D) or a gray look (E) mean the plaster is still setting or wet inside.
 constexpr auto question81 = question(81, "A", {
     both("81. Which finding shows that a new plaster cast has dried all the way through?"),
-    both(sideBySide("    A. It looks white and shiny all over", "D. It gives a dull thud when tapped")),
-    both(sideBySide("    B. It looks white and chalky all over", "E. It has turned a pale, even gray")),
-    both("    C. It feels cool all over when touched with the back of a hand"),
+    both(sideBySide("    A. It rings hollow when it is tapped", "D. It gives a dull thud when tapped")),
+    both(sideBySide("    B. It feels cool and damp to touch", "E. It has turned a pale, even gray")),
+    both("    C. It still feels warm all over when touched with the back of a hand"),
     shown(chooseAToEFirstPrompt),
     printed(chooseAToEFirstPrompt),
     keyLine(correctAnswer),
@@ -207,17 +207,17 @@ constexpr auto question93 = question(93, "A", {
     screenBlankInCopy(),
 });
 
-// Bending the spine forward, as in toe touches, loads the front of weak vertebrae and can crush them; stairs with the rail (A), light weights lifted with a straight back (B), brisk walking (C) and tai chi (E) are advised for bone and balance.
+// D: calcium carbonate needs stomach acid, so it is taken with meals, and the gut takes up no more than about 500 to 600 mg at a time; an empty stomach (A), one large dose (B) and taking it apart from food (C) all absorb less, and dairy foods (E) do not rule it out.
 constexpr auto question94 = question(94, "D", {
-    both(acrossRows("94. A client has osteoporosis of the spine. Which exercise is most likely to",
-                     "    cause a compression fracture of a vertebra?")),
+    both(acrossRows("94. A client with osteoporosis takes calcium carbonate tablets. How should the",
+                     "    nurse teach the client to take them?")),
     shown(),
-    both(acrossRows("    A. Climbing two flights of stairs at a steady pace, one hand on the rail,",
-                     "       twice a day")),
-    both("    B. Lifting light hand weights to the shoulders while standing up straight"),
-    both("    C. Brisk walking outdoors for 30 minutes on most days of the week"),
-    both("    D. Touching the toes from standing, ten times each morning"),
-    both("    E. Slow tai chi moves in a group class, twice a week"),
+    both(acrossRows("    A. At bedtime on an empty stomach, with a full glass of water, so that all",
+                     "       of it is absorbed overnight")),
+    both("    B. All in one dose each morning, so that no dose of the day is missed"),
+    both("    C. Two hours after a meal, so that the food does not bind the calcium"),
+    both("    D. With meals, taking no more than 500 to 600 mg at any one time"),
+    both("    E. Only on days when the client has eaten no milk, cheese or yogurt"),
     shown(),
     shown(chooseAToEThenEnterPrompt),
     printed(chooseAToEIndented),
