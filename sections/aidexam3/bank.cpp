@@ -144,12 +144,12 @@ constexpr auto question51 = question(51, "C", {
     keyLine(chooseAToDDashKey),
 });
 
-// C: the cuff is let down steadily at about 2 to 3 mm Hg a second, so that the first and last sounds are heard at their true pressures; much slower (A) congests the arm and reads the diastolic falsely high, and 10 a second (B) skips past the sounds.
+// C: the cuff is let down steadily at about 2 to 3 mm Hg a second, so that the first and last sounds are heard at their true pressures; much slower (A) congests the arm and reads the diastolic falsely high, and stopping at 10 mm Hg marks (B) can miss the first sound by up to 10.
 constexpr auto question52 = question(52, "C", {
     shown(" Multiple choice question choose A,B,C-Then TYPE the letter"),
-    both(" 52. When taking a blood pressure, how fast does the aide let the cuff deflate?"),
+    both(" 52. When taking a blood pressure, how does the aide let the cuff deflate?"),
     both("          A. As slowly as the valve allows, about 1 mm Hg every few seconds"),
-    both("          B. Quickly, about 10 mm Hg a second, so the arm is not squeezed long"),
+    both("          B. In steps, stopping at each 10 mm Hg mark to listen for a beat"),
     both("          C. Steadily, about 2 to 3 mm Hg"),
     both("             a second"),
     both("   PLEASE CHOOSE A,B,C- TYPE THE LETTER then Hit the <enter> key"),
